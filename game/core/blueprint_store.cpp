@@ -1,0 +1,48 @@
+// The "blueprint" table.
+#include "game/core/blueprint_store.h"
+
+#include "engine/core/log.h"
+#include "game/core/csv.h"
+#include "game/core/table_row.h"
+
+void BlueprintStore::Init() {
+    if (mLoaded) return;
+    mLoaded = true;
+    static const std::string kTable = "blueprint";
+    CSV& csv = CSV::Instance();
+    csv.LoadFile(kTable);
+    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
+        TableRow row(kTable, i + 1, csv.gameData[i]);
+        if (!row.Need(2)) continue;
+        Blueprint bp{row.Int(0), row.Int(1)};
+        if (row.Ok()) mBlueprints.push_back(bp);
+    }
+}
+
+const Blueprint& BlueprintStore::GetBlueprint(int iid) {
+    Init();
+    for (const Blueprint& bp : mBlueprints) {
+        if (bp.iid == iid) return bp;
+    }
+    eng::Log::Warning("Blueprint : " + std::to_string(iid) + " doesn't exist !");
+    static const Blueprint kNone{};
+    return mBlueprints.empty() ? kNone : mBlueprints.front();
+}
+
+const std::vector<Blueprint>& BlueprintStore::GetBpList() {
+    Init();
+    return mBlueprints;
+}
+
+int BlueprintStore::GetIndex(int iid) {
+    Init();
+    for (std::size_t i = 0; i < mBlueprints.size(); ++i) {
+        if (mBlueprints[i].iid == iid) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void BlueprintStore::ResetForTests() {
+    mBlueprints.clear();
+    mLoaded = false;
+}
