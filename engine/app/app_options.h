@@ -1,0 +1,24 @@
+// What one run of the program was asked to do (the desktop command line fills it).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<long> frames;      // run this many frames, then quit
+    std::optional<double> seconds;   // run this much unscaled time in fixed steps, then quit
+    std::string dumpStatePath;       // JSON state written on exit
+    std::vector<std::string> execs;  // console lines run after the first frame
+    std::string dataDir;             // empty: the platform default
+    std::string assetsDir;           // empty: the build's assets folder
+    std::string screenshotPath;      // PNG written after the frames (offscreen)
+    std::string scriptPath;          // timed input script
+    std::string startScene;          // empty: the game's first scene
+    float fixedStep = 1.0f / 60.0f;  // seconds per headless frame
+};
+
+} // namespace eng

@@ -1,0 +1,47 @@
+// Streaming assets reader.
+#include "engine/core/assets.h"
+
+#include "engine/core/log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+namespace {
+std::string& RootRef() {
+    static std::string root = SALTWAKE_SOURCE_ASSETS;
+    return root;
+}
+} // namespace
+
+void Assets::SetRoot(std::string root) { RootRef() = std::move(root); }
+const std::string& Assets::Root() { return RootRef(); }
+
+std::optional<std::string> Assets::ReadText(std::string_view relative) {
+    std::string rel(relative);
+    // The game names files as "/CSV/item.csv": a single leading slash means the root.
+    if (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
+    std::filesystem::path p(rel);
+    if (rel.empty() || p.is_absolute() || (!rel.empty() && rel.front() == '/')) {
+        Log::Warning("assets: refused path \"" + std::string(relative) + "\" (not relative to the assets folder)");
+        return std::nullopt;
+    }
+    for (const auto& part : p) {
+        if (part == "..") {
+            Log::Warning("assets: refused path \"" + std::string(relative) + "\" (it leaves the assets folder)");
+            return std::nullopt;
+        }
+    }
+    std::filesystem::path full = std::filesystem::path(Root()) / p;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        Log::Warning("assets: missing file " + full.string());
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+} // namespace eng
