@@ -1,0 +1,337 @@
+// The raft's floor plan: lifecycle, cell access, snapping and registration.
+#include "game/raft/grid_store.h"
+
+#include "engine/core/log.h"
+#include "game/core/const.h"
+#include "game/raft/net_store.h"
+#include "game/raft/stairs_store.h"
+#include "game/raft/wall_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+std::array<std::uint8_t, GridStore::CELLS> GridStore::mGrids{};
+bool GridStore::mHasGrid = false;
+std::optional<CoOrds> GridStore::mLastCo;
+std::optional<CoOrds> GridStore::mPreCo;
+float GridStore::mRightBorder = 0.0f;
+
+static_assert(GridStore::LEVELS == Const::GRID_LAYER_NUM && GridStore::LINES == Const::GRID_LINE_NUM);
+
+namespace {
+
+using facing = GridMath::facing;
+
+// Column and row of world x = 0 and z = 0.
+constexpr int kOrigin = Const::GRID_LINE_NUM / 2;
+
+std::string Num(int v) { return std::to_string(v); }
+
+} // namespace
+
+// ---- Lifecycle -------------------------------------------------------------------
+
+void GridStore::Init() {
+    if (!mHasGrid) ReInit();
+    WallStore::Init();
+    StairsStore::Init();
+    NetStore::Init();
+}
+
+void GridStore::ReInit() {
+    mGrids.fill(0);
+    // The starting boat: 6 x 6 cells, three by three floor tiles around the origin.
+    for (int y = 30; y <= 35; ++y)
+        for (int z = 30; z <= 35; ++z) Set(0, y, z, static_cast<std::uint8_t>(Sid::BOAT));
+    mHasGrid = true;
+    mLastCo.reset();
+    mPreCo.reset();
+}
+
+void GridStore::Reload() {
+    ReInit();
+    WallStore::Reload();
+    StairsStore::Init();
+    NetStore::Init();
+}
+
+// ---- Layer and cell access -------------------------------------------------------
+
+int GridStore::GetLayer(float y) {
+    const float layer = std::floor(y / Const::GRID_HT);
+    if (!(layer > 0.0f)) return 0; // below the sea surface, or NaN
+    if (layer >= 7.0f) return 7;
+    return static_cast<int>(layer);
+}
+
+std::uint8_t GridStore::GetSid(int x, int y, int z) {
+    return InGrid(x, y, z) ? mGrids[static_cast<std::size_t>(Index(x, y, z))] : 0;
+}
+
+void GridStore::Set(int x, int y, int z, std::uint8_t v) {
+    if (InGrid(x, y, z)) mGrids[static_cast<std::size_t>(Index(x, y, z))] = v;
+}
+
+bool GridStore::IsAvailableCo(const CoOrds& co) {
+    return co.x >= 0 && co.x <= 15 && co.y >= 4 && co.y <= 59 && co.z >= 4 && co.z <= 59;
+}
+
+// ---- Standard positions ----------------------------------------------------------
+
+glm::vec3 GridStore::ToStdPos1x1(const glm::vec3& pos) {
+    return {GridMath::Round(pos.x), std::floor(pos.y / Const::GRID_HT) * Const::GRID_HT, GridMath::Round(pos.z)};
+}
+
+glm::vec3 GridStore::ToStdBasePos(const glm::vec3& pos) {
+    return {GridMath::Round(pos.x * 0.5f) * 2.0f + 0.5f, std::floor(pos.y / Const::GRID_HT) * Const::GRID_HT,
+            GridMath::Round(pos.z * 0.5f) * 2.0f + 0.5f};
+}
+
+glm::vec3 GridStore::ToStdPos2x2(const glm::vec3& pos) { return ToStdPos1x1(pos) + glm::vec3(0.5f, 0.0f, 0.5f); }
+
+glm::vec3 GridStore::ToStdPos1x2(const glm::vec3& pos, const glm::vec3& dir) {
+    const glm::vec3 p = ToStdPos1x1(pos);
+    switch (GridMath::ToFacing(dir)) {
+    case facing::forward: return p + glm::vec3(0.5f, 0.0f, 0.0f);
+    case facing::back: return p + glm::vec3(-0.5f, 0.0f, 0.0f);
+    case facing::right: return p + glm::vec3(0.0f, 0.0f, -0.5f);
+    case facing::left: return p + glm::vec3(0.0f, 0.0f, 0.5f);
+    default: return p;
+    }
+}
+
+glm::vec3 GridStore::ToStdPos2x3(const glm::vec3& pos, const glm::vec3& dir) {
+    const glm::vec3 p = ToStdPos1x1(pos);
+    switch (GridMath::ToFacing(dir)) {
+    case facing::forward:
+    case facing::back: return p + glm::vec3(0.5f, 0.0f, 0.0f);
+    case facing::right:
+    case facing::left: return p + glm::vec3(0.0f, 0.0f, 0.5f);
+    default: return p;
+    }
+}
+
+glm::vec3 GridStore::BaseToStairs(const glm::vec3& pos, const glm::vec3& dir) {
+    switch (GridMath::ToFacing(dir)) {
+    case facing::forward: return pos + glm::vec3(0.0f, 0.0f, 0.5f);
+    case facing::back: return pos + glm::vec3(0.0f, 0.0f, -0.5f);
+    case facing::right: return pos + glm::vec3(0.5f, 0.0f, 0.0f);
+    case facing::left: return pos + glm::vec3(-0.5f, 0.0f, 0.0f);
+    default: return pos;
+    }
+}
+
+glm::vec3 GridStore::ToStdPos(int sid, const glm::vec3& pos, const glm::vec3& dir) {
+    switch (sid) {
+    case Sid::BASE:
+    case Sid::SHIPWAY:
+    case Sid::ITEM_NET: return ToStdBasePos(pos);
+    case Sid::STAIRS: return BaseToStairs(ToStdBasePos(pos), dir);
+    case Sid::WINDOW:
+    case Sid::DOOR:
+    case Sid::WALL:
+    case Sid::RAIL: return WallStore::ToStdWallPos(pos);
+    case Sid::CHEST:
+    case Sid::POT:
+    case Sid::TABLE: return ToStdPos1x2(pos, dir);
+    case Sid::FURNACE:
+    case Sid::PURIFIER:
+    case Sid::TREE_CROPPLOT: return ToStdPos2x2(pos);
+    case Sid::BED: return ToStdPos2x3(pos, dir);
+    default: return ToStdPos1x1(pos);
+    }
+}
+
+// ---- Coordinates -----------------------------------------------------------------
+
+CoOrds GridStore::ToStdCo1x1(const glm::vec3& pos) {
+    return {2 * GridMath::FloorToInt(pos.y / Const::GRID_HT), GridMath::RoundToInt(pos.x) + kOrigin,
+            GridMath::RoundToInt(pos.z) + kOrigin};
+}
+
+CoOrds GridStore::ToStdCo2x2(const glm::vec3& pos) { return ToStdCo1x1(pos - glm::vec3(0.5f, 0.0f, 0.5f)); }
+
+CoOrds GridStore::ToDefaultStdCo1x2Or2x3(const glm::vec3& pos) { return ToStdCo1x1(pos - glm::vec3(0.5f, 0.0f, 0.0f)); }
+
+CoOrds GridStore::ToStdCo2x3(const glm::vec3& pos, const glm::vec3& dir) {
+    switch (GridMath::ToFacing(dir)) {
+    case facing::forward: return ToStdCo1x1(pos - glm::vec3(0.5f, 0.0f, 0.0f));
+    case facing::back: return ToStdCo1x1(pos + glm::vec3(0.5f, 0.0f, 0.0f));
+    case facing::right: return ToStdCo1x1(pos + glm::vec3(0.0f, 0.0f, 0.5f));
+    case facing::left: return ToStdCo1x1(pos - glm::vec3(0.0f, 0.0f, 0.5f));
+    default: return ToStdCo1x1(pos);
+    }
+}
+
+glm::vec3 GridStore::CoTo1x1Pos(const CoOrds& co) {
+    return {static_cast<float>(co.y - kOrigin), static_cast<float>(co.x / 2) * Const::GRID_HT,
+            static_cast<float>(co.z - kOrigin)};
+}
+
+glm::vec3 GridStore::CoTo2x2Pos(const CoOrds& co) { return CoTo1x1Pos(co) + glm::vec3(0.5f, 0.0f, 0.5f); }
+
+glm::vec3 GridStore::CoToDefault1x2Or2x3Pos(const CoOrds& co) { return CoTo1x1Pos(co) + glm::vec3(0.5f, 0.0f, 0.0f); }
+
+// ---- Footprint blocks ------------------------------------------------------------
+
+bool GridStore::RectInGrid(const Rect& r) { return InGrid(r.level, r.y0, r.z0) && InGrid(r.level, r.y1, r.z1); }
+
+bool GridStore::RectAll(const Rect& r, std::uint8_t v) {
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int z = r.z0; z <= r.z1; ++z)
+            if (GetSid(r.level, y, z) != v) return false;
+    return true;
+}
+
+std::optional<GridStore::Rect> GridStore::Rect1x2(const CoOrds& co, GridMath::facing f) {
+    const int s = co.x + 1;
+    switch (f) {
+    case facing::forward: return Rect{s, co.y, co.y + 1, co.z, co.z};
+    case facing::back: return Rect{s, co.y - 1, co.y, co.z, co.z};
+    case facing::right: return Rect{s, co.y, co.y, co.z - 1, co.z};
+    case facing::left: return Rect{s, co.y, co.y, co.z, co.z + 1};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<GridStore::Rect> GridStore::Rect2x3(const CoOrds& co, GridMath::facing f) {
+    const int s = co.x + 1;
+    switch (f) {
+    case facing::forward: return Rect{s, co.y, co.y + 1, co.z - 1, co.z + 1};
+    case facing::back: return Rect{s, co.y - 1, co.y, co.z - 1, co.z + 1};
+    case facing::right: return Rect{s, co.y - 1, co.y + 1, co.z - 1, co.z};
+    case facing::left: return Rect{s, co.y - 1, co.y + 1, co.z, co.z + 1};
+    default: return std::nullopt;
+    }
+}
+
+// ---- Registration ----------------------------------------------------------------
+
+bool GridStore::IsKnownSid(int sid) {
+    switch (sid) {
+    case Sid::BASE:
+    case Sid::WINDOW:
+    case Sid::DOOR:
+    case Sid::WALL:
+    case Sid::STAIRS:
+    case Sid::BED:
+    case Sid::CHAIR:
+    case Sid::TABLE:
+    case Sid::PILLAR:
+    case Sid::RAIL:
+    case Sid::CHEST:
+    case Sid::WATER_PURIFIER:
+    case Sid::COOKING_STATION:
+    case Sid::FURNACE:
+    case Sid::POT:
+    case Sid::PURIFIER:
+    case Sid::SIMPLE_CROPPLOT:
+    case Sid::TREE_CROPPLOT:
+    case Sid::SHIPWAY:
+    case Sid::ITEM_NET: return true;
+    default: return false;
+    }
+}
+
+bool GridStore::RegistStct(int sid, const glm::vec3& pos, int face, bool isSettle) {
+    static constexpr facing kFaces[] = {facing::forward, facing::right, facing::back, facing::left};
+    if (face < 0 || face > 3) {
+        eng::Log::Warning("GridStore : face " + Num(face) + " of structure " + Num(sid) + " is not 0..3 !");
+        return false;
+    }
+    return RegistStct(sid, pos, GridMath::ToDir(kFaces[face]), isSettle);
+}
+
+bool GridStore::RegistStct(int sid, const glm::vec3& pos, const glm::vec3& dir, bool isSettle) {
+    if (!IsKnownSid(sid)) {
+        eng::Log::Warning("GridStore : structure " + Num(sid) + " doesn't exist !");
+        return false;
+    }
+    const std::uint8_t value = isSettle ? static_cast<std::uint8_t>(sid) : 0;
+
+    switch (sid) {
+    case Sid::WINDOW:
+    case Sid::DOOR:
+    case Sid::WALL:
+    case Sid::RAIL: {
+        if (!isSettle) {
+            const int held = WallStore::GetWall(WallStore::ToStdCo(pos));
+            if (held != 0 && held != sid) {
+                eng::Log::Warning("GridStore : edge at " + WallStore::ToStdCo(pos).ToString() +
+                                  " doesn't hold structure " + Num(sid) + " !");
+                return false;
+            }
+        }
+        return WallStore::Regist(pos, value);
+    }
+    default: break;
+    }
+
+    CoOrds anchor;
+    CoOrds availCo; // the coordinate the placement rule requires to be available
+    Rect r{};
+    bool facingOk = true;
+    switch (sid) {
+    case Sid::BASE:
+    case Sid::ITEM_NET:
+        anchor = availCo = ToStdCo2x2(pos);
+        r = Rect2x2(anchor, anchor.x);
+        break;
+    case Sid::SHIPWAY:
+        anchor = ToStdCo2x2(pos);
+        availCo = anchor - CoOrds(0, 2, 2);
+        r = {anchor.x, anchor.y - 2, anchor.y + 3, anchor.z - 2, anchor.z + 3};
+        break;
+    case Sid::CHEST:
+    case Sid::POT:
+    case Sid::TABLE:
+    case Sid::STAIRS:
+    case Sid::BED: {
+        anchor = availCo = ToStdCo2x3(pos, dir);
+        const facing f = GridMath::ToFacing(dir);
+        const auto fr = (sid == Sid::STAIRS || sid == Sid::BED) ? Rect2x3(anchor, f) : Rect1x2(anchor, f);
+        facingOk = fr.has_value();
+        if (fr) r = *fr;
+        break;
+    }
+    case Sid::FURNACE:
+    case Sid::PURIFIER:
+    case Sid::TREE_CROPPLOT:
+        anchor = availCo = ToStdCo2x2(pos);
+        r = Rect2x2(anchor, anchor.x + 1);
+        break;
+    default:
+        anchor = availCo = ToStdCo1x1(pos);
+        r = {anchor.x + 1, anchor.y, anchor.y, anchor.z, anchor.z};
+        break;
+    }
+
+    if (!facingOk) {
+        eng::Log::Warning("GridStore : structure " + Num(sid) + " faces no axis direction !");
+        return false;
+    }
+    if (!IsAvailableCo(availCo) || !RectInGrid(r)) {
+        eng::Log::Warning("GridStore : structure " + Num(sid) + " at " + anchor.ToString() + " is off the grid !");
+        return false;
+    }
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const std::uint8_t held = GetSid(r.level, y, z);
+            const bool clash = isSettle ? held != 0 : (held != 0 && held != sid);
+            if (clash) {
+                eng::Log::Warning("GridStore : structure " + Num(sid) + " at " + anchor.ToString() + " meets structure " +
+                                  Num(held) + " at " + CoOrds(r.level, y, z).ToString() + " !");
+                return false;
+            }
+        }
+    }
+
+    if (sid == Sid::BASE || sid == Sid::ITEM_NET) {
+        mPreCo = mLastCo;
+        mLastCo = anchor;
+    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int z = r.z0; z <= r.z1; ++z) Set(r.level, y, z, value);
+    return true;
+}
