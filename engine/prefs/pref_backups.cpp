@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -52,19 +53,28 @@ std::optional<std::string> PrefBackups::Copy(sqlite3* db, const std::string& bac
         if (name.starts_with("prefs-") && name.ends_with(std::string(".db") + kTmpSuffix)) fs::remove(entry.path(), ec);
     }
 
-    // Two starts in one second get _02, _03...; '_' sorts after ".db", so names keep their order.
-    std::string base = backupDir + "/prefs-" + Stamp();
-    std::string path;
-    for (int n = 1; n < 100 && path.empty(); ++n) {
-        char suffix[16] = "";
-        if (n > 1) std::snprintf(suffix, sizeof suffix, "_%02d", n);
-        std::string candidate = base + suffix + ".db";
-        if (!fs::exists(candidate, ec) && !fs::exists(candidate + kTmpSuffix, ec)) path = candidate + kTmpSuffix;
+    // Two starts in one second get _02, _03... after the highest number there ('_' sorts
+    // after ".db", so names sort by age even after older ones were pruned).
+    const std::string stem = "prefs-" + Stamp();
+    int highest = 0;
+    for (const auto& entry : fs::directory_iterator(backupDir, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(stem)) continue;
+        std::string rest = name.substr(stem.size());
+        if (rest.starts_with(".db")) highest = std::max(highest, 1);
+        else if (rest.size() >= 3 && rest[0] == '_') highest = std::max(highest, std::atoi(rest.c_str() + 1));
     }
-    if (path.empty()) {
-        error = "too many backups named " + base + "*";
+    if (highest >= 99) {
+        error = "too many backups named " + backupDir + "/" + stem + "*";
         return std::nullopt;
     }
+    std::string path = backupDir + "/" + stem;
+    if (highest > 0) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "_%02d", highest + 1);
+        path += suffix;
+    }
+    path += std::string(".db") + kTmpSuffix;
 
     sqlite3* dest = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

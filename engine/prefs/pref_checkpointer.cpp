@@ -26,6 +26,9 @@ void PrefCheckpointer::Run() {
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(mDbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A connection only joins the log once it has read the database; until then a
+    // checkpoint on it does nothing.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Log::Warning("prefs: checkpoint thread cannot open " + mDbPath + ": " + sqlite3_errstr(rc) +
                      "; the log is synced only at quit");

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -43,6 +45,17 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 bool IsDamage(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The format version in a database file's header (user_version, big-endian at byte 60),
+// or -1 when the file is not a readable SQLite file.
+long long HeaderVersion(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[100];
+    if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return -1;
+    std::uint32_t v = 0;
+    for (int i = 60; i < 64; ++i) v = (v << 8) | static_cast<unsigned char>(header[i]);
+    return v;
 }
 
 std::string FallbackName() { return "prefs-v" + std::to_string(SqlitePrefStore::kFormatVersion) + ".db"; }
@@ -96,6 +109,12 @@ SqlitePrefStore::probe SqlitePrefStore::TryOpen(const std::string& path, std::st
     if (fs::exists(path, ec) && ::access(path.c_str(), R_OK) != 0) {
         why = std::string("cannot read it: ") + std::strerror(errno);
         return probe::damaged;
+    }
+    // A newer store with no log beside it is judged from its header alone, so that not
+    // even an empty -wal or -shm file appears next to it.
+    if (long long version = HeaderVersion(path); version > kFormatVersion && !fs::exists(path + "-wal", ec)) {
+        why = "format " + std::to_string(version);
+        return probe::newer;
     }
     int rc = sqlite3_open_v2(path.c_str(), &mDb,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
