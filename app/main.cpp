@@ -1,2 +1,64 @@
-// Desktop entry point (placeholder until the application layer lands).
-int main() { return 0; }
+// Desktop entry point: command line, data folder, preference store, backend, game boot, loop.
+#include "app/backend_factory.h"
+#include "app/command_line.h"
+
+#include "engine/app/application.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/prefs/data_dir.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/sqlite_pref_store.h"
+#include "game/game_boot.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+int main(int argc, char** argv) {
+    CommandLine cl = CommandLine::Parse(argc, argv);
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "saltwake: %s\n%s", cl.error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (cl.showHelp) {
+        std::printf("%s", CommandLine::Usage().c_str());
+        return 0;
+    }
+    if (cl.showVersion) {
+        std::printf("saltwake %s\n", SALTWAKE_VERSION);
+        return 0;
+    }
+    eng::AppOptions& opt = cl.options;
+    if (!opt.assetsDir.empty()) eng::Assets::SetRoot(opt.assetsDir);
+
+    std::optional<std::string> dirOverride;
+    if (!opt.dataDir.empty()) dirOverride = opt.dataDir;
+    eng::DataDir::Result dataDir = eng::DataDir::Resolve(dirOverride);
+    if (!dataDir.Ok()) {
+        std::fprintf(stderr, "saltwake: %s\n", dataDir.error.c_str());
+        return 1;
+    }
+    eng::Log::OpenFile(dataDir.path);
+    auto store = std::make_unique<eng::SqlitePrefStore>(dataDir.path);
+    eng::Prefs::Install(store.get());
+
+    std::string backendError;
+    auto backend = MakeBackend(opt, backendError);
+    if (!backend) {
+        std::fprintf(stderr, "saltwake: %s\n", backendError.c_str());
+        eng::Prefs::Install(nullptr);
+        return 1;
+    }
+
+    int code = 0;
+    {
+        eng::Application app(opt, *backend);
+        GameBoot::Start(app);
+        code = app.Run();
+        app.world().Clear();
+    }
+    eng::Prefs::Install(nullptr);
+    store.reset();
+    eng::Log::CloseFile();
+    return code;
+}

@@ -51,7 +51,7 @@ std::string ConsoleArgs::Rest(std::size_t i) const {
 std::map<std::string, Console::Command>& Console::Commands() {
     static std::map<std::string, Command> commands = [] {
         std::map<std::string, Command> m;
-        m["help"] = {"help [COMMAND]", "lists the commands, or shows one command's usage", "s?",
+        m["help"] = {"help [COMMAND]", "lists the commands, or shows one command's usage", "?s",
                      [](const ConsoleArgs& a) {
                          auto& all = Console::Commands();
                          if (a.size() == 1) {

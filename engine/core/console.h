@@ -36,7 +36,7 @@ struct ConsoleResult {
 class Console {
 public:
     // Argument kinds: 'i' int, 'f' float, 's' one word, 'r' the rest of the line.
-    // "if?" means an int, a float, then optional words; '?' marks the rest optional.
+    // A "?" splits the required kinds from the optional ones: "i?r" is an int, then any words.
     using Handler = std::function<ConsoleResult(const ConsoleArgs&)>;
 
     static void Register(const std::string& name, const std::string& usage, const std::string& help,

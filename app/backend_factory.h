@@ -1,0 +1,12 @@
+// Picks the platform backend for a run: the null backend for --headless, otherwise
+// the SDL window (or the offscreen driver for --screenshot).
+#pragma once
+
+#include "engine/app/app_options.h"
+#include "engine/app/backend.h"
+
+#include <memory>
+#include <string>
+
+// None with a message in `error` when no backend can start (no display, no GL 3.3).
+std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::string& error);

@@ -1,0 +1,98 @@
+// Desktop command line parsing.
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+bool ToLong(const std::string& s, long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool ToDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+} // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: saltwake [flags]\n"
+           "  --data-dir DIR       save folder (default $XDG_DATA_HOME/saltwake or ~/.local/share/saltwake)\n"
+           "  --assets DIR         streaming-assets folder (default: the build's assets/)\n"
+           "  --headless           no window, no GL, no audio; time runs in fixed steps\n"
+           "  --frames N           run N frames, then quit\n"
+           "  --seconds S          run S seconds of simulated time in fixed steps, then quit\n"
+           "  --dump-state FILE    write the game state as JSON on exit\n"
+           "  --exec \"LINE\"        run a console command after the first frame (repeatable)\n"
+           "  --script FILE        feed timed input commands from FILE\n"
+           "  --screenshot FILE    render offscreen and write a PNG after the frames (default 30)\n"
+           "  --scene NAME         start in that scene\n"
+           "  --version            print the version\n"
+           "  --help               print this text\n";
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    CommandLine cl;
+    auto& o = cl.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                cl.error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            if (out.empty()) {
+                cl.error = a + " needs a non-empty value";
+                return false;
+            }
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            cl.showHelp = true;
+        } else if (a == "--version") {
+            cl.showVersion = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return cl;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return cl;
+        } else if (a == "--dump-state") {
+            if (!value(o.dumpStatePath)) return cl;
+        } else if (a == "--script") {
+            if (!value(o.scriptPath)) return cl;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotPath)) return cl;
+        } else if (a == "--scene") {
+            if (!value(o.startScene)) return cl;
+        } else if (a == "--exec") {
+            if (!value(v)) return cl;
+            o.execs.push_back(v);
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v)) return cl;
+            if (!ToLong(v, n) || n < 1) {
+                cl.error = "--frames needs a whole number of at least 1, not \"" + v + "\"";
+                return cl;
+            }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return cl;
+            if (!ToDouble(v, s) || s <= 0) {
+                cl.error = "--seconds needs a number above 0, not \"" + v + "\"";
+                return cl;
+            }
+            o.seconds = s;
+        } else {
+            cl.error = "unknown flag \"" + a + "\"";
+            return cl;
+        }
+    }
+    return cl;
+}

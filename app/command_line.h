@@ -1,0 +1,16 @@
+// Desktop command line: flags into AppOptions. Unknown flags and bad values are errors.
+#pragma once
+
+#include "engine/app/app_options.h"
+
+#include <string>
+
+struct CommandLine {
+    eng::AppOptions options;
+    bool showHelp = false;
+    bool showVersion = false;
+    std::string error; // non-empty: print it with the usage and exit 2
+
+    static CommandLine Parse(int argc, char** argv);
+    static std::string Usage();
+};

@@ -1,0 +1,77 @@
+// The saltwake binary's command line, driven end to end.
+#include "support/run_process.h"
+
+#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = MakeTempDir("saltwake-cli"); ASSERT_FALSE(dir.empty()); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string dir;
+};
+
+TEST_F(CommandLineTest, HeadlessRunMakesTheStoreAndExitsCleanly) {
+    std::string data = dir + "/fresh/data";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "60", "--data-dir", data});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::exists(data + "/prefs.db"));
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(CommandLineTest, BadFlagsPrintUsageAndExit2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--no-such-flag"}, {"--frames"}, {"--frames", "0"}, {"--frames", "ten"},
+        {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir", ""},
+    };
+    for (const auto& args : cases) {
+        ProcessResult r = RunProcess(SALTWAKE_EXE, args);
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(r.output.find("usage: saltwake"), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(CommandLineTest, FailingExecLineExits2WithItsError) {
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--data-dir", dir,
+                                                "--exec", "help", "--exec", "no-such-command"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("unknown command: no-such-command"), std::string::npos) << r.output;
+}
+
+TEST_F(CommandLineTest, DumpStateHasSceneStoreAndObjects) {
+    std::string dump = dir + "/state.json";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--seconds", "2", "--data-dir", dir,
+                                                "--dump-state", dump});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dump);
+    nlohmann::json j = nlohmann::json::parse(in);
+    EXPECT_TRUE(j["scene"].is_string());
+    EXPECT_TRUE(j["prefs"].is_object());
+    ASSERT_TRUE(j["objects"].is_array());
+    for (const auto& [key, v] : j["prefs"].items()) {
+        EXPECT_TRUE(v["type"] == "int" || v["type"] == "float" || v["type"] == "string") << key;
+        EXPECT_TRUE(v.contains("value")) << key;
+    }
+    for (const auto& o : j["objects"]) {
+        for (const char* field : {"name", "tag", "layer", "active", "position", "children"})
+            EXPECT_TRUE(o.contains(field)) << field;
+    }
+}
+
+TEST_F(CommandLineTest, VersionAndHelp) {
+    ProcessResult v = RunProcess(SALTWAKE_EXE, {"--version"});
+    EXPECT_EQ(v.exitCode, 0);
+    EXPECT_EQ(v.output.rfind("saltwake ", 0), 0u);
+    ProcessResult h = RunProcess(SALTWAKE_EXE, {"--help"});
+    EXPECT_EQ(h.exitCode, 0);
+    EXPECT_NE(h.output.find("--dump-state FILE"), std::string::npos);
+}
+
+} // namespace
