@@ -52,7 +52,8 @@ PrefStore::type SqlitePrefStore::TypeOf(const std::string& key) const { return m
 std::vector<std::string> SqlitePrefStore::Keys() const { return mCache.Keys(); }
 
 void SqlitePrefStore::DeleteKey(const std::string& key) {
-    if (!mCache.HasKey(key)) return; // not in memory means not on disk either
+    // Not in memory means not on disk either, unless the file could not even be read.
+    if (!mCache.HasKey(key) && (mDb || mLoadedReadOnly)) return;
     mCache.DeleteKey(key);
     if (mFailing) {
         mHeld.insert(key);

@@ -8,12 +8,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <filesystem>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -294,15 +296,35 @@ bool SqlitePrefStore::MoveAside(const std::string& path) {
 void SqlitePrefStore::LoadReadOnly(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::swap(db, mDb);
-    if (rc == SQLITE_OK) rc = LoadRows(path);
-    std::swap(db, mDb);
-    sqlite3_close(db);
+    // A plain read-only open needs to create -shm; in a read-only folder with no log
+    // left over, the file alone is the whole store and can be read as immutable.
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    std::vector<std::string> tries = {uri + "?mode=ro"};
+    if (!fs::exists(path + "-wal", ec)) tries.push_back(uri + "?immutable=1");
+    int rc = SQLITE_ERROR;
+    for (const std::string& target : tries) {
+        sqlite3* db = nullptr;
+        rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        std::swap(db, mDb);
+        if (rc == SQLITE_OK) rc = LoadRows(path);
+        std::swap(db, mDb);
+        sqlite3_close(db);
+        if (rc == SQLITE_DONE) break;
+    }
     mLoadedReadOnly = rc == SQLITE_DONE;
     if (mLoadedReadOnly)
         Log::Warning("prefs: read " + std::to_string(mCache.Size()) + " values from " + path + " without writing");
+    else
+        Log::Warning("prefs: cannot read " + path + " either (" + sqlite3_errstr(rc) + "); starting on empty values");
 }
 
 void SqlitePrefStore::CloseDb() {
