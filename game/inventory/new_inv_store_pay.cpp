@@ -1,0 +1,126 @@
+// The bag store: consuming from a slot or by id, and paying costs bag first, then chests.
+#include "game/inventory/new_inv_store.h"
+
+#include "engine/core/log.h"
+#include "game/core/item_store.h"
+#include "game/core/mtrl_store.h"
+#include "game/core/sid.h"
+#include "game/inventory/chest_slots.h"
+
+#include <string>
+
+void NewInvStore::ConsumeBagItem(int index, int iid, int num) {
+    if (!CheckIndex(index, "ConsumeBagItem") || !CheckItem(iid, num, "ConsumeBagItem")) return;
+    auto& slot = mBag[index];
+    if (!slot) {
+        ConsumeBagItem(iid, num);
+        return;
+    }
+    if (slot->iid != iid || num > slot->num) return;
+    bool toolDropped = false;
+    if (num < slot->num) {
+        slot->num -= num;
+    } else {
+        slot.reset();
+        toolDropped = mToolHPDict.erase(index) > 0;
+    }
+    WriteBag();
+    if (toolDropped) WriteTool();
+}
+
+int NewInvStore::TakeFromBag(int iid, int num) {
+    for (int i = 0; i < SIZE && num > 0; ++i) {
+        auto& slot = mBag[i];
+        if (!slot || slot->iid != iid) continue;
+        if (slot->num > num) {
+            slot->num -= num;
+            return 0;
+        }
+        num -= slot->num;
+        slot.reset();
+        mToolHPDict.erase(i);
+    }
+    return num;
+}
+
+int NewInvStore::ConsumeBagItem(int iid, int num) {
+    if (!CheckItem(iid, num, "ConsumeBagItem")) return 0;
+    const std::size_t tools = mToolHPDict.size();
+    const int rest = TakeFromBag(iid, num);
+    WriteBag();
+    if (mToolHPDict.size() != tools) WriteTool();
+    return rest;
+}
+
+int NewInvStore::ConsumeAll(int iid) {
+    int removed = 0;
+    bool toolDropped = false;
+    for (int i = 0; i < SIZE; ++i) {
+        if (!mBag[i] || mBag[i]->iid != iid) continue;
+        removed += mBag[i]->num;
+        mBag[i].reset();
+        toolDropped |= mToolHPDict.erase(i) > 0;
+    }
+    // Written here as well: the caller's follow-up add may fail or never come.
+    if (removed > 0) WriteBag();
+    if (toolDropped) WriteTool();
+    return removed;
+}
+
+bool NewInvStore::CanPay(const std::vector<ItemInfo>& cost) {
+    for (std::size_t i = 0; i < cost.size(); ++i) {
+        if (!ItemStore::HasItem(cost[i].iid) || cost[i].num < 1) return false;
+        // The same item may appear in several rows: compare against their sum.
+        int need = 0;
+        for (const ItemInfo& row : cost)
+            if (row.iid == cost[i].iid) need += row.num;
+        if (GetItemNum(cost[i].iid) < need) return false;
+    }
+    return true;
+}
+
+bool NewInvStore::Pay(const std::vector<ItemInfo>& cost) {
+    for (const ItemInfo& row : cost)
+        if (!CheckItem(row.iid, row.num, "Pay")) return false;
+    if (!CanPay(cost)) {
+        eng::Log::Info("NewInvStore : cost not affordable, nothing taken");
+        return false;
+    }
+    const std::size_t tools = mToolHPDict.size();
+    bool bagChanged = false;
+    for (const ItemInfo& row : cost) {
+        int rest = row.num;
+        if (GetBagItemNum(row.iid) > 0) {
+            rest = TakeFromBag(row.iid, rest);
+            bagChanged = true;
+        }
+        for (ChestSlots* chest : mChestList) {
+            if (rest <= 0) break;
+            if (chest->GetItemNum(row.iid) > 0) rest = chest->ConsumeItem(row.iid, rest);
+        }
+    }
+    if (bagChanged) WriteBag();
+    if (mToolHPDict.size() != tools) WriteTool();
+    return true;
+}
+
+bool NewInvStore::ConsumeItem(int iid, int num) { return Pay({ItemInfo{iid, num}}); }
+
+namespace {
+std::vector<ItemInfo> Recipe(int iid) {
+    std::vector<ItemInfo> cost;
+    for (const Mtrl& row : MtrlStore::GetMtrlList(iid)) cost.push_back(ItemInfo{row.material, row.num});
+    return cost;
+}
+} // namespace
+
+bool NewInvStore::ConsumeMtrl(int iid) { return Pay(Recipe(iid)); }
+
+bool NewInvStore::IsAfford(int sid) { return CanPay(Recipe(Sid::ToIid(sid))); }
+
+bool NewInvStore::CraftItem(int iid) {
+    if (!CheckItem(iid, 1, "CraftItem")) return false;
+    if (!ConsumeMtrl(iid)) return false;
+    AddBagItem(iid, 1);
+    return true;
+}
