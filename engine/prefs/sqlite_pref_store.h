@@ -85,7 +85,7 @@ private:
     probe CheckAndPrepare(const std::string& path, std::string& why);
     int LoadRows(const std::string& path); // SQLITE_DONE when every row was read
     void LoadReadOnly(const std::string& path);
-    bool MoveAside(const std::string& path);
+    bool MoveAside(const std::string& path, bool quiet);
     void CloseDb();
     void Notice(const char* text);
 

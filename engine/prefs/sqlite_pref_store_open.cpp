@@ -88,8 +88,8 @@ bool SqlitePrefStore::Open() {
             continue;
         }
         if (result == probe::damaged) {
-            Log::Warning("prefs: " + path + " is damaged or unreadable (" + why + ")");
-            if (!MoveAside(path)) break;
+            if (!quiet) Log::Warning("prefs: " + path + " is damaged or unreadable (" + why + ")");
+            if (!MoveAside(path, quiet)) break;
             if (!mToldDamaged) {
                 Notice(kNoticeDamaged);
                 mToldDamaged = true;
@@ -268,15 +268,16 @@ int SqlitePrefStore::LoadRows(const std::string& path) {
     return rc;
 }
 
-bool SqlitePrefStore::MoveAside(const std::string& path) {
+bool SqlitePrefStore::MoveAside(const std::string& path, bool quiet) {
     std::error_code ec;
     std::string base = path + ".damaged-" + PrefBackups::Stamp();
     std::string target = base;
     for (int n = 2; fs::exists(target, ec) && n < 100; ++n) target = base + "_" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
-        Log::Error("prefs: cannot move " + path + " aside (" + ec.message() +
-                   "); nothing deleted, running on values in memory");
+        if (!quiet)
+            Log::Error("prefs: cannot move " + path + " aside (" + ec.message() +
+                       "); nothing deleted, running on values in memory");
         return false;
     }
     // The log and its index go with it: a stale log left here would be replayed into the fresh store.

@@ -181,6 +181,32 @@ TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAside) {
     EXPECT_EQ(Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})").size(), 1u);
 }
 
+TEST_F(SqlitePrefStoreTest, ADamagedFileThatCannotBeMovedIsKeptAndTheGameRunsOnMemory) {
+    if (prefs_test::IsRoot()) GTEST_SKIP() << "root writes into a read-only folder";
+    const std::string garbage(3000, '\x5a');
+    prefs_test::WriteFile(Db(), garbage);
+    fs::permissions(mDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    auto store = Open();
+    store->SetInt("hp", 9);
+    EXPECT_EQ(store->GetInt("hp"), 9);
+    EXPECT_FALSE(store->IsSaving());
+    EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+    const std::size_t logged = mProblems.size();
+    store->Flush();
+    store->Flush();
+    EXPECT_EQ(mProblems.size(), logged) << "retries do not repeat the log";
+    EXPECT_EQ(prefs_test::ReadFile(Db()), garbage);
+    fs::permissions(mDir.Path(), fs::perms::owner_all);
+    store->Flush(); // now it can be moved aside, and the held value is written to a fresh store
+    EXPECT_TRUE(store->IsSaving());
+    EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+    auto moved = Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(prefs_test::ReadFile(mDir / moved[0]), garbage);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("hp"), 9);
+}
+
 TEST_F(SqlitePrefStoreTest, ANewerStoreIsLeftUntouchedAndAFreshOneIsUsedBesideIt) {
     {
         auto store = Open();
