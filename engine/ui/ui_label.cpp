@@ -1,0 +1,92 @@
+// Label layout cache and glyph quads with their effect copies.
+#include "engine/ui/ui_label.h"
+
+#include "engine/ui/font.h"
+
+#include <algorithm>
+
+namespace eng {
+
+UILabel::UILabel() : mFont(Font::Default()) {}
+
+void UILabel::SetText(std::string text) {
+    if (text == mText) return;
+    mText = std::move(text);
+    mDirty = true;
+}
+void UILabel::SetFontSize(int size) {
+    size = std::clamp(size, 1, 256);
+    if (size != mFontSize) mDirty = true;
+    mFontSize = size;
+}
+void UILabel::SetAlign(TextAlign a) {
+    mAlign = a;
+    mDirty = true;
+}
+void UILabel::SetWrap(bool on) {
+    mWrap = on;
+    mDirty = true;
+}
+void UILabel::SetEffect(effect e, UIColor color, float distance) {
+    mEffect = e;
+    mEffectColor = color;
+    mEffectDistance = distance;
+}
+void UILabel::SetFont(Font* font) {
+    mFont = font;
+    mDirty = true;
+}
+
+void UILabel::Relayout() {
+    const float width = mWrap || mAlign != TextAlign::left ? size().x : 0.0f;
+    if (!mDirty && width == mLaidOutWidth) return;
+    mDirty = false;
+    mLaidOutWidth = width;
+    mBlock = mFont ? TextLayout::Layout(*mFont, mText, mFontSize, mWrap ? width : 0.0f, mAlign, 0.0f, width)
+                   : TextBlock{};
+}
+
+const TextBlock& UILabel::block() {
+    Relayout();
+    return mBlock;
+}
+
+glm::vec2 UILabel::BlockOrigin() {
+    Relayout();
+    const UIRect r = ScreenRect();
+    const float k = r.w / std::max(1e-6f, size().x);
+    return {r.x, r.y + (r.h - mBlock.height * k) * 0.5f};
+}
+
+void UILabel::Fill(UIGeometry& out, float alpha) {
+    if (!mFont || mText.empty()) return;
+    Relayout();
+    const UIRect r = ScreenRect();
+    if (r.empty()) return;
+    const float k = r.w / std::max(1e-6f, size().x);
+    const glm::vec2 origin = BlockOrigin();
+    out.atlas = &mFont->atlas();
+    auto emit = [&](glm::vec2 offset, std::uint32_t col) {
+        for (const PlacedGlyph& g : mBlock.glyphs) {
+            const AtlasSprite& s = g.glyph->region;
+            if (s.w == 0) continue;
+            UIRect q{origin.x + (g.x + g.glyph->left) * k + offset.x, origin.y + (g.y - g.glyph->top) * k + offset.y,
+                     g.glyph->width * k, g.glyph->height * k};
+            out.Quad(q, {s.u0, s.v0}, {s.u1, s.v1}, col);
+        }
+    };
+    if (mEffect != effect::none) {
+        UIColor ec = mEffectColor;
+        ec.a *= alpha * color().a;
+        const std::uint32_t ecol = PackColor(ec);
+        const float d = mEffectDistance * k;
+        if (mEffect == effect::shadow) {
+            emit({d, d}, ecol);
+        } else {
+            for (glm::vec2 o : {glm::vec2{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}}) emit(o, ecol);
+        }
+    }
+    emit({0, 0}, PackedColor(alpha));
+}
+
+} // namespace eng
