@@ -1,9 +1,22 @@
-// Backend choice. The windowed backend comes with the renderer; until then only
-// headless runs are possible.
+// Backend choice: the null backend for --headless; the offscreen SDL driver at the
+// reference 800x480 for --screenshot; otherwise the SDL window.
 #include "app/backend_factory.h"
+
+#include "engine/platform/sdl_backend.h"
 
 std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::string& error) {
     if (options.headless) return std::make_unique<eng::NullBackend>();
-    error = "this build has no window yet; run with --headless";
-    return nullptr;
+    eng::SdlBackend::Config config;
+    if (!options.screenshotPath.empty()) {
+        config.offscreen = true;
+        config.width = 800;
+        config.height = 480;
+        config.audio = false; // a picture needs no sound, and CI machines have no device
+        config.vsync = false;
+        config.screenshotPath = options.screenshotPath;
+        config.screenshotFrame = options.frames.value_or(30);
+    }
+    auto backend = eng::SdlBackend::Create(config, error);
+    if (!backend) return nullptr;
+    return backend;
 }

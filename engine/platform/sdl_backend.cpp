@@ -1,0 +1,222 @@
+// SDL2 window, GL context, events and frame presentation.
+#include "engine/platform/sdl_backend.h"
+
+#include "engine/app/application.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/png_image.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+namespace eng {
+namespace {
+bool KeyFor(SDL_Scancode sc, Key& out) {
+    switch (sc) {
+    case SDL_SCANCODE_W: out = Key::W; return true;
+    case SDL_SCANCODE_A: out = Key::A; return true;
+    case SDL_SCANCODE_S: out = Key::S; return true;
+    case SDL_SCANCODE_D: out = Key::D; return true;
+    case SDL_SCANCODE_E: out = Key::E; return true;
+    case SDL_SCANCODE_Q: out = Key::Q; return true;
+    case SDL_SCANCODE_UP: out = Key::Up; return true;
+    case SDL_SCANCODE_DOWN: out = Key::Down; return true;
+    case SDL_SCANCODE_LEFT: out = Key::Left; return true;
+    case SDL_SCANCODE_RIGHT: out = Key::Right; return true;
+    case SDL_SCANCODE_SPACE: out = Key::Space; return true;
+    case SDL_SCANCODE_ESCAPE: out = Key::Escape; return true;
+    case SDL_SCANCODE_AC_BACK: out = Key::Escape; return true;
+    case SDL_SCANCODE_RETURN: out = Key::Enter; return true;
+    case SDL_SCANCODE_F11: out = Key::F11; return true;
+    case SDL_SCANCODE_GRAVE: out = Key::Backquote; return true;
+    case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
+    default: return false;
+    }
+}
+} // namespace
+
+bool SdlBackend::DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+SdlBackend::SdlBackend(Config config) : mConfig(std::move(config)) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string& error) {
+    if (config.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!DisplayAvailable()) {
+        error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless for a run "
+                "without graphics, or --screenshot FILE.png to render offscreen";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend(config));
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    b->mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                  config.height, flags);
+    if (!b->mWindow) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->mContext = SDL_GL_CreateContext(b->mWindow);
+    if (!b->mContext) {
+        error = std::string("this system offers no OpenGL 3.3 core context (") + SDL_GetError() +
+                "); update the graphics driver, or run with --headless";
+        return nullptr;
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "the OpenGL context is older than 3.3 core; update the graphics driver, or run with --headless";
+        return nullptr;
+    }
+    if (!config.offscreen) SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+    else SDL_GL_SetSwapInterval(0);
+    SDL_GL_GetDrawableSize(b->mWindow, &b->mWidth, &b->mHeight);
+    Input::SetWindowSize(b->mWidth, b->mHeight);
+    b->mRenderer = std::make_unique<Renderer>();
+    if (!b->mRenderer->Init()) {
+        error = "the renderer's shaders do not build on this GL driver";
+        return nullptr;
+    }
+    Log::Info(std::string("GL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (config.audio) Audio::OpenDevice();
+    b->mStartTicks = SDL_GetPerformanceCounter();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    if (!mConfig.screenshotPath.empty() && !mShotDone && mFrames > 0)
+        Log::Warning("the run ended before frame " + std::to_string(mConfig.screenshotFrame) +
+                     "; no screenshot was written");
+    Audio::CloseDevice();
+    mRenderer.reset(); // GL objects go while the context lives
+    if (mContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::Seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - mStartTicks) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int SdlBackend::FingerId(std::int64_t sdlFinger) {
+    auto it = mFingers.find(sdlFinger);
+    if (it != mFingers.end()) return it->second;
+    int id = mNextFinger++;
+    mFingers[sdlFinger] = id;
+    return id;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (mConfig.offscreen) return;
+    bool full = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (e.key.repeat) break;
+        Key k;
+        if (!KeyFor(e.key.keysym.scancode, k)) break;
+        Input::PushKey(k, e.type == SDL_KEYDOWN);
+        if (k == Key::F11 && e.type == SDL_KEYDOWN) ToggleFullscreen();
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mMouseDown = true;
+        Input::PushTouch(0, Touch::phase::began, {e.button.x, e.button.y});
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mMouseDown) break;
+        Input::PushTouch(0, Touch::phase::moved, {e.motion.x, e.motion.y});
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
+        mMouseDown = false;
+        Input::PushTouch(0, Touch::phase::ended, {e.button.x, e.button.y});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        // Finger positions are 0..1 of the window; the input service works in drawable pixels.
+        glm::vec2 px(e.tfinger.x * static_cast<float>(mWidth), e.tfinger.y * static_cast<float>(mHeight));
+        int id = FingerId(e.tfinger.fingerId);
+        Touch::phase ph = e.type == SDL_FINGERDOWN ? Touch::phase::began
+                          : e.type == SDL_FINGERUP ? Touch::phase::ended
+                                                   : Touch::phase::moved;
+        Input::PushTouch(id, ph, px);
+        if (e.type == SDL_FINGERUP) mFingers.erase(e.tfinger.fingerId);
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // Keys released while away would stay held forever.
+            for (int k = 0; k < static_cast<int>(Key::Count); ++k) Input::PushKey(static_cast<Key>(k), false);
+            if (mMouseDown) Input::PushTouch(0, Touch::phase::canceled, {0, 0});
+            mMouseDown = false;
+        }
+        break;
+    default: break;
+    }
+}
+
+bool SdlBackend::PumpEvents() {
+    bool keepGoing = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) keepGoing = false;
+        HandleEvent(e);
+    }
+    SDL_GL_GetDrawableSize(mWindow, &mWidth, &mHeight);
+    Input::SetWindowSize(mWidth, mHeight);
+    return keepGoing;
+}
+
+void SdlBackend::Render(World& world) {
+    if (mWidth <= 0 || mHeight <= 0) return; // minimised
+    mRenderer->Render(world, mWidth, mHeight);
+    ++mFrames;
+    if (!mConfig.screenshotPath.empty() && !mShotDone && mFrames >= mConfig.screenshotFrame) {
+        mShotDone = true;
+        bool ok = WriteScreenshot(mConfig.screenshotPath);
+        if (Application* app = Application::Current()) app->RequestQuit(ok ? 0 : 1);
+    }
+    SDL_GL_SwapWindow(mWindow);
+}
+
+bool SdlBackend::WriteScreenshot(const std::string& path) {
+    glFinish();
+    Image img;
+    img.width = mWidth;
+    img.height = mHeight;
+    img.rgba = mRenderer->ReadPixels(mWidth, mHeight);
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255; // the picture is opaque
+    std::string error;
+    if (!PngImage::Write(path, img, &error)) {
+        Log::Error("cannot write the screenshot " + path + ": " + error);
+        return false;
+    }
+    Log::Info("screenshot written to " + path);
+    return true;
+}
+
+} // namespace eng

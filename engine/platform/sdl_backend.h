@@ -1,0 +1,72 @@
+// Desktop platform backend: an SDL2 window with an OpenGL 3.3 core context (vsync),
+// input events into eng::Input, the renderer, and optionally the audio device. For
+// screenshots it runs on SDL's offscreen video driver (no display needed, Mesa's
+// software renderer), steps time in fixed frames and writes a PNG after the frame asked
+// for, then ends the run.
+#pragma once
+
+#include "engine/app/backend.h"
+#include "engine/render/renderer.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+
+class SdlBackend : public Backend {
+public:
+    struct Config {
+        bool offscreen = false;  // SDL's offscreen driver: no window on screen, fixed steps
+        int width = 1280;
+        int height = 768;
+        bool vsync = true;
+        bool audio = true;
+        std::string screenshotPath; // written after `screenshotFrame` rendered frames
+        long screenshotFrame = 30;
+        std::string title = "Saltwake";
+    };
+
+    // None with a readable reason in `error` (no display, no GL 3.3 core context).
+    static std::unique_ptr<SdlBackend> Create(const Config& config, std::string& error);
+    // Whether a desktop session is reachable (DISPLAY or WAYLAND_DISPLAY set).
+    static bool DisplayAvailable();
+    ~SdlBackend() override;
+
+    bool PumpEvents() override;
+    void Render(World& world) override;
+    bool fixedStep() const override { return mConfig.offscreen; }
+    double Seconds() const override;
+
+    Renderer& renderer() { return *mRenderer; }
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    long framesRendered() const { return mFrames; }
+    void ToggleFullscreen();
+    // Reads the frame just drawn and writes it as PNG; false (logged) on failure.
+    bool WriteScreenshot(const std::string& path);
+
+private:
+    explicit SdlBackend(Config config);
+    void HandleEvent(const SDL_Event& e);
+    int FingerId(std::int64_t sdlFinger);
+
+    Config mConfig;
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    std::unique_ptr<Renderer> mRenderer;
+    int mWidth = 0;
+    int mHeight = 0;
+    long mFrames = 0;
+    bool mMouseDown = false;
+    bool mShotDone = false;
+    std::map<std::int64_t, int> mFingers;
+    int mNextFinger = 1;
+    std::uint64_t mStartTicks = 0;
+};
+
+} // namespace eng

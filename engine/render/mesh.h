@@ -1,0 +1,60 @@
+// Triangle mesh data on the CPU: flat-shaded vertices (position, normal, colour, uv),
+// indices and local bounds. Plain data, usable headless; the GL renderer uploads a copy
+// the first time it draws the mesh and again whenever `version` changes.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+struct Vertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec4 color{1.0f};
+    glm::vec2 uv{0.0f};
+};
+
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    glm::vec3 center() const { return (min + max) * 0.5f; }
+    glm::vec3 extents() const { return (max - min) * 0.5f; }
+};
+
+class Mesh {
+public:
+    Mesh();
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds;
+
+    // A unique id per mesh for the GPU cache; never reused.
+    std::uint64_t id() const { return mId; }
+    // Bump after editing vertices or indices so the renderer uploads again.
+    unsigned version() const { return mVersion; }
+    void MarkChanged() { ++mVersion; }
+
+    void RecalculateBounds();
+    std::size_t triangleCount() const { return indices.size() / 3; }
+
+    // Appends a triangle with its own three vertices and the face normal (flat shading).
+    void AddFlatTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color);
+    // Appends a quad a-b-c-d (counter-clockwise seen from the front) as two flat triangles.
+    void AddFlatQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                     const glm::vec4& color);
+    // Appends another mesh transformed by `m` (normals by its rotation part).
+    void Append(const Mesh& other, const glm::mat4& m = glm::mat4(1.0f));
+
+private:
+    std::uint64_t mId;
+    unsigned mVersion = 1;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+} // namespace eng

@@ -1,0 +1,34 @@
+// Procedural low-poly meshes: boxes, bevelled planks, cylinders, cones, spheres,
+// extrusions and the radial sea disc. Every shape is flat-shaded, centred as stated,
+// with one vertex colour, and comes with its bounds computed.
+#pragma once
+
+#include "engine/render/mesh.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace eng {
+
+class MeshKit {
+public:
+    // Axis-aligned box of `size`, centred on the origin.
+    static MeshPtr Box(const glm::vec3& size, const glm::vec4& color = glm::vec4(1.0f));
+    // A box whose top edges are cut at `bevel` (clamped to a third of the smaller side).
+    static MeshPtr BevelledPlank(const glm::vec3& size, float bevel, const glm::vec4& color = glm::vec4(1.0f));
+    // Upright along +y from y = 0 to `height`; `segments` at least 3.
+    static MeshPtr Cylinder(float radius, float height, int segments, const glm::vec4& color = glm::vec4(1.0f));
+    static MeshPtr Cone(float radius, float height, int segments, const glm::vec4& color = glm::vec4(1.0f));
+    // Centred on the origin; `rings` at least 2, `segments` at least 3.
+    static MeshPtr Sphere(float radius, int rings, int segments, const glm::vec4& color = glm::vec4(1.0f));
+    // A closed polygon in the xy plane (counter-clockwise, convex or star-shaped around
+    // its centroid) extruded along +z by `depth`.
+    static MeshPtr Extrusion(const std::vector<glm::vec2>& outline, float depth,
+                             const glm::vec4& color = glm::vec4(1.0f));
+    // A flat disc in the xz plane: `rings` rings whose spacing grows from `innerStep` at the
+    // centre so the mesh is dense near the middle and reaches `radius` in few rings.
+    static MeshPtr SeaDisc(float radius, float innerStep, int rings, int segments);
+};
+
+} // namespace eng

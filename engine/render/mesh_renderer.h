@@ -1,0 +1,27 @@
+// Draws a mesh with a material at its object's transform. Culled by its object's layer
+// against each camera's mask and by its world bounds against the view. Plain data when
+// headless.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace eng {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer();
+    MeshRenderer(MeshPtr mesh, MaterialPtr material);
+    ~MeshRenderer() override;
+
+    MeshPtr mesh;
+    MaterialPtr material;
+    // Skip frustum culling (the sea and other surfaces that reach the horizon).
+    bool alwaysVisible = false;
+
+    // World-space axis-aligned bounds of the mesh under the object's transform.
+    Bounds WorldBounds() const;
+};
+
+} // namespace eng

@@ -1,0 +1,58 @@
+// The GL renderer: draws every enabled camera of a world (by depth), then the overlay
+// passes (the widget toolkit draws there with its own GL). Needs a current GL 3.3 core
+// (or ES 3.0) context; headless runs never make one. Identical mesh+material pairs are
+// drawn as one instanced call; lines, particles and projector decals share one
+// streamed buffer.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class World;
+
+class Renderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        long triangles = 0;
+        int visibleRenderers = 0;
+        int culledRenderers = 0;
+        double submitMs = 0.0; // CPU time spent in Render
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds the programs. A program that fails to build is logged by name and its
+    // materials draw with the magenta fallback. False only when even the fallback fails.
+    bool Init();
+    // Rebuilds one program from the given sources (tools, tests); on failure the log
+    // names it and the program falls back to magenta. Returns whether it built.
+    bool ReplaceProgram(const std::string& name, const std::string& vertex, const std::string& fragment);
+    bool ProgramOk(const std::string& name) const;
+
+    // One frame into the current framebuffer of `width` x `height` pixels.
+    void Render(World& world, int width, int height);
+    const Stats& stats() const;
+    // Reads the current framebuffer back as RGBA rows from the top.
+    std::vector<unsigned char> ReadPixels(int width, int height) const;
+
+    // Overlay passes run after the 3D pass every frame, in the order added, with the
+    // viewport set to the whole window and depth testing off. Returns a token.
+    using OverlayPass = std::function<void(int width, int height)>;
+    static int AddOverlayPass(OverlayPass pass);
+    static void RemoveOverlayPass(int token);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> mImpl;
+};
+
+} // namespace eng

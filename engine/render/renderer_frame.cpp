@@ -1,0 +1,289 @@
+// Renderer frame: cameras by depth, culling, batching into instanced draws, the sky,
+// streamed lines/particles/decals, then the overlay passes.
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_list.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer_local.h"
+
+#include <algorithm>
+#include <chrono>
+#include <tuple>
+
+namespace eng {
+
+void RunOverlayPasses(int width, int height);
+
+namespace {
+int ShaderRank(const Material& m) {
+    switch (m.shader) {
+    case Material::shading::lit:
+    case Material::shading::unlit: return 0;
+    case Material::shading::sea: return 1;
+    case Material::shading::sky: return 2;
+    }
+    return 0;
+}
+
+FrameLights GatherLights(World& world, const Camera& cam) {
+    FrameLights l;
+    RenderSettings& rs = RenderSettings::Get();
+    Light* sun = rs.sun.get();
+    if (sun && (!sun->isActiveAndEnabled() || &sun->world() != &world)) sun = nullptr;
+    if (!sun)
+        for (Light* li : RenderList<Light>::Items())
+            if (&li->world() == &world && li->isActiveAndEnabled()) {
+                sun = li;
+                break;
+            }
+    if (sun) {
+        l.sunDir = sun->Direction();
+        l.sunIntensity = sun->intensity;
+        l.sunColor = sun->color * sun->intensity;
+    }
+    l.ambient = rs.ambient;
+    l.fog = rs.fog;
+    l.fogColor = rs.fogColor;
+    l.fogDensity = rs.fogDensity;
+    l.cameraPos = cam.transform().position();
+    l.horizon = rs.skybox ? rs.skybox->skyHorizon : glm::vec3(cam.backgroundColor);
+    return l;
+}
+} // namespace
+
+void Renderer::Render(World& world, int width, int height) {
+    auto t0 = std::chrono::steady_clock::now();
+    Impl& d = *mImpl;
+    d.stats = {};
+    ++d.frame;
+    float time = static_cast<float>(Time::time());
+
+    std::vector<Camera*> cams;
+    for (Camera* c : RenderList<Camera>::Items())
+        if (&c->world() == &world && c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    glViewport(0, 0, width, height);
+    if (cams.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : cams) d.RenderCamera(world, *c, width, height, time);
+    RunOverlayPasses(width, height);
+    if (d.frame % 60 == 0) d.EvictUnused();
+    d.stats.submitMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int height, float time) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    const glm::mat4 view = cam.ViewMatrix();
+    const glm::mat4 proj = cam.ProjectionMatrix(aspect);
+    const glm::mat4 viewProj = proj * view;
+    const Frustum frustum(viewProj);
+    const FrameLights lights = GatherLights(world, cam);
+    const RenderSettings& rs = RenderSettings::Get();
+
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    if (cam.clearColor) {
+        glm::vec4 bg = cam.backgroundColor;
+        if (rs.fog && !rs.skybox) bg = glm::vec4(rs.fogColor, 1.0f);
+        glClearColor(bg.r, bg.g, bg.b, bg.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Gather what this camera sees.
+    items.clear();
+    const glm::vec3 camPos = lights.cameraPos;
+    for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
+        if (&r->world() != &world || !r->mesh || !r->isActiveAndEnabled()) continue;
+        if (!cam.SeesLayer(r->gameObject().layer())) continue;
+        if (r->mesh->indices.empty()) continue;
+        const Material* mat = r->material ? r->material.get() : Material::Magenta().get();
+        if (!r->alwaysVisible && !frustum.Intersects(r->WorldBounds())) {
+            ++stats.culledRenderers;
+            continue;
+        }
+        const glm::mat4& m = r->transform().localToWorld();
+        float depth = mat->transparent ? glm::length(glm::vec3(m[3]) - camPos) : 0.0f;
+        items.push_back({mat, r->mesh.get(), m, depth});
+    }
+    stats.visibleRenderers += static_cast<int>(items.size());
+
+    // Opaque first, grouped by program, material and mesh; transparent after, far to near.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->transparent != b.material->transparent) return !a.material->transparent;
+        if (a.material->transparent && a.depth != b.depth) return a.depth > b.depth;
+        return std::make_tuple(ShaderRank(*a.material), a.material, a.mesh) <
+               std::make_tuple(ShaderRank(*b.material), b.material, b.mesh);
+    });
+
+    // One upload of every instance matrix of this camera.
+    instances.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) instances[i] = items[i].model;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4));
+    if (bytes > instanceCapacity) {
+        instanceCapacity = std::max<GLsizeiptr>(bytes, instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_STREAM_DRAW);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_STREAM_DRAW); // orphan
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+
+    std::size_t firstTransparent = 0;
+    while (firstTransparent < items.size() && !items[firstTransparent].material->transparent) ++firstTransparent;
+    DrawBatches(0, firstTransparent, viewProj, lights, time);
+
+    if (rs.skybox) {
+        glm::mat4 viewRot = glm::mat4(glm::mat3(view));
+        DrawSky(*rs.skybox, proj * viewRot, lights);
+    }
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatches(firstTransparent, items.size(), viewProj, lights, time);
+
+    const glm::mat4 invView = glm::inverse(view);
+    CollectColored(world, cam, glm::vec3(invView[0]), glm::vec3(invView[1]));
+    DrawColored(colored, viewProj, lights, false);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    DrawColored(additive, viewProj, lights, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::SetCommonUniforms(GlProgram& p, const FrameLights& l) {
+    p.Set("uSunDir", l.sunDir);
+    p.Set("uSunColor", l.sunColor);
+    p.Set("uAmbient", l.ambient);
+    p.Set("uFogOn", l.fog ? 1 : 0);
+    p.Set("uFogColor", l.fogColor);
+    p.Set("uFogDensity", l.fogDensity);
+    p.Set("uCameraPos", l.cameraPos);
+}
+
+void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::mat4& viewProj, const FrameLights& l,
+                                 float time) {
+    GlProgram* current = nullptr;
+    std::size_t i = begin;
+    while (i < end) {
+        const Material* mat = items[i].material;
+        Mesh* mesh = items[i].mesh;
+        std::size_t j = i + 1;
+        while (j < end && items[j].material == mat && items[j].mesh == mesh) ++j;
+
+        // Resolve the program and the texture; anything missing draws magenta.
+        bool fallback = false;
+        const char* progName = mat->shader == Material::shading::sea ? "sea" : "lit";
+        GlProgram* p = Program(progName);
+        GLuint tex = 0;
+        if (!p || mat->shader == Material::shading::sky) fallback = true;
+        if (!fallback && !mat->texturePath.empty()) {
+            tex = Texture(mat->texturePath);
+            if (!tex) fallback = true;
+        }
+        if (fallback) {
+            p = Program("lit");
+            if (!p) p = Program("fallback");
+            if (!p) {
+                i = j;
+                continue;
+            }
+        }
+        if (p != current) {
+            p->Use();
+            p->Set("uViewProj", viewProj);
+            SetCommonUniforms(*p, l);
+            current = p;
+        }
+        if (p == Program("sea") && !fallback) {
+            p->Set("uTime", time * mat->waveSpeed);
+            p->Set("uWaveHeight", mat->waveHeight);
+            p->Set("uDeep", mat->seaDeep);
+            p->Set("uShallow", mat->seaShallow);
+            p->Set("uHorizon", l.horizon);
+            p->Set("uSunIntensity", l.sunIntensity);
+        } else if (p == Program("lit")) {
+            const Material& m = fallback ? *Material::Magenta() : *mat;
+            p->Set("uColor", m.color);
+            p->Set("uUseVertexColor", m.vertexColor ? 1 : 0);
+            p->Set("uLit", m.shader == Material::shading::lit ? 1 : 0);
+            p->Set("uUseTexture", tex ? 1 : 0);
+            if (tex) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, tex);
+                p->Set("uTex", 0);
+            }
+        }
+        if (mat->doubleSided) glDisable(GL_CULL_FACE);
+        GpuMesh* g = Upload(*mesh);
+        glBindVertexArray(g->vao);
+        PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
+        const auto count = static_cast<GLsizei>(j - i);
+        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<long>(g->indexCount / 3) * count;
+        if (mat->doubleSided) glEnable(GL_CULL_FACE);
+        i = j;
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, const FrameLights& l) {
+    GlProgram* p = sky.shader == Material::shading::sky ? Program("sky") : nullptr;
+    GpuMesh* g = Upload(*skyDome);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (p) {
+        p->Use();
+        p->Set("uViewRotProj", viewRotProj);
+        p->Set("uTop", sky.skyTop);
+        p->Set("uHorizon", sky.skyHorizon);
+        p->Set("uBottom", sky.skyBottom);
+        p->Set("uSunDir", l.sunDir);
+        p->Set("uSunColor", l.sunColor);
+        p->Set("uSunGlow", sky.sunGlow);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    } else if ((p = Program("fallback")) != nullptr) {
+        // A sky that cannot draw shows as a magenta dome around the camera.
+        p->Use();
+        p->Set("uViewProj", viewRotProj);
+        glBindVertexArray(g->vao);
+        for (GLuint i = 0; i < 4; ++i) glDisableVertexAttribArray(4 + i);
+        glVertexAttrib4f(4, 1, 0, 0, 0);
+        glVertexAttrib4f(5, 0, 1, 0, 0);
+        glVertexAttrib4f(6, 0, 0, 1, 0);
+        glVertexAttrib4f(7, 0, 0, 0, 1);
+        glDepthRange(1.0, 1.0);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDepthRange(0.0, 1.0);
+        for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(4 + i);
+    }
+    ++stats.drawCalls;
+    stats.triangles += g->indexCount / 3;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+} // namespace eng

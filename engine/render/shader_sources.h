@@ -1,0 +1,30 @@
+// The renderer's shader sources, kept without a #version line so the same text builds
+// as desktop GLSL 3.30 core and as GLSL ES 3.00 (Android). Stay inside the common subset:
+// explicit float literals, no implicit int-to-float conversion, layout locations only on
+// vertex inputs, one fragment output.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct ShaderSource {
+    std::string name;
+    std::string vertex;
+    std::string fragment;
+};
+
+class ShaderSources {
+public:
+    static constexpr std::string_view kDesktopHeader = "#version 330 core\n";
+    static constexpr std::string_view kEsHeader = "#version 300 es\nprecision highp float;\n";
+
+    // Every program the renderer builds ("lit", "sea", "sky", "colored", "fallback").
+    static const std::vector<ShaderSource>& All();
+    // The named program's sources, or none.
+    static const ShaderSource* Find(std::string_view name);
+};
+
+} // namespace eng

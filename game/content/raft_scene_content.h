@@ -1,0 +1,54 @@
+// Models and lighting of the raft scene: the first-person camera with the castaway's
+// arms, the start camera, the sun, the day and night skies, the sea and the starting
+// 3x3 raft, as plain builders the raft scene's logic reuses. Also registers the
+// look-only scene "raft-view" and the console command `night on|off`.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+#include <glm/glm.hpp>
+
+namespace eng {
+class GameObject;
+class World;
+} // namespace eng
+
+class RaftSceneContent {
+public:
+    static constexpr const char* VIEW_SCENE = "raft-view";
+
+    // Registers the "raft-view" scene and the `night` and `view` console commands.
+    static void Register();
+
+    // First-person camera "Main Camera" (tag "MainCamera") standing on the raft.
+    static eng::GameObject* BuildCamera(eng::World& world);
+    // The castaway's two arms under the camera, in the lower corners of the view.
+    static eng::GameObject* BuildArms(eng::World& world, eng::GameObject* camera);
+    // "StartCamera": looks at the raft from behind and above it, over the sea.
+    static eng::GameObject* BuildStartCamera(eng::World& world);
+    // "Sun": the directional light, set to day.
+    static eng::GameObject* BuildSun(eng::World& world);
+    // Sets the sky material of the render settings to the day sky.
+    static void BuildSky(eng::World& world);
+    // "Sea": the animated surface out to the horizon, centred on the raft.
+    static eng::GameObject* BuildSea(eng::World& world);
+    // "Raft": the nine floor tiles of the starting boat, cells (30..35, 30..35).
+    static eng::GameObject* BuildStartRaft(eng::World& world);
+    // One floor tile whose first cell is (cellX, cellZ) (tiles are 2x2 cells).
+    static eng::GameObject* BuildFloorTile(eng::World& world, int cellX, int cellZ, eng::GameObject* parent);
+
+    // Lighting of day or night: sun intensity and colour, sky material and, at night on
+    // capable devices, exponential fog. `sun` none: the world's object "Sun".
+    static void ApplyDayNight(eng::World& world, bool night, bool fogCapable = true);
+
+    static eng::MaterialPtr DaySky();
+    static eng::MaterialPtr NightSky();
+    static eng::MaterialPtr SeaMaterial();
+    static eng::MaterialPtr WoodMaterial();
+    static eng::MaterialPtr SkinMaterial();
+    static eng::MeshPtr FloorTileMesh();
+
+    // World centre of grid cell (x, z); cell (32, 32) is the world origin.
+    static glm::vec3 CellCentre(int x, int z);
+};
