@@ -53,8 +53,13 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         eng::Application app(opt, *backend);
-        GameBoot::Start(app);
-        code = app.Run();
+        if (!GameBoot::Start(app)) {
+            std::fprintf(stderr, "saltwake: there is no scene \"%s\"\n%s", opt.startScene.c_str(),
+                         CommandLine::Usage().c_str());
+            code = 2;
+        } else {
+            code = app.Run();
+        }
         app.world().Clear();
     }
     eng::Prefs::Install(nullptr);

@@ -3,8 +3,19 @@
 
 #include "engine/app/application.h"
 #include "engine/core/scene_manager.h"
+#include "game/content/flow_scenes.h"
+#include "game/core/flow_console.h"
+#include "game/core/scene.h"
 
-void GameBoot::Start(eng::Application& app) {
-    const std::string& first = app.options().startScene;
-    if (!first.empty()) app.world().scenes().LoadNow(first);
+bool GameBoot::Start(eng::Application& app) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        FlowScenes::Register();
+        FlowConsole::Register();
+    }
+    const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
+    if (!eng::SceneManager::Exists(first)) return false;
+    app.world().scenes().LoadNow(first);
+    return true;
 }

@@ -9,6 +9,6 @@ class Application;
 class GameBoot {
 public:
     // Registration is done once per program; the first scene is the command line's
-    // --scene or the raft scene.
-    static void Start(eng::Application& app);
+    // --scene or the raft scene. False when --scene names no scene.
+    static bool Start(eng::Application& app);
 };

@@ -5,27 +5,27 @@
 
 namespace eng {
 
-std::suspend_always Routine::promise_type::await_transform(WaitFrames w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitFrames& w) {
     kind = wait::frames;
     framesLeft = w.frames < 1 ? 1 : w.frames;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitSeconds& w) {
     kind = wait::scaled;
     until = World::Current().clock().time + w.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitRealSeconds& w) {
     kind = wait::real;
     until = World::Current().clock().unscaledTime + w.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitUntil& w) {
     kind = wait::until;
-    condition = std::move(w.condition);
+    condition = w.condition;
     return {};
 }
 

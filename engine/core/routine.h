@@ -5,7 +5,8 @@
 //       co_await eng::WaitFrames{1};
 //       co_await eng::WaitSeconds{2.0f};       // scaled game time
 //       co_await eng::WaitRealSeconds{1.0f};   // unscaled time, runs while paused
-//       co_await eng::WaitUntil{[self] { return self->ready; }};
+//       eng::WaitUntil ready{[self] { return self->ready; }};
+//       co_await ready;                         // a named wait, see below
 //   }
 #pragma once
 
@@ -43,10 +44,13 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        std::suspend_always await_transform(WaitFrames w);
-        std::suspend_always await_transform(WaitSeconds w);
-        std::suspend_always await_transform(WaitRealSeconds w);
-        std::suspend_always await_transform(WaitUntil w);
+        std::suspend_always await_transform(const WaitFrames& w);
+        std::suspend_always await_transform(const WaitSeconds& w);
+        std::suspend_always await_transform(const WaitRealSeconds& w);
+        std::suspend_always await_transform(const WaitUntil& w);
+        // A WaitUntil must be a named local: this compiler destroys a temporary holding a
+        // capture twice when the routine is stopped while it waits on it.
+        std::suspend_always await_transform(WaitUntil&& w) = delete;
 
         // True when the wait is over (counts a frame for frame waits).
         bool Ready();

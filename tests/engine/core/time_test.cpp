@@ -99,7 +99,8 @@ Routine Steps(std::vector<std::string>& log, bool& gate) {
     log.push_back("scaled");
     co_await WaitRealSeconds{0.5f};
     log.push_back("real");
-    co_await WaitUntil{[&gate] { return gate; }};
+    WaitUntil opened{[&gate] { return gate; }};
+    co_await opened;
     log.push_back("until");
 }
 

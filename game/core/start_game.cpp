@@ -1,0 +1,62 @@
+// Program start: tables and stores, music, the back key.
+#include "game/core/start_game.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/core/game_clock.h"
+#include "game/core/game_store.h"
+#include "game/core/global_define.h"
+#include "game/core/novice_guide.h"
+#include "game/core/table_stores.h"
+#include "game/inventory/new_inv_store.h"
+#include "game/platform/quill_pref.h"
+#include "game/ui/ui_hub.h"
+
+void StartGame::Init() {
+    if (mInitDone) return;
+    mInitDone = true;
+    TableStores::InitAll();
+    GameStore::Init();
+    NoviceGuide::Init();
+    NewInvStore::Init();
+    GlobalDefine::IsGoodPhone(); // works out the device tier
+}
+
+int StartGame::GetCurrentTime() { return GameClock::LocalSeconds(); }
+
+void StartGame::Awake() {
+    if (mInstance && mInstance.get() != this) {
+        // The raft scene is entered many times; only the first program object stays.
+        world().Destroy(&gameObject());
+        return;
+    }
+    mInstance = this;
+    world().DontDestroyOnLoad(&gameObject());
+    Init();
+    mIsFakeLoadingHided = false;
+    mIsFullScreenShowed = false;
+}
+
+void StartGame::Start() {
+    if (mInstance.get() != this) return;
+    if (GlobalDefine::IsGoodPhone()) {
+        if (auto* m = Music.get()) m->SetActive(true);
+        if (auto* s = Sound.get()) s->SetActive(true);
+    }
+    // The special-offer period needs the server time, which the desktop never has, so
+    // there is nothing to work out here.
+}
+
+void StartGame::Update() {
+    // The raft HUD handles the back key itself; the island pause comes with the island HUD.
+}
+
+void StartGame::OnExitGame() { UIHub::Current().ShowExit(); }
+
+void StartGame::OnApplicationQuit() {
+    if (mInstance.get() == this) world().Destroy(&gameObject());
+}
+
+void StartGame::OnDestroy() {
+    if (mInstance.get() == this) mInstance.reset();
+}
