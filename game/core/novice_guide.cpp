@@ -28,7 +28,8 @@ void NoviceGuide::Init() {
         return;
     }
     std::vector<int> steps;
-    for (std::string_view field : SlotCodec::Split(eng::Prefs::GetString(Key::NOVICE_STEP))) {
+    const std::string stored = eng::Prefs::GetString(Key::NOVICE_STEP);
+    for (std::string_view field : SlotCodec::Split(stored)) {
         const auto step = SlotCodec::ParseInt(field);
         if (!step || *step < 0 || *step >= STEP_COUNT || Holds(steps, *step)) {
             eng::Log::Warning(std::string(Key::NOVICE_STEP) + " : step \"" + std::string(field) + "\" dropped");

@@ -1,0 +1,8 @@
+// Developer console commands for the bag and the guide: give, bag, guide-done.
+#pragma once
+
+class InventoryConsole {
+public:
+    // Registers the commands once at boot; they act only through the stores' own operations.
+    static void Register();
+};
