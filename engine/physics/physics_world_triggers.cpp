@@ -26,12 +26,15 @@ void Deliver(PhysicsBody* a, PhysicsBody* b, bool enter) {
     GameObject& gb = cb->gameObject();
     GameObject* first = (a->trigger || !b->trigger) ? &ga : &gb;
     GameObject* second = first == &ga ? &gb : &ga;
-    if (enter) {
-        first->SendTriggerEnter(*second);
-        second->SendTriggerEnter(*first);
-    } else {
-        first->SendTriggerExit(*second);
-        second->SendTriggerExit(*first);
+    // Inactive objects run no call-backs (a switched-off object's contacts end quietly for it).
+    for (int i = 0; i < 2; ++i) {
+        GameObject* to = i == 0 ? first : second;
+        GameObject* about = i == 0 ? second : first;
+        if (!to->activeInHierarchy()) continue;
+        if (enter)
+            to->SendTriggerEnter(*about);
+        else
+            to->SendTriggerExit(*about);
     }
 }
 
@@ -88,8 +91,8 @@ void PhysicsWorld::Unregister(Collider& c) {
         Collider* oc = other ? other->ref.get() : nullptr;
         if (!oc) continue;
         GameObject& og = oc->gameObject();
-        if (!og.destroyed()) og.SendTriggerExit(self);
-        if (!self.destroyed()) self.SendTriggerExit(og);
+        if (!og.destroyed() && og.activeInHierarchy()) og.SendTriggerExit(self);
+        if (!self.destroyed() && self.activeInHierarchy()) self.SendTriggerExit(og);
     }
     auto it = std::find_if(m->bodies.begin(), m->bodies.end(),
                            [&](const std::unique_ptr<PhysicsBody>& x) { return x.get() == b; });
