@@ -129,9 +129,10 @@ unsigned CharacterController::Move(const glm::vec3& motion) {
         remaining = rest - n * glm::dot(rest, n);
     }
 
-    // Down: undo the step lift, fall, and look for ground one skin further.
+    // Down: undo the step lift, fall, and look for ground a little further (resting one
+    // skin above it counts as standing on it).
     float drop = stepUsed + fall;
-    auto ground = world->SweepCapsule(r, hh, c, c - glm::vec3(0, drop + skin, 0), mMask, self);
+    auto ground = world->SweepCapsule(r, hh, c, c - glm::vec3(0, drop + 2.0f * skin, 0), mMask, self);
     if (ground.hit) {
         c.y -= std::min(drop, std::max(0.0f, ground.distance - skin));
         flags |= CollisionFlags::Below;
