@@ -1,0 +1,318 @@
+// Script parsing and the per-frame command player.
+#include "engine/app/script_runner.h"
+
+#include "engine/app/application.h"
+#include "engine/core/console.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_widget.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace eng {
+namespace {
+ScriptRunner::TouchSink& TouchSinkRef() {
+    static ScriptRunner::TouchSink sink;
+    return sink;
+}
+ScriptRunner::KeySink& KeySinkRef() {
+    static ScriptRunner::KeySink sink;
+    return sink;
+}
+ScriptRunner::ScreenshotHook& ShotRef() {
+    static ScriptRunner::ScreenshotHook hook;
+    return hook;
+}
+
+void SendTouch(int phase, glm::vec2 pos) {
+    if (TouchSinkRef()) {
+        TouchSinkRef()(0, phase, pos);
+        return;
+    }
+    static const UICamera::phase kPhases[] = {UICamera::phase::began, UICamera::phase::moved, UICamera::phase::ended};
+    UICamera::Touch(0, kPhases[phase], pos);
+}
+
+void SendKey(const std::string& name, bool down) {
+    if (KeySinkRef()) KeySinkRef()(name, down);
+    else UICamera::Key(name, down);
+}
+
+bool ParseNumber(const std::string& w, float& out) {
+    char* end = nullptr;
+    out = std::strtof(w.c_str(), &end);
+    return end && *end == '\0' && !w.empty() && std::isfinite(out);
+}
+
+// A visible widget that takes touches, by object name; buttons must be enabled.
+UIWidget* FindTouchable(const std::string& name, std::string* why) {
+    UIRoot::LayoutAll();
+    std::vector<UIDrawItem> items;
+    UIRoot::CollectAll(items);
+    bool disabled = false;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        UIWidget* w = it->widget;
+        if (w->gameObject().name() != name || !w->raycastTarget()) continue;
+        if (w->ScreenRect().Intersect(it->clip).empty()) continue;
+        if (UIButton* b = w->gameObject().GetComponent<UIButton>(); b && !b->isEnabled()) {
+            disabled = true;
+            continue;
+        }
+        return w;
+    }
+    *why = disabled ? "widget " + name + " is disabled" : "no visible widget named " + name;
+    return nullptr;
+}
+
+class Player {
+public:
+    Player(Application& app, std::string file, std::vector<ScriptRunner::Command> cmds)
+        : mApp(app), mFile(std::move(file)), mCmds(std::move(cmds)) {}
+
+    // The application's event owns the player, so it goes with the application.
+    static void Start(const std::shared_ptr<Player>& p) {
+        p->mToken = p->mApp.preFrame.Add([p](float dt) { p->Frame(dt); });
+    }
+    void Stop() {
+        mDone = true;
+        mApp.preFrame.Remove(mToken);
+    }
+
+private:
+    void Fail(const ScriptRunner::Command& c, const std::string& why) {
+        std::fprintf(stderr, "%s:%d: %s\n", mFile.c_str(), c.line, why.c_str());
+        Log::Error(mFile + ":" + std::to_string(c.line) + ": " + why);
+        mDone = true;
+        mApp.RequestQuit(2);
+    }
+
+    void Frame(float dt) {
+        if (mDone) return;
+        if (mReleaseNext) {
+            mReleaseNext = false;
+            SendTouch(2, mTouchPos);
+        }
+        if (mDragLeft >= 0) {
+            mDragElapsed += dt;
+            const float k = mDragTotal > 0 ? std::min(1.0f, mDragElapsed / mDragTotal) : 1.0f;
+            mTouchPos = mDragFrom + (mDragTo - mDragFrom) * k;
+            SendTouch(1, mTouchPos);
+            if (k >= 1.0f) {
+                mDragLeft = -1;
+                SendTouch(2, mTouchPos);
+            }
+            return;
+        }
+        if (mWaitLeft > 0) {
+            mWaitLeft -= dt;
+            if (mWaitLeft > 1e-6) return;
+            mWaitLeft = 0;
+        }
+        if (mFramesLeft > 0 && --mFramesLeft > 0) return;
+        while (mNext < mCmds.size() && !mDone) {
+            const ScriptRunner::Command& c = mCmds[mNext++];
+            if (Run(c)) return; // the command spans frames
+        }
+        if (mNext >= mCmds.size() && !mDone) {
+            mDone = true;
+            Log::Info("script " + mFile + " finished");
+            if (mApp.options().headless) mApp.RequestQuit(0);
+        }
+    }
+
+    // True when the command holds the script for at least one frame.
+    bool Run(const ScriptRunner::Command& c) {
+        const auto& n = c.numbers;
+        if (c.verb == "tap" || c.verb == "tap-widget") {
+            glm::vec2 p{0, 0};
+            if (c.verb == "tap") {
+                p = {n[0], n[1]};
+            } else {
+                std::string why;
+                UIWidget* w = FindTouchable(c.text, &why);
+                if (!w) {
+                    Fail(c, why);
+                    return true;
+                }
+                p = w->ScreenRect().Intersect(UIRect{0, 0, 1e9f, 1e9f}).center();
+            }
+            mTouchPos = p;
+            SendTouch(0, p);
+            mReleaseNext = true;
+            return true;
+        }
+        if (c.verb == "press") {
+            mTouchPos = {n[0], n[1]};
+            SendTouch(0, mTouchPos);
+            return true;
+        }
+        if (c.verb == "release") {
+            SendTouch(2, mTouchPos);
+            return true;
+        }
+        if (c.verb == "drag") {
+            mDragFrom = {n[0], n[1]};
+            mDragTo = {n[2], n[3]};
+            mDragTotal = n[4];
+            mDragElapsed = 0;
+            mDragLeft = 1;
+            mTouchPos = mDragFrom;
+            SendTouch(0, mTouchPos);
+            return true;
+        }
+        if (c.verb == "key") {
+            SendKey(c.text, c.down);
+            return false;
+        }
+        if (c.verb == "wait") {
+            mWaitLeft = n[0];
+            return mWaitLeft > 0;
+        }
+        if (c.verb == "wait-frames") {
+            mFramesLeft = static_cast<int>(n[0]);
+            return mFramesLeft > 0;
+        }
+        if (c.verb == "screenshot") {
+            if (mApp.options().headless || !ShotRef()) Log::Info("screenshot " + c.text + ": no pictures headless");
+            else if (!ShotRef()(c.text)) Fail(c, "cannot write the screenshot " + c.text);
+            return false;
+        }
+        if (c.verb == "dump-state") {
+            if (!mApp.WriteDump(c.text)) Fail(c, "cannot write the state dump " + c.text);
+            return false;
+        }
+        if (c.verb == "console") {
+            ConsoleResult r = Console::Execute(c.text);
+            if (!r.output.empty()) std::printf("%s\n", r.output.c_str());
+            std::fflush(stdout);
+            if (!r.ok) Fail(c, "console \"" + c.text + "\" failed: " + r.output);
+            return false;
+        }
+        if (c.verb == "quit") {
+            mDone = true;
+            mApp.RequestQuit(0);
+            return true;
+        }
+        return false;
+    }
+
+    Application& mApp;
+    std::string mFile;
+    std::vector<ScriptRunner::Command> mCmds;
+    int mToken = 0;
+    std::size_t mNext = 0;
+    bool mDone = false;
+    bool mReleaseNext = false;
+    double mWaitLeft = 0;
+    int mFramesLeft = 0;
+    glm::vec2 mTouchPos{0, 0};
+    glm::vec2 mDragFrom{0, 0}, mDragTo{0, 0};
+    float mDragTotal = 0, mDragElapsed = 0;
+    int mDragLeft = -1;
+};
+
+std::weak_ptr<Player>& Current() {
+    static std::weak_ptr<Player> p;
+    return p;
+}
+} // namespace
+
+std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std::string& text, const std::string& file,
+                                                                     std::string* error) {
+    std::vector<Command> out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = file + ":" + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::size_t start = raw.find_first_not_of(" \t");
+        if (start == std::string::npos || raw[start] == '#') continue;
+        std::istringstream words(raw.substr(start));
+        Command c;
+        c.line = lineNo;
+        words >> c.verb;
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) args.push_back(w);
+        auto numbers = [&](std::size_t count, const char* usage) -> bool {
+            if (args.size() != count) return false;
+            for (const std::string& a : args) {
+                float v = 0;
+                if (!ParseNumber(a, v)) return false;
+                c.numbers.push_back(v);
+            }
+            (void)usage;
+            return true;
+        };
+        std::string rest;
+        if (c.verb == "console") {
+            const std::size_t at = raw.find("console", start) + 7;
+            const std::size_t b = raw.find_first_not_of(" \t", at);
+            rest = b == std::string::npos ? "" : raw.substr(b);
+        }
+        if (c.verb == "tap" || c.verb == "press") {
+            if (!numbers(2, "")) return fail(c.verb + " needs X Y (numbers)");
+        } else if (c.verb == "release" || c.verb == "quit") {
+            if (!args.empty()) return fail(c.verb + " takes no arguments");
+        } else if (c.verb == "drag") {
+            if (!numbers(5, "")) return fail("drag needs X1 Y1 X2 Y2 SECONDS (numbers)");
+            if (c.numbers[4] < 0) return fail("drag SECONDS must not be negative");
+        } else if (c.verb == "key") {
+            if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return fail("key needs NAME down|up");
+            c.text = args[0];
+            c.down = args[1] == "down";
+        } else if (c.verb == "tap-widget" || c.verb == "screenshot" || c.verb == "dump-state") {
+            if (args.size() != 1) return fail(c.verb + " needs one " + (c.verb == "tap-widget" ? "NAME" : "FILE"));
+            c.text = args[0];
+        } else if (c.verb == "wait") {
+            if (!numbers(1, "") || c.numbers[0] < 0) return fail("wait needs SECONDS (a number, not negative)");
+        } else if (c.verb == "wait-frames") {
+            if (!numbers(1, "") || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
+                return fail("wait-frames needs N (a whole number, not negative)");
+        } else if (c.verb == "console") {
+            if (rest.empty()) return fail("console needs a command line");
+            c.text = rest;
+        } else {
+            return fail("unknown command \"" + c.verb + "\"");
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::string ScriptRunner::Attach(Application& app, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read the script " + path;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    auto cmds = Parse(ss.str(), path, &error);
+    if (!cmds) return error;
+    Detach();
+    auto player = std::make_shared<Player>(app, path, std::move(*cmds));
+    Player::Start(player);
+    Current() = player;
+    return {};
+}
+
+void ScriptRunner::Detach() {
+    if (auto p = Current().lock()) p->Stop();
+    Current().reset();
+}
+
+void ScriptRunner::SetTouchSink(TouchSink sink) { TouchSinkRef() = std::move(sink); }
+void ScriptRunner::SetKeySink(KeySink sink) { KeySinkRef() = std::move(sink); }
+void ScriptRunner::SetScreenshotHook(ScreenshotHook hook) { ShotRef() = std::move(hook); }
+
+} // namespace eng
