@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         eng::Application app(opt, *backend);
+        // The store's troubles (damaged save moved aside, saving failing) reach the player.
+        eng::SqlitePrefStore* notices = store.get();
+        app.postFrame.Add([notices](float) {
+            while (auto text = notices->TakePlayerNotice()) GameBoot::ShowNotice(*text);
+        });
         if (!GameBoot::Start(app)) {
             std::fprintf(stderr, "saltwake: there is no scene \"%s\"\n%s", opt.startScene.c_str(),
                          CommandLine::Usage().c_str());

@@ -2,20 +2,38 @@
 #include "game/game_boot.h"
 
 #include "engine/app/application.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/raft_scene_content.h"
+#include "game/content/sound_recipes.h"
 #include "game/core/flow_console.h"
 #include "game/core/scene.h"
+#include "game/core/spine_console.h"
+#include "game/inventory/inventory_console.h"
+#include "game/ui/ui_hub.h"
+
+void GameBoot::Register() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    SoundRecipes::Register();
+    RaftSceneContent::Register();
+    FlowScenes::Register();
+    FlowConsole::Register();
+    SpineConsole::Register();
+    InventoryConsole::Register();
+}
 
 bool GameBoot::Start(eng::Application& app) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        FlowScenes::Register();
-        FlowConsole::Register();
-    }
+    Register();
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
     app.world().scenes().LoadNow(first);
     return true;
+}
+
+void GameBoot::ShowNotice(const std::string& text) {
+    eng::Log::Info("told the player: " + text);
+    UIHub::Current().ShowHint(text);
 }

@@ -6,43 +6,71 @@
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "game/content/raft_scene_content.h"
+#include "game/content/sound_recipes.h"
 #include "game/core/game_manager.h"
+#include "game/core/music_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/core/loading_level.h"
 #include "game/core/scene.h"
 #include "game/core/start_game.h"
 
-#include <glm/gtc/quaternion.hpp>
 
 namespace {
+
+// The program object with its sound and music players; on later entries into the raft
+// scene the first program object is still there and the new one removes itself.
+void BuildProgramObject(eng::World& w) {
+    eng::GameObject* sgObj = w.CreateObject("StartGame");
+    StartGame* sg = sgObj->AddComponent<StartGame>();
+    if (sgObj->destroyed()) return;
+    eng::GameObject* sound = w.CreateObject("Sound", sgObj);
+    sound->SetActive(false);
+    for (const std::string& name : SoundRecipes::Names())
+        if (name != SoundRecipes::MUSIC) w.CreateObject(name, sound);
+    sound->AddComponent<SoundManager>();
+    eng::GameObject* music = w.CreateObject("Music", sgObj);
+    music->SetActive(false);
+    music->AddComponent<MusicManager>();
+    sg->Sound = sound;
+    sg->Music = music;
+}
 
 void BuildStart(eng::SceneBuild& b) {
     b.Step([] {
         eng::World& w = eng::World::Current();
         eng::RenderSettings::Reset();
-        w.CreateObject("StartGame")->AddComponent<StartGame>();
+        BuildProgramObject(w);
+        RaftSceneContent::BuildSky(w);
+        RaftSceneContent::BuildSea(w);
+        RaftSceneContent::BuildStartRaft(w);
+    });
+    b.Step([] {
+        eng::World& w = eng::World::Current();
+        eng::GameObject* sun = RaftSceneContent::BuildSun(w);
 
-        eng::GameObject* sun = w.CreateObject("Sun");
-        sun->transform().SetLocalRotation(glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0)) *
-                                          glm::angleAxis(glm::radians(-30.0f), glm::vec3(0, 1, 0)));
-        eng::Light* light = sun->AddComponent<eng::Light>();
-        light->intensity = 0.6f;
-        light->color = {1.0f, 0.9725f, 0.8431f};
-
+        // The castaway: the first-person camera and the arms ride on it.
         eng::GameObject* player = w.CreateObject("Player");
         player->SetTag("Player");
         player->transform().SetPosition({0.5f, 0.0f, 0.5f});
+        eng::GameObject* cam = RaftSceneContent::BuildCamera(w);
+        cam->transform().SetParent(&player->transform(), false);
+        cam->transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+        RaftSceneContent::BuildArms(w, cam);
         player->SetActive(false); // switched on when play begins
-        eng::GameObject* startCam = w.CreateObject("StartCamera");
-        startCam->transform().SetPosition({6.0f, 4.0f, -6.0f});
+
+        eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
         eng::GameObject* spawner = w.CreateObject("Spawner");
         spawner->SetActive(false);
 
-        eng::GameObject* gmObj = w.CreateObject("GameManager");
-        GameManager* gm = gmObj->AddComponent<GameManager>();
+        GameManager* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
         gm->PlayerTrans = player;
+        gm->MainCamTrans = cam;
         gm->StartCamera = startCam;
         gm->SpawnerTrans = spawner;
-        gm->Sun = light;
+        gm->Sun = sun->GetComponent<eng::Light>();
+        gm->Day = RaftSceneContent::DaySky();
+        gm->Night = RaftSceneContent::NightSky();
     });
 }
 

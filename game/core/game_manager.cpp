@@ -5,11 +5,14 @@
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "game/content/raft_scene_content.h"
 #include "game/core/game_store.h"
 #include "game/core/global_define.h"
 #include "game/core/key.h"
 #include "game/core/novice_guide.h"
 #include "game/core/save_and_load.h"
+#include "game/core/sound.h"
+#include "game/core/sound_manager.h"
 #include "game/core/survival_store.h"
 #include "game/core/xp_store.h"
 #include "game/inventory/new_inv_store.h"
@@ -118,26 +121,12 @@ void GameManager::SwitchTime() {
 }
 
 void GameManager::ApplyLighting(bool night) {
-    eng::RenderSettings& rs = eng::RenderSettings::Get();
-    eng::Light* sun = Sun.get();
-    if (night) {
-        if (sun) {
-            sun->intensity = 0.5f;
-            sun->color = {0.2431f, 0.3647f, 0.6118f};
-        }
-        if (Night) rs.skybox = Night;
-        if (GlobalDefine::IsNewPhone()) {
-            rs.fog = true;
-            rs.fogColor = {0.0667f, 0.0667f, 0.0667f};
-        }
-    } else {
-        if (sun) {
-            sun->intensity = 0.6f;
-            sun->color = {1.0f, 0.9725f, 0.8431f};
-        }
-        if (Day) rs.skybox = Day;
-        rs.fog = false;
-    }
+    // Night: sun 0.5 (0.2431, 0.3647, 0.6118), the night sky and, on capable devices, fog
+    // (0.0667, 0.0667, 0.0667). Day: sun 0.6 (1, 0.9725, 0.8431), the day sky, no fog.
+    eng::RenderSettings::Get().sun = Sun;
+    RaftSceneContent::ApplyDayNight(world(), night, GlobalDefine::IsNewPhone());
+    if (Day && !night) eng::RenderSettings::Get().skybox = Day;
+    if (Night && night) eng::RenderSettings::Get().skybox = Night;
 }
 
 void GameManager::AddVP(float vp) {
@@ -156,6 +145,7 @@ void GameManager::AddHP(float hp) {
 }
 
 void GameManager::Injure(float hp) {
+    SoundManager::PlaySound(Sound::UNDER_ATTACK);
     AddHP(hp);
     UIHub::Current().ShowInjure(hp);
 }

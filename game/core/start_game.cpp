@@ -6,6 +6,7 @@
 #include "game/core/game_clock.h"
 #include "game/core/game_store.h"
 #include "game/core/global_define.h"
+#include "game/core/music_manager.h"
 #include "game/core/novice_guide.h"
 #include "game/core/table_stores.h"
 #include "game/inventory/new_inv_store.h"
@@ -42,6 +43,7 @@ void StartGame::Start() {
     if (GlobalDefine::IsGoodPhone()) {
         if (auto* m = Music.get()) m->SetActive(true);
         if (auto* s = Sound.get()) s->SetActive(true);
+        if (QuillPref::IsMusicOn()) MusicManager::MusicOn();
     }
     // The special-offer period needs the server time, which the desktop never has, so
     // there is nothing to work out here.

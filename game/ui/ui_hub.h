@@ -38,6 +38,8 @@ public:
     virtual void ReuseTool(int iid) = 0;
     virtual void ToCollect() = 0;
     virtual void OpenSpecialOffer() = 0;
+    // A one-line message for the player (the death hint, the save store's notices).
+    virtual void ShowHint(const std::string& text) = 0;
 };
 
 // Stand-in hub: remembers open screens and the last HUD values.
@@ -65,11 +67,13 @@ public:
     void ReuseTool(int iid) override { mTool = iid; }
     void ToCollect() override { mTool = 0; }
     void OpenSpecialOffer() override { Open("special-offer"); }
+    void ShowHint(const std::string& text) override { mHints.push_back(text); }
 
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
     const std::string& lastXP() const { return mLastXP; }
+    const std::vector<std::string>& hints() const { return mHints; }
     int clock() const { return mClock; }
     int gold() const { return mGold; }
     int tool() const { return mTool; }
@@ -78,6 +82,7 @@ public:
 private:
     void Open(const std::string& name);
     std::vector<std::string> mOpen;
+    std::vector<std::string> mHints;
     std::string mBanner;
     std::string mLastXP;
     bool mHud = false;
