@@ -105,6 +105,10 @@ SdlBackend::~SdlBackend() {
     Audio::CloseDevice();
     mRenderer.reset(); // GL objects go while the context lives
     if (mContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
+    // Mesa's EGL loses a little memory when an offscreen surface is destroyed, which the
+    // leak checker of test builds reports; offscreen windows stay (SDL keeps them) until
+    // the process ends, and video stays initialised for the next backend.
+    if (mConfig.offscreen) return;
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

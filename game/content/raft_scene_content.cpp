@@ -173,19 +173,20 @@ eng::GameObject* RaftSceneContent::BuildCamera(eng::World& world) {
 eng::GameObject* RaftSceneContent::BuildArms(eng::World& world, eng::GameObject* camera) {
     eng::GameObject* arms = world.CreateObject("Arms", camera);
     arms->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    static const eng::MeshPtr sleeve = eng::MeshKit::Cylinder(0.07f, 0.45f, 8, kSleeve);
-    static const eng::MeshPtr hand = eng::MeshKit::BevelledPlank({0.11f, 0.06f, 0.15f}, 0.015f, kSkin);
+    static const eng::MeshPtr sleeve = eng::MeshKit::Cylinder(0.045f, 0.42f, 8, kSleeve);
+    static const eng::MeshPtr hand = eng::MeshKit::BevelledPlank({0.08f, 0.045f, 0.11f}, 0.012f, kSkin);
     for (float side : {-1.0f, 1.0f}) {
         eng::GameObject* arm = world.CreateObject(side < 0 ? "ArmL" : "ArmR", arms);
-        arm->transform().SetLocalPosition({0.28f * side, -0.30f, 0.18f});
+        arm->transform().SetLocalPosition({0.30f * side, -0.34f, 0.22f});
         // Sleeves point forward (+z) and a little inward and up.
         arm->transform().SetLocalEulerAngles({75.0f, -12.0f * side, 0.0f});
         AddRenderer(arm, sleeve, SkinMaterial());
         eng::GameObject* h = world.CreateObject("Hand", arm);
-        h->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+        h->transform().SetLocalPosition({0.0f, 0.46f, 0.0f});
         h->transform().SetLocalEulerAngles({-75.0f, 0.0f, 0.0f});
         AddRenderer(h, hand, SkinMaterial());
     }
+    arms->SetLayerRecursively(ARMS_LAYER);
     return arms;
 }
 
@@ -196,6 +197,7 @@ eng::GameObject* RaftSceneContent::BuildStartCamera(eng::World& world) {
     auto* c = cam->AddComponent<eng::Camera>();
     c->fieldOfView = 50.0f;
     c->depth = 1;
+    c->cullingMask &= ~(1u << ARMS_LAYER);
     return cam;
 }
 
@@ -235,7 +237,7 @@ void RaftSceneContent::Register() {
     });
     eng::Console::Register("night", "night on|off", "switches the raft scene's lighting to night or day", "s",
                            [](const eng::ConsoleArgs& a) {
-                               const std::string& v = a.Str(1);
+                               const std::string& v = a.Str(0);
                                if (v != "on" && v != "off") return eng::ConsoleResult::Fail("say on or off");
                                if (!eng::World::HasCurrent()) return eng::ConsoleResult::Fail("no world");
                                ApplyDayNight(eng::World::Current(), v == "on");
@@ -243,7 +245,7 @@ void RaftSceneContent::Register() {
                            });
     eng::Console::Register("view", "view start|fp", "shows the raft from the start camera or first person", "s",
                            [](const eng::ConsoleArgs& a) {
-                               const std::string& v = a.Str(1);
+                               const std::string& v = a.Str(0);
                                if (v != "start" && v != "fp") return eng::ConsoleResult::Fail("say start or fp");
                                eng::GameObject* start = eng::World::Current().Find("StartCamera");
                                if (!start) return eng::ConsoleResult::Fail("no start camera in this scene");

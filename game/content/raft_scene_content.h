@@ -17,6 +17,8 @@ class World;
 class RaftSceneContent {
 public:
     static constexpr const char* VIEW_SCENE = "raft-view";
+    // Layer of the first-person view model (the arms); only the first-person camera sees it.
+    static constexpr int ARMS_LAYER = 9;
 
     // Registers the "raft-view" scene and the `night` and `view` console commands.
     static void Register();
