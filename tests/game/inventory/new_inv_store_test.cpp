@@ -90,6 +90,27 @@ TEST_F(BagTest, AFullBagKeepsWhatFitsAndReportsFailure) {
     EXPECT_EQ(Num(10), 30);
 }
 
+TEST_F(BagTest, CapacityCheckCountsEmptySlotsThenStackRoom) {
+    auto pairs = ScrapFrom6();
+    for (int i = 2; i < 6; ++i) pairs[i] = "1002,1";
+    pairs[8] = "1001,25";
+    LoadBag(pairs); // slot 1 is the only empty slot; planks: 25 of 30 in slot 8
+    const struct {
+        int iid;
+        int num;
+        bool fits;
+    } cases[] = {
+        {Iid::PLANK, 30, true},  {Iid::PLANK, 35, true}, {Iid::PLANK, 36, false},
+        {Iid::FISH, 10, true},   {Iid::FISH, 11, false}, {Iid::HAMMER, 1, true},
+        {Iid::HAMMER, 2, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NewInvStore::CanAddBagItem(c.iid, c.num), c.fits) << c.iid << " x " << c.num;
+    ASSERT_TRUE(NewInvStore::AddBagItem(Iid::PLANK, 35));
+    EXPECT_EQ(Num(8), 30);
+    EXPECT_EQ(Num(1), 30);
+}
+
 TEST_F(BagTest, SplitAndMerge) {
     LoadBag({"3000,1", "", "1001,5", "1003,1", "", "", "1001,12", "1001,15"});
     NewInvStore::SplitBagItem(2);
