@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h> // getpid: one temp folder per run
+
 namespace {
 
 namespace fs = std::filesystem;

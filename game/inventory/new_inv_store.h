@@ -117,7 +117,7 @@ private:
     static int Place(int iid, int num, std::vector<int>& filled);
     static int TakeFromBag(int iid, int num); // no write
 
-    static inline std::vector<std::optional<ItemInfo>> mBag;
+    static inline std::vector<std::optional<ItemInfo>> mBag = std::vector<std::optional<ItemInfo>>(SIZE);
     static inline std::map<int, int> mToolHPDict;
     static inline std::vector<ItemInfo> mStoreBag;
     static inline std::vector<ChestSlots*> mChestList;
