@@ -1,5 +1,4 @@
-// Raft grid costs: one placement test per footprint kind (run every frame while a
-// structure is dragged) and the placement search with its full ring of candidates.
+// Raft grid costs: one placement test per footprint kind and the full-ring placement search.
 #include "engine/core/log.h"
 #include "game/core/sid.h"
 #include "game/raft/grid_math.h"

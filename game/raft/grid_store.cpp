@@ -12,7 +12,6 @@
 #include <string>
 
 std::array<std::uint8_t, GridStore::CELLS> GridStore::mGrids{};
-bool GridStore::mHasGrid = false;
 std::optional<CoOrds> GridStore::mLastCo;
 std::optional<CoOrds> GridStore::mPreCo;
 float GridStore::mRightBorder = 0.0f;
@@ -33,8 +32,11 @@ std::string Num(int v) { return std::to_string(v); }
 // ---- Lifecycle -------------------------------------------------------------------
 
 void GridStore::Init() {
-    if (!mHasGrid) ReInit();
-    WallStore::Init();
+    // Every raft-scene start registers all saved structures again right after this,
+    // so the grids start from the bare boat: a structure met on its own cells is then
+    // always a second claim and can be refused.
+    ReInit();
+    WallStore::Reload();
     StairsStore::Init();
     NetStore::Init();
 }
@@ -44,7 +46,6 @@ void GridStore::ReInit() {
     // The starting boat: 6 x 6 cells, three by three floor tiles around the origin.
     for (int y = 30; y <= 35; ++y)
         for (int z = 30; z <= 35; ++z) Set(0, y, z, static_cast<std::uint8_t>(Sid::BOAT));
-    mHasGrid = true;
     mLastCo.reset();
     mPreCo.reset();
 }

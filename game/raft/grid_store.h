@@ -1,6 +1,4 @@
-// The raft's floor plan: one byte per cell holding the structure code there, the
-// snapping of free positions to each footprint, the placement rules and the geometric
-// questions other parts of the game ask about the raft.
+// The raft's floor plan: structure codes per cell, snapping, placement rules and raft queries.
 #pragma once
 
 #include "game/core/sid.h"
@@ -18,10 +16,9 @@ namespace eng {
 class GameObject;
 }
 
-// Static store, main thread only. The grid lives for the run of the program: Init
-// creates it once with the starting boat, the saved structures are registered again
-// on every raft-scene start, and Reload goes back to the bare boat for a new game.
-// Cells outside the grid read as empty and are never written.
+// Static store, main thread only. The grid is rebuilt on every raft-scene start: Init
+// resets it to the starting boat and the saved structures are registered again; the
+// island scenes leave it alone. Cells outside the grid read as empty and are never written.
 class GridStore {
 public:
     static constexpr int LEVELS = 16;
@@ -36,7 +33,7 @@ public:
     using Run = std::vector<glm::vec3>;
 
     // Lifecycle.
-    static void Init();   // grid once per run (with the boat), then the wall, stairs and net stores
+    static void Init();   // raft-scene start: the bare boat, no walls, no stairs or nets
     static void ReInit(); // bare boat; forgets the last two floor registrations
     static void Reload(); // new game: ReInit and empty wall grid, stairs and nets
 
@@ -148,7 +145,6 @@ private:
     static std::vector<Run> EdgeRuns(bool isLeft);
 
     static std::array<std::uint8_t, CELLS> mGrids;
-    static bool mHasGrid;
     static std::optional<CoOrds> mLastCo;
     static std::optional<CoOrds> mPreCo;
     static float mRightBorder;

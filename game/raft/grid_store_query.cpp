@@ -1,5 +1,4 @@
-// The raft's floor plan: questions about the raft's outline (borders, water points,
-// the octopus's tile, the edge runs that carry border decoration).
+// The raft's floor plan: outline queries (borders, water point, octopus tile, edge runs).
 #include "game/raft/grid_store.h"
 
 #include "engine/core/log.h"

@@ -1,5 +1,4 @@
-// The wall grid: walls, windows, doors and rails standing on the edges between floor
-// tiles, with the snapping of positions to edges and the rules for placing them.
+// The wall grid: wall pieces on the edges between floor tiles, their snapping and rules.
 #include "game/raft/wall_store.h"
 
 #include "engine/core/log.h"

@@ -1,5 +1,4 @@
-// Floor grid registration: the cells each footprint writes and clears, and the bad input
-// the structure loader may bring (unknown codes, off-grid positions, bad facings, overlaps).
+// Floor grid registration: the cells each footprint writes and clears, and refused bad input.
 #include "tests/game/raft/raft_grid_fixture.h"
 
 #include <limits>

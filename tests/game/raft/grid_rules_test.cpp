@@ -1,5 +1,4 @@
-// Floor grid placement rules: touching the boat, standing structures, the shipway's
-// side, upper-layer support through stairs, crop plots under floors, picking tiles up.
+// Floor grid placement rules for every footprint, upper layers, shipway and crop plots.
 #include "tests/game/raft/raft_grid_fixture.h"
 
 using namespace raft_test;

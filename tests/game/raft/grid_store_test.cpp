@@ -145,15 +145,35 @@ TEST_F(RaftGridTest, CellsOutsideTheGridReadEmpty) {
         EXPECT_EQ(GridStore::GetSid(c), 0) << c.ToString();
 }
 
-TEST_F(RaftGridTest, InitKeepsTheGridAndReloadGoesBackToTheBoat) {
-    Floor(36, 32);
+TEST_F(RaftGridTest, EnteringTheRaftSceneAgainRegistersTheSameStructuresAfresh) {
+    // What the structure loader does on every raft-scene start.
+    const auto loadSaved = [] {
+        return GridStore::RegistStct(Sid::BASE, TileAt(36, 32), kForward, true) &&
+               GridStore::RegistStct(Sid::CHEST, {4.5f, 0.0f, 0.0f}, kForward, true) &&
+               GridStore::RegistStct(Sid::WALL, {5.5f, 0.0f, 0.5f}, kForward, true);
+    };
     GridStore::Init();
-    EXPECT_EQ(GridStore::GetSid(0, 36, 32), Sid::BASE); // a scene change keeps the raft
-    GridStore::Reload();
-    EXPECT_EQ(GridStore::GetSid(0, 36, 32), 0);
-    EXPECT_EQ(GridStore::GetSid(0, 32, 32), Sid::BOAT);
-    EXPECT_FALSE(GridStore::LastCo().has_value());
-    EXPECT_FALSE(GridStore::PreCo().has_value());
+    ASSERT_TRUE(loadSaved());
+    LogCatcher log;
+    GridStore::Init(); // back from an island
+    EXPECT_TRUE(loadSaved());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(CountCells(static_cast<std::uint8_t>(Sid::CHEST)), 2);
+    EXPECT_EQ(WallStore::GetWall({0, 19, 33}), Sid::WALL);
+    // A second copy of a saved chest is still a second claim.
+    EXPECT_FALSE(GridStore::RegistStct(Sid::CHEST, {4.5f, 0.0f, 0.0f}, kForward, true));
+}
+
+TEST_F(RaftGridTest, InitAndReloadStartFromTheBareBoat) {
+    for (void (*start)() : {&GridStore::Init, &GridStore::Reload}) {
+        Floor(36, 32);
+        start();
+        EXPECT_EQ(GridStore::GetSid(0, 36, 32), 0);
+        EXPECT_EQ(GridStore::GetSid(0, 32, 32), Sid::BOAT);
+        EXPECT_EQ(CountCells(static_cast<std::uint8_t>(Sid::BOAT)), 36);
+        EXPECT_FALSE(GridStore::LastCo().has_value());
+        EXPECT_FALSE(GridStore::PreCo().has_value());
+    }
 }
 
 TEST(CoOrdsTest, ArithmeticEqualityAndText) {

@@ -1,5 +1,4 @@
-// Stairs and nets registries: the highest reachable layer and the engine layers they
-// are put on while build view edits a layer.
+// Stairs and nets registries: the highest reachable layer and the engine layers they take.
 #include "tests/game/raft/raft_grid_fixture.h"
 
 #include "engine/core/world.h"

@@ -1,5 +1,4 @@
-// Wall grid: snapping to tile edges, the wall rule, stacking, cutting structures,
-// the nearest free edge and the next-wall suggestion.
+// Wall grid: edge snapping, the wall rule, stacking, cut structures, nearest and next edge.
 #include "tests/game/raft/raft_grid_fixture.h"
 
 using namespace raft_test;
@@ -159,11 +158,11 @@ TEST_F(WallRules, RegistRefusesWhatIsNotAWallPiece) {
     EXPECT_FALSE(WallStore::LastWallCo().has_value());
 }
 
-TEST_F(WallRules, InitKeepsTheWallsAndReloadEmptiesThem) {
-    ASSERT_TRUE(WallStore::Regist({5.5f, 0.0f, 0.5f}, Sid::DOOR));
-    GridStore::Init();
-    EXPECT_EQ(WallStore::GetWall({0, 19, 33}), Sid::DOOR);
-    GridStore::Reload();
-    EXPECT_EQ(WallStore::GetWall({0, 19, 33}), 0);
-    EXPECT_FALSE(WallStore::LastWallCo().has_value());
+TEST_F(WallRules, GridInitAndReloadEmptyTheWalls) {
+    for (void (*start)() : {&GridStore::Init, &GridStore::Reload}) {
+        ASSERT_TRUE(WallStore::Regist({5.5f, 0.0f, 0.5f}, Sid::DOOR));
+        start();
+        EXPECT_EQ(WallStore::GetWall({0, 19, 33}), 0);
+        EXPECT_FALSE(WallStore::LastWallCo().has_value());
+    }
 }
