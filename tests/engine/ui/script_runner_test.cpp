@@ -1,0 +1,103 @@
+// Scripted input: parse errors with file and line, a gallery button tapped through the
+// script in-process, and the real binary's exit codes and dumped state.
+#include "engine/app/application.h"
+#include "engine/app/script_runner.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/ui_gallery.h"
+#include "support/run_process.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace eng;
+
+TEST(UIScript, BadLinesNameTheFileLineAndReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap 10\n", "s.txt:1: tap needs X Y (numbers)"},
+        {"# note\n\nwait 1\nfly 1 2\n", "s.txt:4: unknown command \"fly\""},
+        {"key escape sideways\n", "s.txt:1: key needs NAME down|up"},
+        {"wait -1\n", "s.txt:1: wait needs SECONDS (a number, not negative)"},
+        {"wait-frames 1.5\n", "s.txt:1: wait-frames needs N (a whole number, not negative)"},
+        {"drag 1 2 3 4\n", "s.txt:1: drag needs X1 Y1 X2 Y2 SECONDS (numbers)"},
+        {"quit now\n", "s.txt:1: quit takes no arguments"},
+        {"console\n", "s.txt:1: console needs a command line"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_FALSE(ScriptRunner::Parse(c.text, "s.txt", &err)) << c.text;
+        EXPECT_EQ(err, c.error);
+    }
+    std::string err;
+    auto ok = ScriptRunner::Parse("tap 1 2\r\n  console timescale 0.5\nwait-frames 3\n", "s.txt", &err);
+    ASSERT_TRUE(ok) << err;
+    ASSERT_EQ(ok->size(), 3u);
+    EXPECT_EQ((*ok)[1].text, "timescale 0.5");
+}
+
+namespace {
+std::string WriteFile(const std::string& dir, const std::string& name, const std::string& text) {
+    std::string path = dir + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+}
+} // namespace
+
+TEST(UIScript, TapWidgetPressesTheGalleryButtonWhilePaused) {
+    UIGallery::Register();
+    std::string dir = MakeTempDir("ui_script");
+    const std::string dump = dir + "/state.json";
+    AppOptions opt;
+    opt.headless = true;
+    opt.frames = 2000;
+    NullBackend backend;
+    int code = -1;
+    {
+        Application app(opt, backend);
+        app.world().scenes().LoadNow("ui-gallery");
+        const std::string script = WriteFile(dir, "s.txt",
+                                             "wait-frames 1\ntap-widget GalleryButton\nwait 0.5\n"
+                                             "tap-widget GalleryButton\ndump-state " + dump + "\nquit\n");
+        ASSERT_EQ(ScriptRunner::Attach(app, script), "");
+        code = app.Run();
+        app.world().Clear();
+    }
+    EXPECT_EQ(code, 0);
+    std::ifstream in(dump);
+    nlohmann::json j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["ui"]["counter"], 2);
+    bool sawLabel = false;
+    for (const auto& w : j["ui"]["widgets"])
+        if (w["name"] == "GalleryCount") sawLabel = w["text"] == "点击次数：2";
+    EXPECT_TRUE(sawLabel);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(UIScript, RealBinaryTapsTheGalleryButtonAndStopsOnBadLines) {
+    std::string dir = MakeTempDir("ui_script_exe");
+    const std::string dump = dir + "/state.json";
+    const std::string good = WriteFile(dir, "good.txt",
+                                       "wait 0.2\ntap-widget GalleryButton\nwait-frames 2\ndump-state " + dump + "\nquit\n");
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--scene", "ui-gallery", "--script", good, "--data-dir", dir});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dump);
+    ASSERT_TRUE(in) << r.output;
+    EXPECT_EQ(nlohmann::json::parse(in)["ui"]["counter"], 1);
+
+    const std::string bad = WriteFile(dir, "bad.txt", "wait 0.1\ntap 1\n");
+    r = RunProcess(SALTWAKE_EXE, {"--headless", "--scene", "ui-gallery", "--script", bad, "--data-dir", dir});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(bad + ":2: tap needs X Y"), std::string::npos) << r.output;
+
+    const std::string missing = WriteFile(dir, "missing.txt", "tap-widget NoSuchWidget\n");
+    r = RunProcess(SALTWAKE_EXE, {"--headless", "--scene", "ui-gallery", "--script", missing, "--data-dir", dir});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(missing + ":1: no visible widget named NoSuchWidget"), std::string::npos) << r.output;
+    std::filesystem::remove_all(dir);
+}
