@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 
 #include "engine/app/application.h"
+#include "engine/app/script_runner.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/prefs/data_dir.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
         if (!GameBoot::Start(app)) {
             std::fprintf(stderr, "saltwake: there is no scene \"%s\"\n%s", opt.startScene.c_str(),
                          CommandLine::Usage().c_str());
+            code = 2;
+        } else if (std::string err = opt.scriptPath.empty() ? std::string() : eng::ScriptRunner::Attach(app, opt.scriptPath);
+                   !err.empty()) {
+            std::fprintf(stderr, "saltwake: %s\n", err.c_str());
             code = 2;
         } else {
             code = app.Run();

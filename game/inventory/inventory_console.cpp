@@ -46,9 +46,11 @@ eng::ConsoleResult Bag(const eng::ConsoleArgs&) {
 }
 
 eng::ConsoleResult GuideDone(const eng::ConsoleArgs&) {
+    // The opening (move lesson) ends as the guide itself ends it, so play starts at once.
+    NoviceGuide::NotFirst();
     if (!NoviceGuide::Steps()) return eng::ConsoleResult::Ok("the guide is already over");
     for (int step = 0; step < NoviceGuide::STEP_COUNT; ++step) NoviceGuide::AddStep(step);
-    return eng::ConsoleResult::Ok("every guide step recorded; the guide stays off from the next start");
+    return eng::ConsoleResult::Ok("the opening is over and every guide step is recorded");
 }
 } // namespace
 
@@ -56,5 +58,5 @@ void InventoryConsole::Register() {
     eng::Console::Register("give", "give IID N", "adds N of item IID to the bag; what does not fit waits in the overflow list",
                            "ii", Give);
     eng::Console::Register("bag", "bag", "prints the bag's slots, durabilities and the overflow list", "", Bag);
-    eng::Console::Register("guide-done", "guide-done", "records every first-play guide step as done", "", GuideDone);
+    eng::Console::Register("guide-done", "guide-done", "ends the opening and records every first-play guide step as done", "", GuideDone);
 }

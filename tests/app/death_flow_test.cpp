@@ -1,0 +1,67 @@
+// A whole new game played headless by the real binary: no food or water for 1,700
+// seconds, death on the 1,400th tick, and a restart that keeps what was built and learned.
+#include "support/run_process.h"
+
+#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json Load(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+int PrefInt(const nlohmann::json& dump, const std::string& key) {
+    const auto& p = dump["prefs"];
+    if (!p.contains(key)) return -9999;
+    return p[key]["value"].get<int>();
+}
+
+TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
+    std::string dir = MakeTempDir("saltwake-death");
+    ASSERT_FALSE(dir.empty());
+    const std::string script = dir + "/death.txt";
+    std::ofstream(script) << "# a new game left to starve\n"
+                             "console new-game\n"
+                             "wait 5\n"
+                             "console xp 30\n"
+                             "console prefs xp\n"
+                             "wait 1695\n"
+                             "dump-state " << dir << "/dead.json\n"
+                             "console restart\n"
+                             "wait 6\n"
+                             "dump-state " << dir << "/after.json\n"
+                             "quit\n";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done",
+                                                "--script", script});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    nlohmann::json dead = Load(dir + "/dead.json");
+    EXPECT_EQ(dead["scene"], "Start");
+    EXPECT_EQ(PrefInt(dead, "hp"), 0);
+    EXPECT_EQ(PrefInt(dead, "vp"), 0);
+    EXPECT_EQ(PrefInt(dead, "tp"), 0);
+    EXPECT_EQ(PrefInt(dead, "time"), 1400);  // the tick that found HP at 0, then time stood still
+    EXPECT_EQ(PrefInt(dead, "lastHomeTime"), 1400);
+    EXPECT_EQ(PrefInt(dead, "xp"), 30);
+    EXPECT_TRUE(dead["prefs"].contains("playerPos"));
+
+    nlohmann::json after = Load(dir + "/after.json");
+    EXPECT_EQ(after["scene"], "Start");
+    EXPECT_EQ(PrefInt(after, "vp"), 100);
+    EXPECT_EQ(PrefInt(after, "tp"), 100);
+    EXPECT_GE(PrefInt(after, "hp"), 49);  // restarted at 50 and ticking again
+    EXPECT_EQ(PrefInt(after, "xp"), 30);
+    EXPECT_GT(PrefInt(after, "time"), 1400);
+    EXPECT_EQ(after["prefs"]["bag"]["value"].get<std::string>().rfind("3000,1,", 0), 0u);
+    EXPECT_EQ(PrefInt(after, "play"), 2);
+    fs::remove_all(dir);
+}
+
+} // namespace
