@@ -51,6 +51,7 @@ std::optional<FontFile> Font::FindCjkFont(std::string* error) {
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pat);
+        FcFini(); // fontconfig is needed only for this look-up; frees its cache
         if (found) return found;
     }
     // Face 2 of the Noto collection is the simplified Chinese one.

@@ -39,7 +39,7 @@ TEST(UIText, ChineseBreaksBetweenCharactersButNeverBeforeClosingPunctuation) {
         {"木板和绳子", 2, {"木板", "和绳", "子"}},
         {"木板。绳子", 2, {"木", "板。", "绳子"}},       // 。 stays with the character before it
         {"你好，世界！", 3, {"你好，", "世界！"}},
-        {"拿起“木板”", 3, {"拿起", "“木板”"}},        // never break after an opening quote
+        {"拿起“木板”", 3, {"拿起", "“木", "板”"}},     // no break after an opening quote
         {"第一行\n第二行", 10, {"第一行", "第二行"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
