@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/ui_gallery.h"
 #include "game/content/flow_scenes.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -19,6 +20,7 @@ void GameBoot::Register() {
     registered = true;
     SoundRecipes::Register();
     RaftSceneContent::Register();
+    eng::UIGallery::Register();
     FlowScenes::Register();
     FlowConsole::Register();
     SpineConsole::Register();
