@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/script_runner.h"
+#include "engine/ui/ui_console.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/prefs/data_dir.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         app.postFrame.Add([notices](float) {
             while (auto text = notices->TakePlayerNotice()) GameBoot::ShowNotice(*text);
         });
+        eng::UIConsole::Install(); // `timescale`, `scene` and the backquote console
         if (!GameBoot::Start(app)) {
             std::fprintf(stderr, "saltwake: there is no scene \"%s\"\n%s", opt.startScene.c_str(),
                          CommandLine::Usage().c_str());

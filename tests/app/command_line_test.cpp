@@ -65,6 +65,17 @@ TEST_F(CommandLineTest, DumpStateHasSceneStoreAndObjects) {
     }
 }
 
+TEST_F(CommandLineTest, SecondsRunToTheEndEvenWithTimeStopped) {
+    // Console lines run in order after the first frame; a stopped clock must not stall --seconds.
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--seconds", "30", "--data-dir", dir,
+                                                "--exec", "timescale 0", "--exec", "help timescale"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("timescale"), std::string::npos) << r.output;
+    ProcessResult bad = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "3", "--data-dir", dir, "--scene", "nowhere"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("there is no scene \"nowhere\""), std::string::npos) << bad.output;
+}
+
 TEST_F(CommandLineTest, VersionAndHelp) {
     ProcessResult v = RunProcess(SALTWAKE_EXE, {"--version"});
     EXPECT_EQ(v.exitCode, 0);
