@@ -69,6 +69,9 @@ PhysicsWorldMap& PhysicsWorlds();
 bool RayPrimitive(const PhysicsBody& b, const glm::vec3& origin, const glm::vec3& dir, float maxDist,
                   float& dist, glm::vec3& normal);
 
+// Overlap of two shaped bodies for the shape pairs it knows (`decided` says whether it did).
+bool OverlapPrimitives(const PhysicsBody& a, const PhysicsBody& b, bool& decided);
+
 inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }

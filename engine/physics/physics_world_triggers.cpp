@@ -38,23 +38,41 @@ void Deliver(PhysicsBody* a, PhysicsBody* b, bool enter) {
     }
 }
 
+// Bullet's answer for the shape pairs the exact tests do not cover.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() < 0.0f) touching = true;
+        return 0;
+    }
+};
+
 } // namespace
 
 void PhysicsWorld::UpdateTriggers() {
+    // The pair cache only holds pairs with a trigger in them (broadphase groups).
     m->broadphase.calculateOverlappingPairs(&m->dispatcher);
-    m->dispatcher.dispatchAllCollisionPairs(m->broadphase.getOverlappingPairCache(), m->world.getDispatchInfo(),
-                                            &m->dispatcher);
     std::vector<Pair> now;
-    const int count = m->dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* man = m->dispatcher.getManifoldByIndexInternal(i);
-        auto* a = static_cast<PhysicsBody*>(man->getBody0()->getUserPointer());
-        auto* b = static_cast<PhysicsBody*>(man->getBody1()->getUserPointer());
+    btBroadphasePairArray& pairs = m->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& bp = pairs[i];
+        if (!TestAabbAgainstAabb2(bp.m_pProxy0->m_aabbMin, bp.m_pProxy0->m_aabbMax, bp.m_pProxy1->m_aabbMin,
+                         bp.m_pProxy1->m_aabbMax))
+            continue;
+        auto* oa = static_cast<btCollisionObject*>(bp.m_pProxy0->m_clientObject);
+        auto* ob = static_cast<btCollisionObject*>(bp.m_pProxy1->m_clientObject);
+        auto* a = static_cast<PhysicsBody*>(oa->getUserPointer());
+        auto* b = static_cast<PhysicsBody*>(ob->getUserPointer());
         if (!(a->trigger || b->trigger) || !Live(a) || !Live(b)) continue;
         if (&a->collider->gameObject() == &b->collider->gameObject()) continue;
-        bool touching = false;
-        for (int p = 0; p < man->getNumContacts() && !touching; ++p)
-            touching = man->getContactPoint(p).getDistance() < 0.0f;
+        bool decided = false;
+        bool touching = OverlapPrimitives(*a, *b, decided);
+        if (!decided) {
+            TouchCallback cb;
+            m->world.contactPairTest(oa, ob, cb);
+            touching = cb.touching;
+        }
         if (touching) now.emplace_back(std::min(a->id, b->id), std::max(a->id, b->id));
     }
     std::sort(now.begin(), now.end());
