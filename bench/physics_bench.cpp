@@ -107,6 +107,7 @@ void BM_MovingTriggers200(benchmark::State& state) {
         }
         Physics::Step();
     }
+    state.counters["contacts"] = static_cast<double>(Physics::Get().triggerContactCount());
 }
 BENCHMARK(BM_MovingTriggers200);
 

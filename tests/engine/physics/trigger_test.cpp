@@ -1,4 +1,5 @@
 // Trigger volumes: enter and exit exactly once per contact change, to both objects.
+#include "engine/physics/mesh_collider.h"
 #include "physics_scene.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,68 @@ TEST(TriggerOrder, ManyPairsAreDeliveredInColliderOrder) {
     for (int i = 5; i >= 0; --i) balls[i]->transform().SetPosition({(i / 2) * 10.0f, 0, (i % 2) * 0.8f});
     Physics::Step();
     EXPECT_EQ(log, (Log{"b0+b1", "b1+b0", "b2+b3", "b3+b2", "b4+b5", "b5+b4"}));
+}
+
+} // namespace
+
+namespace {
+
+// Every shape pair the trigger test decides, near the touching distance, rotated boxes too.
+TEST(TriggerShapes, OverlapNearTheTouchingDistance) {
+    using namespace eng;
+    enum Kind { box, rotatedBox, sphere, capsule, mesh };
+    auto make = [](PhysicsScene& s, Kind k, const glm::vec3& p, bool trigger) -> float {
+        GameObject* g = s.world.CreateObject("o");
+        g->transform().SetPosition(p);
+        Collider* c = nullptr;
+        float halfWidth = 0.5f; // reach along x from the centre
+        switch (k) {
+        case box: c = g->AddComponent<BoxCollider>(); break;
+        case rotatedBox:
+            g->transform().SetLocalEulerAngles({0, 45, 0});
+            c = g->AddComponent<BoxCollider>();
+            halfWidth = 0.70710678f;
+            break;
+        case sphere: c = g->AddComponent<SphereCollider>(); break;
+        case capsule: {
+            auto* cap = g->AddComponent<CapsuleCollider>();
+            cap->SetDirection(0); // lying along x: reach 1
+            c = cap;
+            halfWidth = 1.0f;
+            break;
+        }
+        case mesh: { // a vertical square facing x, at the centre
+            auto m = std::make_shared<MeshData>();
+            m->vertices = {{0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}};
+            m->indices = {0, 1, 2, 0, 2, 3};
+            auto* mc = g->AddComponent<MeshCollider>();
+            mc->SetMesh(m);
+            c = mc;
+            halfWidth = 0.0f;
+            break;
+        }
+        }
+        c->SetTrigger(trigger);
+        return halfWidth;
+    };
+    const Kind kinds[] = {box, rotatedBox, sphere, capsule, mesh};
+    const char* names[] = {"box", "rotated box", "sphere", "capsule", "mesh"};
+    for (Kind a : kinds)
+        for (Kind b : kinds) {
+            if (a == mesh && b == mesh) continue; // meshes never touch each other
+            if (b == mesh && a == rotatedBox) continue;
+            for (float gap : {-0.05f, 0.05f}) {
+                PhysicsScene s;
+                float ra = make(s, a, {0, 0, 0}, true);
+                // The other's reach is known only once made: place it, then move it.
+                PhysicsScene probe;
+                float rb = make(probe, b, {0, 0, 0}, false);
+                make(s, b, {ra + rb + gap, 0, 0}, false);
+                s.physics().UpdateTriggers();
+                EXPECT_EQ(s.physics().triggerContactCount(), gap < 0 ? 1u : 0u)
+                    << names[a] << " trigger against " << names[b] << " at gap " << gap;
+            }
+        }
 }
 
 } // namespace
