@@ -17,6 +17,10 @@ public:
 
     MeshPtr mesh;
     MaterialPtr material;
+    // Drawn instead of `mesh` when the object is farther than `lodDistance` from the
+    // camera (none: always `mesh`). Both should have about the same bounds.
+    MeshPtr lodMesh;
+    float lodDistance = 20.0f;
     // Skip frustum culling (the sea and other surfaces that reach the horizon).
     bool alwaysVisible = false;
 

@@ -21,7 +21,8 @@ public:
         long triangles = 0;
         int visibleRenderers = 0;
         int culledRenderers = 0;
-        double submitMs = 0.0; // CPU time spent in Render
+        double submitMs = 0.0;  // CPU time spent in Render, GL driver calls included
+        double prepareMs = 0.0; // of which gathering, culling, sorting and packing instances
     };
 
     Renderer();

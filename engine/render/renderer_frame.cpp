@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <tuple>
 
 namespace eng {
@@ -103,6 +104,7 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     }
 
     // Gather what this camera sees.
+    auto prep0 = std::chrono::steady_clock::now();
     items.clear();
     const glm::vec3 camPos = lights.cameraPos;
     for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
@@ -115,8 +117,14 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
             continue;
         }
         const glm::mat4& m = r->transform().localToWorld();
-        float depth = mat->transparent ? glm::length(glm::vec3(m[3]) - camPos) : 0.0f;
-        items.push_back({mat, r->mesh.get(), m, depth});
+        Mesh* mesh = r->mesh.get();
+        float dist2 = 0.0f;
+        if (r->lodMesh || mat->transparent) {
+            glm::vec3 d = glm::vec3(m[3]) - camPos;
+            dist2 = glm::dot(d, d);
+            if (r->lodMesh && dist2 > r->lodDistance * r->lodDistance) mesh = r->lodMesh.get();
+        }
+        items.push_back({mat, mesh, m, mat->transparent ? std::sqrt(dist2) : 0.0f});
     }
     stats.visibleRenderers += static_cast<int>(items.size());
 
@@ -131,6 +139,7 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     // One upload of every instance matrix of this camera.
     instances.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) instances[i] = items[i].model;
+    stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prep0).count();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4));
     if (bytes > instanceCapacity) {

@@ -119,13 +119,34 @@ eng::MeshPtr RaftSceneContent::FloorTileMesh() {
     return mesh;
 }
 
+eng::MeshPtr RaftSceneContent::FloorTileFarMesh() {
+    static const eng::MeshPtr mesh = [] {
+        auto m = std::make_shared<eng::Mesh>();
+        const float side = 2.0f * Const::GRID_LEN, h = side * 0.5f, y0 = 0.0f, y1 = -0.28f;
+        for (int i = 0; i < 3; ++i) {
+            float x0 = -h + static_cast<float>(i) * side / 3.0f, x1 = x0 + side / 3.0f;
+            glm::vec4 c = (i == 1) ? kWood : glm::vec4(glm::vec3(kWood) * 0.93f, 1.0f);
+            m->AddFlatQuad({x0, y0, h}, {x1, y0, h}, {x1, y0, -h}, {x0, y0, -h}, c);
+        }
+        m->AddFlatQuad({-h, y1, h}, {h, y1, h}, {h, y0, h}, {-h, y0, h}, kWoodDark);
+        m->AddFlatQuad({h, y1, h}, {h, y1, -h}, {h, y0, -h}, {h, y0, h}, kWoodDark);
+        m->AddFlatQuad({h, y1, -h}, {-h, y1, -h}, {-h, y0, -h}, {h, y0, -h}, kWoodDark);
+        m->AddFlatQuad({-h, y1, -h}, {-h, y1, h}, {-h, y0, h}, {-h, y0, -h}, kWoodDark);
+        m->RecalculateBounds();
+        return m;
+    }();
+    return mesh;
+}
+
 eng::GameObject* RaftSceneContent::BuildFloorTile(eng::World& world, int cellX, int cellZ, eng::GameObject* parent) {
     eng::GameObject* tile = world.CreateObject("Floor", parent);
     // The tile spans cells x..x+1 and z..z+1: its centre is half a cell past the first.
     glm::vec3 c = CellCentre(cellX, cellZ) + glm::vec3(0.5f, 0.0f, 0.5f) * Const::GRID_LEN;
     tile->transform().SetPosition(c);
     tile->SetLayer(Const::BASE_LAYER);
-    AddRenderer(tile, FloorTileMesh(), WoodMaterial());
+    auto* r = AddRenderer(tile, FloorTileMesh(), WoodMaterial());
+    r->lodMesh = FloorTileFarMesh();
+    r->lodDistance = 14.0f;
     return tile;
 }
 
@@ -140,7 +161,7 @@ eng::GameObject* RaftSceneContent::BuildSea(eng::World& world) {
     eng::GameObject* sea = world.CreateObject("Sea");
     sea->SetLayer(Const::LAYER_WATER);
     sea->transform().SetPosition({0.5f, Const::SEA_LEVEL, 0.5f});
-    static const eng::MeshPtr disc = eng::MeshKit::SeaDisc(1800.0f, 0.5f, 90, 96);
+    static const eng::MeshPtr disc = eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72);
     auto* r = AddRenderer(sea, disc, SeaMaterial());
     r->alwaysVisible = true;
     return sea;

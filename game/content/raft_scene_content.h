@@ -50,6 +50,8 @@ public:
     static eng::MaterialPtr WoodMaterial();
     static eng::MaterialPtr SkinMaterial();
     static eng::MeshPtr FloorTileMesh();
+    // The same tile for the distance: flat planks without bevels or beams.
+    static eng::MeshPtr FloorTileFarMesh();
 
     // World centre of grid cell (x, z); cell (32, 32) is the world origin.
     static glm::vec3 CellCentre(int x, int z);
