@@ -3,6 +3,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/prefs/pref_store.h"
 
 #include <cstdio>
@@ -55,6 +56,7 @@ void Application::Frame(float dt) {
     preFrame.Invoke(dt);
     if (!mBackend.PumpEvents()) RequestQuit(0);
     mWorld.BeginFrame(dt);
+    Physics::Step(); // colliders follow this frame's moves; trigger enter/exit go out
     mBackend.Render(mWorld);
     mWorld.EndFrame();
     postFrame.Invoke(dt);

@@ -2,8 +2,9 @@
 // lines of the command line after the first frame, writes the state dump on exit.
 //
 // Frame order: pre-frame hooks (script input) -> backend events -> world frame
-// (Start, Update, invokes, routines, LateUpdate) -> render -> world end of frame
-// (scene loads, destruction) -> post-frame hooks.
+// (Start, Update, invokes, routines, LateUpdate) -> physics step (colliders follow
+// their transforms, trigger call-backs) -> render -> world end of frame (scene loads,
+// destruction) -> post-frame hooks.
 #pragma once
 
 #include "engine/app/app_options.h"
