@@ -137,14 +137,9 @@ bool StructureLoader::LoadOne(const StctRecord& rec, int elapsed) {
 
     const int layer = GridStore::GetLayer(*obj);
     obj->SetLayer(layer + Const::BASE_LAYER);
-    bool registered = GridStore::RegistStct(rec.sid, *obj, true);
-    if (!registered) {
-        // The grid lives through scene changes, so on a later entry into the raft scene
-        // the cells still hold this structure from the last load: clear and settle again.
-        // Cells of another structure, or off the grid, refuse both.
-        registered = GridStore::RegistStct(rec.sid, *obj, false) && GridStore::RegistStct(rec.sid, *obj, true);
-    }
-    if (!registered) {
+    // The grid starts bare at every raft-scene load, so a refusal means the record is off
+    // the grid or on cells an earlier record already took (the first one keeps them).
+    if (!GridStore::RegistStct(rec.sid, *obj, true)) {
         Skip(key, "the grid refused it (off the grid or on another structure's cell)");
         eng::GOTools::Destroy(obj);
         return false;
