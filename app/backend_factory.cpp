@@ -1,5 +1,7 @@
 // Backend choice: the null backend for --headless; the offscreen SDL driver at the
-// reference 800x480 for --screenshot; otherwise the SDL window.
+// reference 800x480 for --screenshot; otherwise the SDL window. With --script too, the
+// script drives the offscreen run and writes the --screenshot picture when it ends
+// (the script runner does that), so the backend does not shoot after a frame count.
 #include "app/backend_factory.h"
 
 #include "engine/platform/sdl_backend.h"
@@ -13,8 +15,10 @@ std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::s
         config.height = 480;
         config.audio = false; // a picture needs no sound, and CI machines have no device
         config.vsync = false;
-        config.screenshotPath = options.screenshotPath;
-        config.screenshotFrame = options.frames.value_or(30);
+        if (options.scriptPath.empty()) {
+            config.screenshotPath = options.screenshotPath;
+            config.screenshotFrame = options.frames.value_or(30);
+        }
     }
     auto backend = eng::SdlBackend::Create(config, error);
     if (!backend) return nullptr;

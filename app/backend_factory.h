@@ -1,5 +1,6 @@
 // Picks the platform backend for a run: the null backend for --headless, otherwise
-// the SDL window (or the offscreen driver for --screenshot).
+// the SDL window (or the offscreen driver for --screenshot). The SDL backend draws the
+// UI as its overlay and serves the scripts' screenshots.
 #pragma once
 
 #include "engine/app/app_options.h"

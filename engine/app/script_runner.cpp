@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
@@ -36,13 +37,14 @@ void SendTouch(int phase, glm::vec2 pos) {
         TouchSinkRef()(0, phase, pos);
         return;
     }
-    static const UICamera::phase kPhases[] = {UICamera::phase::began, UICamera::phase::moved, UICamera::phase::ended};
-    UICamera::Touch(0, kPhases[phase], pos);
+    static const Touch::phase kPhases[] = {Touch::phase::began, Touch::phase::moved, Touch::phase::ended};
+    Input::InjectTouch(0, kPhases[phase], pos.x, pos.y);
 }
 
+// `name` was checked by Parse.
 void SendKey(const std::string& name, bool down) {
     if (KeySinkRef()) KeySinkRef()(name, down);
-    else UICamera::Key(name, down);
+    else if (std::optional<Key> k = Input::KeyFromName(name)) Input::InjectKey(*k, down);
 }
 
 bool ParseNumber(const std::string& w, float& out) {
@@ -75,6 +77,14 @@ class Player {
 public:
     Player(Application& app, std::string file, std::vector<ScriptRunner::Command> cmds)
         : mApp(app), mFile(std::move(file)), mCmds(std::move(cmds)) {}
+    ~Player() {
+        if (mDone) return;
+        const int line = mNext > 0 && mNext <= mCmds.size() ? mCmds[mNext - 1].line : 0;
+        Log::Warning("the run ended before the script " + mFile + " did (at line " + std::to_string(line) + ")" +
+                     (mApp.options().screenshotPath.empty() ? std::string()
+                                                            : "; no screenshot was written to " +
+                                                                  mApp.options().screenshotPath));
+    }
 
     // The application's event owns the player, so it goes with the application.
     static void Start(const std::shared_ptr<Player>& p) {
@@ -95,9 +105,17 @@ private:
 
     void Frame(float dt) {
         if (mDone) return;
+        if (mShot) {
+            // The picture asked for is written after the frame is drawn.
+            if (++mShotFrames <= ScriptRunner::kScreenshotFrames) return;
+            mShot.reset();
+            Fail(mShotCmd, "no frame was drawn for the screenshot " + mShotCmd.text);
+            return;
+        }
         if (mReleaseNext) {
             mReleaseNext = false;
             SendTouch(2, mTouchPos);
+            return; // the release is applied in this frame; the next command waits for it
         }
         if (mDragLeft >= 0) {
             mDragElapsed += dt;
@@ -120,11 +138,35 @@ private:
             const ScriptRunner::Command& c = mCmds[mNext++];
             if (Run(c)) return; // the command spans frames
         }
-        if (mNext >= mCmds.size() && !mDone) {
-            mDone = true;
-            Log::Info("script " + mFile + " finished");
-            if (mApp.options().headless) mApp.RequestQuit(0);
+        if (mNext >= mCmds.size() && !mDone) Finish();
+    }
+
+    // The script's end: its last line ran, or `quit`. Offscreen runs write --screenshot's
+    // picture of the next frame first.
+    void Finish() {
+        mDone = true;
+        Log::Info("script " + mFile + " finished");
+        const std::string& finalShot = mApp.options().screenshotPath;
+        if (!mApp.options().headless && !finalShot.empty() && ShotRef()) {
+            Application* app = &mApp;
+            ShotRef()(finalShot, [app](bool ok) { app->RequestQuit(ok ? 0 : 1); });
+            return;
         }
+        if (mQuitAsked || mApp.options().headless || !finalShot.empty()) mApp.RequestQuit(0);
+    }
+
+    // Asks for the next drawn frame; the script holds until it is written.
+    void Shoot(const ScriptRunner::Command& c) {
+        auto flag = std::make_shared<bool>(false);
+        mShot = flag;
+        mShotCmd = c;
+        mShotFrames = 0;
+        std::weak_ptr<bool> weak = flag;
+        ShotRef()(c.text, [this, weak](bool ok) {
+            if (weak.expired()) return; // the script gave up on it
+            mShot.reset();
+            if (!ok) Fail(mShotCmd, "cannot write the screenshot " + mShotCmd.text);
+        });
     }
 
     // True when the command holds the script for at least one frame.
@@ -169,7 +211,11 @@ private:
         }
         if (c.verb == "key") {
             SendKey(c.text, c.down);
-            return false;
+            return true;
+        }
+        if (c.verb == "type") {
+            Input::PushText(c.text);
+            return true;
         }
         if (c.verb == "wait") {
             mWaitLeft = n[0];
@@ -180,9 +226,12 @@ private:
             return mFramesLeft > 0;
         }
         if (c.verb == "screenshot") {
-            if (mApp.options().headless || !ShotRef()) Log::Info("screenshot " + c.text + ": no pictures headless");
-            else if (!ShotRef()(c.text)) Fail(c, "cannot write the screenshot " + c.text);
-            return false;
+            if (mApp.options().headless || !ShotRef()) {
+                Log::Info("screenshot " + c.text + ": no pictures headless");
+                return false;
+            }
+            Shoot(c);
+            return true;
         }
         if (c.verb == "dump-state") {
             if (!mApp.WriteDump(c.text)) Fail(c, "cannot write the state dump " + c.text);
@@ -196,8 +245,8 @@ private:
             return false;
         }
         if (c.verb == "quit") {
-            mDone = true;
-            mApp.RequestQuit(0);
+            mQuitAsked = true;
+            Finish();
             return true;
         }
         return false;
@@ -216,6 +265,10 @@ private:
     glm::vec2 mDragFrom{0, 0}, mDragTo{0, 0};
     float mDragTotal = 0, mDragElapsed = 0;
     int mDragLeft = -1;
+    bool mQuitAsked = false;
+    std::shared_ptr<bool> mShot; // set while a screenshot is awaited
+    ScriptRunner::Command mShotCmd;
+    int mShotFrames = 0;
 };
 
 std::weak_ptr<Player>& Current() {
@@ -256,8 +309,8 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             return true;
         };
         std::string rest;
-        if (c.verb == "console") {
-            const std::size_t at = raw.find("console", start) + 7;
+        if (c.verb == "console" || c.verb == "type") {
+            const std::size_t at = start + c.verb.size();
             const std::size_t b = raw.find_first_not_of(" \t", at);
             rest = b == std::string::npos ? "" : raw.substr(b);
         }
@@ -270,6 +323,8 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             if (c.numbers[4] < 0) return fail("drag SECONDS must not be negative");
         } else if (c.verb == "key") {
             if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return fail("key needs NAME down|up");
+            if (!Input::KeyFromName(args[0]))
+                return fail("unknown key \"" + args[0] + "\" (keys: " + Input::KeyNames() + ")");
             c.text = args[0];
             c.down = args[1] == "down";
         } else if (c.verb == "tap-widget" || c.verb == "screenshot" || c.verb == "dump-state") {
@@ -282,6 +337,9 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
                 return fail("wait-frames needs N (a whole number, not negative)");
         } else if (c.verb == "console") {
             if (rest.empty()) return fail("console needs a command line");
+            c.text = rest;
+        } else if (c.verb == "type") {
+            if (rest.empty()) return fail("type needs the text to type");
             c.text = rest;
         } else {
             return fail("unknown command \"" + c.verb + "\"");

@@ -1,15 +1,24 @@
 // Scripted input for end-to-end runs (--script FILE): timed commands fed into the real
-// input path, one per line, '#' starts a comment. Coordinates are UI units of the
-// 800 x 480 reference frame. Waits count unscaled time, so they run on while the game's
-// time scale is 0; headless runs step it in fixed frames as fast as the machine allows.
+// input path, one per line, '#' starts a comment. Touches, keys and typed text go into
+// the input service like the platform's (touch 0, the mouse), so the UI takes them at
+// the start of the next frame; each input command holds the script until that frame
+// has run. Coordinates are reference units (the UI's units; 800 x 480 and more on
+// wider windows). Waits count unscaled time, so they run on while the game's time scale
+// is 0; headless and offscreen runs step it in fixed frames as fast as the machine allows.
 //
 //   tap X Y | press X Y | release | drag X1 Y1 X2 Y2 SECONDS | key NAME down|up
-//   tap-widget NAME | wait SECONDS | wait-frames N | screenshot FILE | dump-state FILE
-//   console LINE | quit
+//   type TEXT | tap-widget NAME | wait SECONDS | wait-frames N | screenshot FILE
+//   dump-state FILE | console LINE | quit
+//
+// Key names are the input service's (Input::KeyName: "w", "up", "space", "escape",
+// "return", "backquote"...). `screenshot` writes the next drawn frame (UI included) and
+// is skipped with a log line in headless runs. With --screenshot FILE the run is
+// offscreen and FILE is written when the script ends (its last line or `quit`); the run
+// then ends, with exit code 1 when the picture could not be written.
 //
 // A bad line is reported as FILE:LINE: reason before the run starts; a command that
-// fails while running (no such widget, a failing console line) stops the run with exit
-// code 2 and the same form of message on stderr.
+// fails while running (no such widget, a failing console line, an unwritable
+// screenshot) stops the run with exit code 2 and the same form of message on stderr.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -41,15 +50,19 @@ public:
     // Stops a running script (tests).
     static void Detach();
 
-    // Where touches and keys go: the UI camera unless the input service takes them.
-    // Phases: 0 began, 1 moved, 2 ended.
+    // Where touches and keys go: Input::InjectTouch and Input::InjectKey unless a sink is
+    // set (tests; an empty sink restores the input service). Phases: 0 began, 1 moved,
+    // 2 ended. Key names are checked when the script is read.
     using TouchSink = std::function<void(int id, int phase, glm::vec2 pos)>;
     using KeySink = std::function<void(const std::string& name, bool down)>;
     static void SetTouchSink(TouchSink sink);
     static void SetKeySink(KeySink sink);
-    // Set by the renderer: writes the next picture to the file; none in headless runs.
-    using ScreenshotHook = std::function<bool(const std::string& path)>;
+    // Set by the platform backend while it draws: writes the next drawn frame to `path`
+    // and then calls `done` with whether it was written. None in headless runs.
+    using ScreenshotHook = std::function<void(const std::string& path, std::function<void(bool ok)> done)>;
     static void SetScreenshotHook(ScreenshotHook hook);
+    // Frames a `screenshot` waits for its picture before the script fails.
+    static constexpr int kScreenshotFrames = 120;
 };
 
 } // namespace eng

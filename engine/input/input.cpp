@@ -6,28 +6,43 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 namespace {
-struct Event {
-    bool isKey;
+struct QueuedEvent {
+    enum class kind { touch, key, text };
+    kind what;
     Key key;
     bool down;
     int id;
     Touch::phase phase;
     glm::vec2 px;
+    std::string text;
 };
+
+// Names by Key, in enum order.
+constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
+                                     "left",   "right",     "space",     "escape", "return",
+                                     "f11",    "backquote", "leftshift", "e",      "q",  "backspace"};
+static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 
 struct State {
     glm::ivec2 window{800, 480};
-    std::vector<Event> queue;
+    std::vector<QueuedEvent> queue;
     std::vector<Touch> touches;
     std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> down{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> up{};
     long appliedFrame = -1;
     glm::vec2 look{0.0f};
+    unsigned generation = 0; // bumped by Reset, so an apply interrupted by one stops
 };
+
+Input::Listener& TheListener() {
+    static Input::Listener l;
+    return l;
+}
 
 State& S() {
     static State s;
@@ -38,8 +53,27 @@ long CurrentFrame() { return World::HasCurrent() ? World::Current().clock().fram
 
 std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
 
+Touch* Find(std::vector<Touch>& touches, int id) {
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
+    return it == touches.end() ? nullptr : &*it;
+}
+
+// Tells the listener about a changed touch; a began one it takes becomes claimed. The
+// listener may read Input (or reset it), so the touch is looked up again afterwards.
+void Tell(int id, bool began) {
+    const Input::Listener& l = TheListener();
+    if (!l.touch) return;
+    Touch* t = Find(S().touches, id);
+    if (!t) return;
+    const Touch copy = *t;
+    const bool taken = l.touch(copy);
+    if (began && taken)
+        if (Touch* again = Find(S().touches, id)) again->claimed = true;
+}
+
 void Apply() {
     State& s = S();
+    const unsigned generation = s.generation;
     // Last frame's ended touches leave; the others are stationary until they move.
     std::erase_if(s.touches, [](const Touch& t) {
         return t.touchPhase == Touch::phase::ended || t.touchPhase == Touch::phase::canceled;
@@ -52,28 +86,44 @@ void Apply() {
     s.down.fill(false);
     s.up.fill(false);
     s.look = {0, 0};
-    std::vector<Event> later; // a touch that begins and ends in one frame ends in the next
-    for (const Event& e : s.queue) {
-        if (e.isKey) {
+    std::vector<QueuedEvent> queue = std::move(s.queue);
+    s.queue.clear();
+    std::vector<QueuedEvent> later; // a touch that begins and ends in one frame ends in the next
+    for (const QueuedEvent& e : queue) {
+        if (s.generation != generation) return; // reset by a listener: the rest is forgotten too
+        if (e.what == QueuedEvent::kind::text) {
+            if (TheListener().text) TheListener().text(e.text);
+            continue;
+        }
+        if (e.what == QueuedEvent::kind::key) {
             std::size_t i = Index(e.key);
+            const bool changed = e.down != s.held[i];
             if (e.down && !s.held[i]) s.down[i] = true;
             if (!e.down && s.held[i]) s.up[i] = true;
             s.held[i] = e.down;
+            if (changed && TheListener().key) TheListener().key(e.key, e.down);
             continue;
         }
-        auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.id == e.id; });
+        Touch* it = Find(s.touches, e.id);
         glm::vec2 ref = Input::WindowToReference(e.px);
         if (e.phase == Touch::phase::began) {
-            if (it != s.touches.end()) s.touches.erase(it); // a lost end: start afresh
+            if (it) {
+                // A lost end: the old touch is cancelled, then it starts afresh.
+                it->touchPhase = Touch::phase::canceled;
+                Tell(e.id, false);
+                std::erase_if(s.touches, [&](const Touch& t) { return t.id == e.id; });
+                if (s.generation != generation) return;
+            }
             Touch t;
             t.id = e.id;
             t.touchPhase = Touch::phase::began;
             t.position = e.px;
             t.refPosition = ref;
             s.touches.push_back(t);
+            Tell(e.id, true);
             continue;
         }
-        if (it == s.touches.end()) continue; // moves and ends of unknown touches are dropped
+        if (!it) continue; // moves and ends of unknown touches are dropped
         if (e.phase != Touch::phase::moved && it->touchPhase == Touch::phase::began) {
             later.push_back(e);
             continue;
@@ -89,7 +139,11 @@ void Apply() {
         } else {
             it->touchPhase = e.phase;
         }
+        Tell(e.id, false);
     }
+    if (s.generation != generation) return;
+    // Events queued by the listener while applying run next frame, after the held-back ends.
+    later.insert(later.end(), std::make_move_iterator(s.queue.begin()), std::make_move_iterator(s.queue.end()));
     s.queue = std::move(later);
 }
 
@@ -106,23 +160,20 @@ void EnsureFrame() {
 void Input::SetWindowSize(int width, int height) { S().window = {std::max(width, 1), std::max(height, 1)}; }
 glm::ivec2 Input::WindowSize() { return S().window; }
 
-glm::vec2 Input::WindowToReference(const glm::vec2& px) {
-    glm::vec2 w(S().window);
-    float scale = std::min(w.x / kRefWidth, w.y / kRefHeight);
-    glm::vec2 offset = (w - glm::vec2(kRefWidth, kRefHeight) * scale) * 0.5f;
-    return (px - offset) / scale;
+float Input::PixelsPerUnit() {
+    const glm::vec2 w(S().window);
+    return std::min(w.x / kRefWidth, w.y / kRefHeight);
 }
 
-glm::vec2 Input::ReferenceToWindow(const glm::vec2& ref) {
-    glm::vec2 w(S().window);
-    float scale = std::min(w.x / kRefWidth, w.y / kRefHeight);
-    glm::vec2 offset = (w - glm::vec2(kRefWidth, kRefHeight) * scale) * 0.5f;
-    return ref * scale + offset;
-}
+glm::vec2 Input::ReferenceSize() { return glm::vec2(S().window) / PixelsPerUnit(); }
+
+glm::vec2 Input::WindowToReference(const glm::vec2& px) { return px / PixelsPerUnit(); }
+
+glm::vec2 Input::ReferenceToWindow(const glm::vec2& ref) { return ref * PixelsPerUnit(); }
 
 void Input::PushTouch(int id, Touch::phase phase, const glm::vec2& windowPx) {
     if (!std::isfinite(windowPx.x) || !std::isfinite(windowPx.y)) return;
-    S().queue.push_back({false, Key::Count, false, id, phase, windowPx});
+    S().queue.push_back({QueuedEvent::kind::touch, Key::Count, false, id, phase, windowPx, {}});
 }
 
 void Input::InjectTouch(int id, Touch::phase phase, float refX, float refY) {
@@ -131,15 +182,44 @@ void Input::InjectTouch(int id, Touch::phase phase, float refX, float refY) {
 
 void Input::InjectKey(Key key, bool down) {
     if (key == Key::Count) return;
-    S().queue.push_back({true, key, down, 0, Touch::phase::began, {}});
+    S().queue.push_back({QueuedEvent::kind::key, key, down, 0, Touch::phase::began, {}, {}});
+}
+
+void Input::PushText(const std::string& utf8) {
+    if (utf8.empty()) return;
+    S().queue.push_back({QueuedEvent::kind::text, Key::Count, false, 0, Touch::phase::began, {}, utf8});
+}
+
+void Input::SetListener(Listener listener) { TheListener() = std::move(listener); }
+
+const char* Input::KeyName(Key key) {
+    return key == Key::Count ? "" : kKeyNames[Index(key)];
+}
+
+std::optional<Key> Input::KeyFromName(const std::string& name) {
+    if (name == "enter") return Key::Enter;
+    if (name == "`") return Key::Backquote;
+    for (std::size_t i = 0; i < std::size(kKeyNames); ++i)
+        if (name == kKeyNames[i]) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+std::string Input::KeyNames() {
+    std::string out;
+    for (const char* n : kKeyNames) out += (out.empty() ? "" : " ") + std::string(n);
+    return out;
 }
 
 void Input::Reset() {
     State& s = S();
     glm::ivec2 w = s.window;
+    const unsigned generation = s.generation + 1;
     s = State{};
     s.window = w;
+    s.generation = generation;
 }
+
+void Input::Poll() { EnsureFrame(); }
 
 void Input::NewFrame() {
     S().appliedFrame = CurrentFrame();
@@ -161,6 +241,11 @@ void Input::ClaimTouch(int id) {
     EnsureFrame();
     for (Touch& t : S().touches)
         if (t.id == id) t.claimed = true;
+}
+
+bool Input::IsClaimed(int id) {
+    const Touch* t = FindTouch(id);
+    return t && t->claimed;
 }
 
 bool Input::GetKey(Key key) {

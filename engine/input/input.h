@@ -1,19 +1,28 @@
 // Player input as the game reads it: touches (the mouse is touch 0) with id, phase and
-// position in window pixels and in the 800x480 reference frame, keys by position (a
-// small engine key set), a movement vector from WASD/arrows, look deltas from drags on
+// position in window pixels and in reference units, keys by position (a small engine
+// key set), typed text, a movement vector from WASD/arrows, look deltas from drags on
 // the free screen area, and the back key. Platform backends and the script runner feed
 // it; a null backend leaves it empty. Events queue up and are applied at the first read
-// of each world frame (edges last exactly one frame). Main thread only.
+// of each world frame (edges last exactly one frame); the listener (the widget toolkit)
+// sees each applied event first and claims the touches it takes. Main thread only.
+//
+// Reference units are the UI's units: the window scaled uniformly so that 800 x 480
+// fits, origin top-left, y down. A wide window is 480 units high and wider than 800; a
+// window narrower than 5:3 is 800 wide and taller than 480. A reference point is the
+// same spot on the screen as the UI point of the same value at every window size.
 #pragma once
 
 #include <glm/glm.hpp>
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace eng {
 
 enum class Key {
-    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Count
+    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, Count
 };
 
 struct Touch {
@@ -21,10 +30,12 @@ struct Touch {
     int id = 0;
     phase touchPhase = phase::began;
     glm::vec2 position{0.0f};    // window pixels, origin top-left
-    glm::vec2 refPosition{0.0f}; // reference frame (800x480, origin top-left)
+    glm::vec2 refPosition{0.0f}; // reference units (the UI's), origin top-left
     glm::vec2 deltaPosition{0.0f}; // window pixels moved this frame
     glm::vec2 refDelta{0.0f};
-    bool claimed = false; // a widget took it; it feeds no look delta
+    // A widget took it when it began (or ClaimTouch was called): it feeds no look delta,
+    // and a joystick or look surface leaves it alone. Kept until the touch ends.
+    bool claimed = false;
 };
 
 class Input {
@@ -32,34 +43,63 @@ public:
     static constexpr float kRefWidth = 800.0f;
     static constexpr float kRefHeight = 480.0f;
 
-    // Window size in pixels; the reference frame is scaled to fit it, centred.
+    // Window (drawable) size in pixels.
     static void SetWindowSize(int width, int height);
     static glm::ivec2 WindowSize();
+    // Window pixels per reference unit: min(width / 800, height / 480).
+    static float PixelsPerUnit();
+    // The whole window in reference units (800 x 480 or more along one side).
+    static glm::vec2 ReferenceSize();
     static glm::vec2 WindowToReference(const glm::vec2& px);
     static glm::vec2 ReferenceToWindow(const glm::vec2& ref);
 
-    // Feeding: touches in window pixels (platforms) or reference coordinates (scripts).
+    // Feeding: touches in window pixels (platforms) or reference units (scripts).
     static void PushTouch(int id, Touch::phase phase, const glm::vec2& windowPx);
     static void InjectTouch(int id, Touch::phase phase, float refX, float refY);
     static void InjectKey(Key key, bool down);
     static void PushKey(Key key, bool down) { InjectKey(key, down); }
-    // Forgets every touch and key (focus lost, scene reset, tests).
+    // Text typed on the keyboard (UTF-8, from the platform's text events or a script).
+    static void PushText(const std::string& utf8);
+    // Forgets every touch and key (focus lost, scene reset, tests); keeps the listener.
     static void Reset();
+
+    // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "up"
+    // "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
+    // "backspace"; "enter" and "`" are read as "return" and "backquote".
+    static const char* KeyName(Key key);
+    static std::optional<Key> KeyFromName(const std::string& name);
+    // The known names, space-separated (for error messages).
+    static std::string KeyNames();
+
+    // The first reader of the applied events, in the order they came. `touch` gets every
+    // change of a touch (began, moved, ended, canceled) and returns whether it took the
+    // touch; a taken touch is claimed from its began on. `key` gets presses and releases
+    // (no repeats), `text` the typed text. Any part may be empty.
+    struct Listener {
+        std::function<bool(const Touch&)> touch;
+        std::function<void(Key, bool)> key;
+        std::function<void(const std::string&)> text;
+    };
+    static void SetListener(Listener listener);
 
     // Reading (the frame's state).
     static const std::vector<Touch>& Touches();
     static int touchCount() { return static_cast<int>(Touches().size()); }
     static const Touch* FindTouch(int id);
     static void ClaimTouch(int id);
+    static bool IsClaimed(int id);
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool GetBackKeyDown() { return GetKeyDown(Key::Escape); }
     // x right, y forward, each -1..1, length at most 1.
     static glm::vec2 GetMoveVector();
-    // Reference-frame units dragged this frame by unclaimed touches (mouse drag included).
+    // Reference units dragged this frame by unclaimed touches (mouse drag included).
     static glm::vec2 GetLookDelta();
 
+    // Applies the frame's queued events if nobody has read them yet this frame (the UI
+    // root calls it every Update so the listener hears events on quiet frames too).
+    static void Poll();
     // Applies queued events now as a new frame (the first read of a frame does this).
     static void NewFrame();
 };

@@ -2,10 +2,13 @@
 #include "engine/platform/sdl_backend.h"
 
 #include "engine/app/application.h"
+#include "engine/app/script_runner.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/png_image.h"
+#include "engine/ui/ui_gl_renderer.h"
+#include "engine/ui/ui_root.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -30,6 +33,8 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     case SDL_SCANCODE_ESCAPE: out = Key::Escape; return true;
     case SDL_SCANCODE_AC_BACK: out = Key::Escape; return true;
     case SDL_SCANCODE_RETURN: out = Key::Enter; return true;
+    case SDL_SCANCODE_KP_ENTER: out = Key::Enter; return true;
+    case SDL_SCANCODE_BACKSPACE: out = Key::Backspace; return true;
     case SDL_SCANCODE_F11: out = Key::F11; return true;
     case SDL_SCANCODE_GRAVE: out = Key::Backquote; return true;
     case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
@@ -86,11 +91,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
     else SDL_GL_SetSwapInterval(0);
     SDL_GL_GetDrawableSize(b->mWindow, &b->mWidth, &b->mHeight);
     Input::SetWindowSize(b->mWidth, b->mHeight);
+    UIRoot::SetScreenPixels(b->mWidth, b->mHeight);
     b->mRenderer = std::make_unique<Renderer>();
     if (!b->mRenderer->Init()) {
         error = "the renderer's shaders do not build on this GL driver";
         return nullptr;
     }
+    b->mOverlayToken = Renderer::AddOverlayPass(UIGLRenderer::Draw);
+    SdlBackend* self = b.get();
+    ScriptRunner::SetScreenshotHook([self](const std::string& path, std::function<void(bool)> done) {
+        self->RequestScreenshot(path, std::move(done));
+    });
+    if (!config.offscreen) SDL_StartTextInput();
     Log::Info(std::string("GL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (config.audio) Audio::OpenDevice();
@@ -103,6 +115,9 @@ SdlBackend::~SdlBackend() {
         Log::Warning("the run ended before frame " + std::to_string(mConfig.screenshotFrame) +
                      "; no screenshot was written");
     Audio::CloseDevice();
+    ScriptRunner::SetScreenshotHook(nullptr);
+    if (mOverlayToken) Renderer::RemoveOverlayPass(mOverlayToken);
+    if (mContext) UIGLRenderer::Shutdown();
     mRenderer.reset(); // GL objects go while the context lives
     if (mContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
     // Mesa's EGL loses a little memory when an offscreen surface is destroyed, which the
@@ -171,6 +186,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         if (e.type == SDL_FINGERUP) mFingers.erase(e.tfinger.fingerId);
         break;
     }
+    case SDL_TEXTINPUT: Input::PushText(e.text.text); break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             // Keys released while away would stay held forever.
@@ -191,14 +207,26 @@ bool SdlBackend::PumpEvents() {
         HandleEvent(e);
     }
     SDL_GL_GetDrawableSize(mWindow, &mWidth, &mHeight);
+    // The frame lays out and reads touches at the size it will be drawn at.
     Input::SetWindowSize(mWidth, mHeight);
+    UIRoot::SetScreenPixels(mWidth, mHeight);
     return keepGoing;
+}
+
+void SdlBackend::RequestScreenshot(const std::string& path, std::function<void(bool)> done) {
+    mShots.push_back({path, std::move(done)});
 }
 
 void SdlBackend::Render(World& world) {
     if (mWidth <= 0 || mHeight <= 0) return; // minimised
     mRenderer->Render(world, mWidth, mHeight);
     ++mFrames;
+    std::vector<ShotRequest> shots = std::move(mShots);
+    mShots.clear();
+    for (ShotRequest& r : shots) {
+        const bool ok = WriteScreenshot(r.path);
+        if (r.done) r.done(ok);
+    }
     if (!mConfig.screenshotPath.empty() && !mShotDone && mFrames >= mConfig.screenshotFrame) {
         mShotDone = true;
         bool ok = WriteScreenshot(mConfig.screenshotPath);

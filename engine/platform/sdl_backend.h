@@ -3,15 +3,22 @@
 // screenshots it runs on SDL's offscreen video driver (no display needed, Mesa's
 // software renderer), steps time in fixed frames and writes a PNG after the frame asked
 // for, then ends the run.
+//
+// While it lives the backend draws the widget toolkit as the renderer's overlay pass,
+// gives the script runner its screenshot hook (the next drawn frame, UI included, goes
+// to a PNG) and keeps the input service's and the UI's screen size at the drawable size.
+// Keys, mouse, fingers and typed text (SDL text events) go into eng::Input.
 #pragma once
 
 #include "engine/app/backend.h"
 #include "engine/render/renderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -49,6 +56,9 @@ public:
     void ToggleFullscreen();
     // Reads the frame just drawn and writes it as PNG; false (logged) on failure.
     bool WriteScreenshot(const std::string& path);
+    // Writes the next frame drawn to `path`; `done` hears whether it was written, right
+    // after that frame is drawn (never when the backend goes first).
+    void RequestScreenshot(const std::string& path, std::function<void(bool)> done);
 
 private:
     explicit SdlBackend(Config config);
@@ -64,6 +74,12 @@ private:
     long mFrames = 0;
     bool mMouseDown = false;
     bool mShotDone = false;
+    struct ShotRequest {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+    std::vector<ShotRequest> mShots;
+    int mOverlayToken = 0;
     std::map<std::int64_t, int> mFingers;
     int mNextFinger = 1;
     std::uint64_t mStartTicks = 0;

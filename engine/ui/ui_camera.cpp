@@ -2,6 +2,7 @@
 #include "engine/ui/ui_camera.h"
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_widget.h"
@@ -68,11 +69,38 @@ bool UICamera::IsPressed(int id) { return Touches().count(id) > 0; }
 
 void UICamera::Reset() { Touches().clear(); }
 
-void UICamera::TouchPixels(int id, phase ph, glm::vec2 pixels) { Touch(id, ph, UIRoot::PixelsToUnits(pixels)); }
+Event<const std::string&>& UICamera::textEvent() {
+    static Event<const std::string&> ev;
+    return ev;
+}
+
+bool UICamera::TouchPixels(int id, phase ph, glm::vec2 pixels) { return Touch(id, ph, UIRoot::PixelsToUnits(pixels)); }
 
 void UICamera::Key(const std::string& name, bool down) { keyEvent().Invoke(name, down); }
 
-void UICamera::Touch(int id, phase ph, glm::vec2 pos) {
+void UICamera::Text(const std::string& utf8) { textEvent().Invoke(utf8); }
+
+void UICamera::ConnectInput() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    Input::Listener l;
+    l.touch = [](const eng::Touch& t) {
+        phase ph = phase::moved;
+        switch (t.touchPhase) {
+        case eng::Touch::phase::began: ph = phase::began; break;
+        case eng::Touch::phase::ended: ph = phase::ended; break;
+        case eng::Touch::phase::canceled: ph = phase::cancelled; break;
+        default: break;
+        }
+        return Touch(t.id, ph, t.refPosition);
+    };
+    l.key = [](eng::Key k, bool down) { Key(Input::KeyName(k), down); };
+    l.text = [](const std::string& utf8) { Text(utf8); };
+    Input::SetListener(std::move(l));
+}
+
+bool UICamera::Touch(int id, phase ph, glm::vec2 pos) {
     auto& touches = Touches();
     if (ph == phase::began) {
         if (touches.count(id)) Touch(id, phase::cancelled, pos); // a lost release: finish the old press
@@ -87,18 +115,19 @@ void UICamera::Touch(int id, phase ph, glm::vec2 pos) {
         for (UITouchHandler* h : HandlersOf(target)) h->OnPress(st.touch);
         if (scroll && scroll != target)
             if (UIScrollView* s = ScrollOf(scroll)) s->OnPress(st.touch);
-        return;
+        return target != nullptr;
     }
     auto it = touches.find(id);
-    if (it == touches.end()) return; // moves and releases of touches that began nowhere we know
+    if (it == touches.end()) return false; // moves and releases of touches that began nowhere we know
     TouchState& st = it->second;
+    const bool onWidget = st.target.get() != nullptr;
     st.touch.delta = pos - st.touch.pos;
     st.touch.pos = pos;
     GameObject* target = st.target.get();
     GameObject* scroll = st.scroll.get();
     if (ph == phase::moved) {
         if (!st.touch.dragged && glm::length(pos - st.touch.start) > kDragThreshold) st.touch.dragged = true;
-        if (!st.touch.dragged) return;
+        if (!st.touch.dragged) return onWidget;
         bool kept = false;
         for (UITouchHandler* h : HandlersOf(target)) {
             h->OnDrag(st.touch);
@@ -106,7 +135,7 @@ void UICamera::Touch(int id, phase ph, glm::vec2 pos) {
         }
         if (!kept && scroll && scroll != target)
             if (UIScrollView* s = ScrollOf(scroll)) s->OnDrag(st.touch);
-        return;
+        return onWidget;
     }
     const UITouch touch = st.touch;
     touches.erase(it);
@@ -118,6 +147,7 @@ void UICamera::Touch(int id, phase ph, glm::vec2 pos) {
         if (UIScrollView* s = ScrollOf(scroll)) s->OnRelease(touch, surface);
     if (tap)
         for (UITouchHandler* h : HandlersOf(target)) h->OnTap(touch);
+    return onWidget;
 }
 
 } // namespace eng

@@ -86,10 +86,12 @@ void UIConsole::Install() {
 void UIConsole::Awake() {
     Instance() = this;
     mKeyToken = UICamera::keyEvent().Add([this](const std::string& n, bool d) { OnKey(n, d); });
+    mTextToken = UICamera::textEvent().Add([this](const std::string& t) { TypeText(t); });
 }
 
 void UIConsole::OnDestroy() {
     UICamera::keyEvent().Remove(mKeyToken);
+    UICamera::textEvent().Remove(mTextToken);
     if (Instance() == this) Instance() = nullptr;
 }
 
@@ -128,11 +130,8 @@ void UIConsole::OnKey(const std::string& name, bool down) {
         else mHistoryAt = mHistoryAt < 0 ? -1 : mHistoryAt + 1;
         if (mHistoryAt >= static_cast<int>(mHistory.size())) mHistoryAt = -1;
         mInput = mHistoryAt < 0 ? std::string() : mHistory[static_cast<std::size_t>(mHistoryAt)];
-    } else if (name == "space") {
-        mInput += ' ';
-    } else if (name.size() == 1) {
-        mInput += name;
     }
+    // Letters and spaces come as typed text, not as keys (the keyboard sends both).
     Refresh();
 }
 

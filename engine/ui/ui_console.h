@@ -23,7 +23,8 @@ public:
     void SetOpen(bool on);
     const std::string& input() const { return mInput; }
     const std::vector<std::string>& output() const { return mOutput; }
-    // Text typed while the console is open (UTF-8); keys by name for the rest.
+    // Text typed while the console is open (UTF-8; the UI camera's text events); keys by
+    // name (its key events) for opening, closing, editing, submitting and the history.
     void TypeText(const std::string& utf8);
     void OnKey(const std::string& name, bool down);
 
@@ -40,6 +41,7 @@ private:
     std::vector<std::string> mHistory;
     int mHistoryAt = -1;
     int mKeyToken = 0;
+    int mTextToken = 0;
     UILabel* mInputLabel = nullptr;
     UILabel* mOutputLabel = nullptr;
 };

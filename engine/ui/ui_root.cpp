@@ -2,7 +2,9 @@
 #include "engine/ui/ui_root.h"
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_anchor.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_drag_drop_item.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_panel.h"
@@ -86,7 +88,12 @@ glm::vec2 UIRoot::screenSize() { return glm::vec2(Pixels()) / pixelsPerUnit(); }
 
 const std::vector<UIRoot*>& UIRoot::roots() { return Roots(); }
 
-void UIRoot::Awake() { Roots().push_back(this); }
+void UIRoot::Awake() {
+    Roots().push_back(this);
+    UICamera::ConnectInput();
+}
+
+void UIRoot::Update() { Input::Poll(); }
 
 void UIRoot::OnDestroy() { std::erase(Roots(), this); }
 

@@ -2,7 +2,8 @@
 // 800 x 480 UI units scaled uniformly to fit the window (the longer side gets more UI
 // units), origin at the top-left, y down. Roots lay out their anchors and grids after
 // the frame's updates and gather their visible widgets in draw order for the renderer
-// and the UI camera.
+// and the UI camera. A root connects the input service to the UI camera and applies the
+// frame's input in its Update, so touches and keys reach the widgets every frame.
 #pragma once
 
 #include "engine/core/component.h"
@@ -45,6 +46,7 @@ public:
     void Layout();
 
     void Awake() override;
+    void Update() override;
     void LateUpdate() override { Layout(); }
     void OnDestroy() override;
 
