@@ -85,13 +85,15 @@ void Build(World& w) {
     // Hold-to-repeat and a disabled button.
     GameObject* rep = Make(w, "GalleryRepeat", root, {0, 0});
     rep->AddComponent<UIAnchor>()->Set(UIAnchor::side::topLeft, {90, 180});
-    Sprite(rep, "button", {140, 40}, 1)->SetRaycastTarget(true);
+    Sprite(rep, "button", {140, 40}, 1)->SetType(UISprite::type::sliced);
+    rep->GetComponent<UISprite>()->SetRaycastTarget(true);
     Label(Make(w, "GalleryRepeatText", rep, {0, 0}), "按住连发", {140, 40}, 18);
     auto* repeat = rep->AddComponent<UIButton>();
     repeat->SetRepeat(true, 0.4f, 0.1f);
     GameObject* off = Make(w, "GalleryDisabled", root, {0, 0});
     off->AddComponent<UIAnchor>()->Set(UIAnchor::side::topLeft, {90, 230});
-    Sprite(off, "button", {140, 40}, 1)->SetRaycastTarget(true);
+    Sprite(off, "button", {140, 40}, 1)->SetType(UISprite::type::sliced);
+    off->GetComponent<UISprite>()->SetRaycastTarget(true);
     Label(Make(w, "GalleryDisabledText", off, {0, 0}), "不可用", {140, 40}, 18);
     off->AddComponent<UIButton>()->SetEnabled(false);
 
@@ -137,6 +139,7 @@ void Build(World& w) {
     view->AddComponent<UIPanel>()->SetClipping(true, {200, 240});
     view->GetComponent<UIPanel>()->SetDepth(2);
     Sprite(view, "panel", {200, 240}, 0)->SetRaycastTarget(true);
+    view->GetComponent<UISprite>()->SetColor({0.16f, 0.36f, 0.48f, 1});
     auto* sv = view->AddComponent<UIScrollView>();
     GameObject* content = Make(w, "GalleryScrollContent", view, {-65, -85});
     auto* grid = content->AddComponent<UIGrid>();
