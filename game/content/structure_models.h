@@ -1,0 +1,49 @@
+// Low-poly models of the raft's structures and the six shared materials they are drawn
+// with, one mesh per kind, so that every copy of a kind shares its mesh and material and
+// the renderer draws all of them in one instanced batch.
+#pragma once
+
+#include "engine/physics/mesh_data.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+#include <memory>
+
+// Model frame, for every kind: the origin is the structure's standard position (the
+// centre of its footprint, at the height of the floor it stands on), +z is its facing,
+// the footprint's width runs along x. Floor tiles, nets and the shipway have their top
+// at y = 0; a wall piece stands on its tile edge and runs along x. Meshes are made once
+// and live for the program; callers must not change them.
+class StructureModels {
+public:
+    // The shared materials by kind (build mode puts them back after a preview tint):
+    // floor, window, wall, stairs, net -> Building1; bed, chair, table, pillar, rail,
+    // door -> Building2; water purifier, cooking station, crop plots -> Survival1; chest,
+    // furnace, cooking pot -> Survival2; distiller -> Survival3; shipway -> Shipway.
+    static eng::MaterialPtr Building1Mtrl();
+    static eng::MaterialPtr Building2Mtrl();
+    static eng::MaterialPtr Survival1Mtrl();
+    static eng::MaterialPtr Survival2Mtrl();
+    static eng::MaterialPtr Survival3Mtrl();
+    static eng::MaterialPtr ShipwayMtrl();
+    // The material of a structure code; none for a code that is not a structure.
+    static eng::MaterialPtr MaterialOf(int sid);
+
+    // The model of a structure code (a door's frame without its leaf); none for a code
+    // that is not a structure.
+    static eng::MeshPtr MeshOf(int sid);
+    // The floor tile seen from afar.
+    static eng::MeshPtr FloorFarMesh();
+    // The door's swinging leaf, hinged at its own origin and reaching +x by DOOR_LEAF_WIDTH.
+    static eng::MeshPtr DoorLeafMesh();
+    static constexpr float DOOR_LEAF_WIDTH = 1.16f;
+    static constexpr float DOOR_LEAF_HEIGHT = 2.02f;
+    // The walking surface of the stairs: a ramp from the floor at +z up to the next
+    // layer's floor at -z.
+    static std::shared_ptr<const eng::MeshData> StairsRamp();
+
+    // Heights shared by the templates' colliders.
+    static constexpr float WALL_HEIGHT = 2.5f;
+    static constexpr float WALL_THICKNESS = 0.14f;
+    static constexpr float RAIL_HEIGHT = 1.05f;
+};
