@@ -1,0 +1,105 @@
+// Raft control widgets and their keyboard drive.
+#include "game/ui/raft_controls_hud.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/icon_painter.h"
+#include "engine/ui/ui_anchor.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/core/game_manager.h"
+#include "game/core/joystick.h"
+#include "game/core/view_ctrl.h"
+
+namespace {
+eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }
+
+eng::UISprite* Sprite(eng::GameObject* g, const char* sprite, glm::vec2 size, int depth) {
+    auto* s = g->AddComponent<eng::UISprite>();
+    s->SetSprite(&RaftControlsHud::Icons(), sprite);
+    s->SetSize(size);
+    s->SetDepth(depth);
+    return s;
+}
+} // namespace
+
+eng::Atlas& RaftControlsHud::Icons() {
+    static eng::Atlas* atlas = [] {
+        auto* a = new eng::Atlas("raft-controls", 256, 256);
+        eng::IconPainter ring(128, 128);
+        ring.Circle(64, 64, 62, {0.1f, 0.15f, 0.2f, 0.35f}).Ring(64, 64, 60, 4, {1, 1, 1, 0.6f});
+        ring.AddTo(*a, "stick-ring");
+        eng::IconPainter thumb(64, 64);
+        thumb.Circle(32, 32, 30, {0.95f, 0.95f, 0.95f, 0.8f}).Ring(32, 32, 28, 3, {0.3f, 0.4f, 0.5f, 0.8f});
+        thumb.AddTo(*a, "stick-thumb");
+        eng::IconPainter jump(80, 80);
+        jump.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1, 1, 1, 0.7f});
+        jump.Polygon({{40, 18}, {60, 42}, {48, 42}, {48, 60}, {32, 60}, {32, 42}, {20, 42}}, {1, 1, 1, 0.85f});
+        jump.AddTo(*a, "jump");
+        return a;
+    }();
+    return *atlas;
+}
+
+RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, eng::GameObject* camera) {
+    eng::GameObject* root = w.CreateObject(ROOT);
+    root->AddComponent<eng::UIRoot>();
+
+    // Under every other screen: a panel far down so any dialog covers it.
+    eng::GameObject* view = Make(w, VIEW, root);
+    view->AddComponent<eng::UIPanel>()->SetDepth(-1000);
+    view->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::center, {0, 0});
+    auto* surface = Sprite(view, "", {4000, 4000}, 0);
+    surface->SetAlpha(0.0f);
+    surface->SetRaycastTarget(true);
+    auto* vc = view->AddComponent<ViewCtrl>();
+    vc->Player = player;
+    vc->Camera = camera;
+
+    eng::GameObject* stick = Make(w, JOYSTICK, root);
+    stick->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomLeft, {110, -110});
+    eng::GameObject* thumb = Make(w, "JoystickThumb", stick); // the first child
+    Sprite(stick, "stick-ring", {140, 140}, 1)->SetRaycastTarget(true);
+    Sprite(thumb, "stick-thumb", {60, 60}, 2);
+    stick->AddComponent<Joystick>();
+
+    eng::GameObject* jump = Make(w, JUMP, root);
+    jump->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-90, -100});
+    Sprite(jump, "jump", {80, 80}, 1)->SetRaycastTarget(true);
+    jump->AddComponent<eng::UIButton>()->onPress.Add([](int) { OnJump(); });
+
+    auto* hud = root->AddComponent<RaftControlsHud>();
+    hud->mJoystickObj = stick;
+    hud->mJumpObj = jump;
+    hud->mViewObj = view;
+    return hud;
+}
+
+void RaftControlsHud::OnJump() {
+    if (GameManager* gm = GameManager::Instance()) gm->Jump();
+}
+
+void RaftControlsHud::Update() {
+    // Shown while the castaway is in play (the start screen shows the raft without it).
+    GameManager* gm = GameManager::Instance();
+    Show(!gm || gm->ready());
+    if (!mShown) return;
+    if (eng::GameObject* s = mJoystickObj.get())
+        if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
+    if (eng::Input::GetKeyDown(eng::Key::Space)) OnJump();
+}
+
+void RaftControlsHud::Show(bool on) {
+    if (on == mShown) return;
+    mShown = on;
+    // Hidden the toolkit's way: scaled to zero, still running, taking no touches.
+    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get(), mViewObj.get()})
+        if (g) g->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    if (!on)
+        if (eng::GameObject* s = mJoystickObj.get())
+            if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(glm::vec2(0.0f));
+}
