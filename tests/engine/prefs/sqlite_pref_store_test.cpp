@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sqlite3.h>
 #include <thread>
@@ -39,6 +40,17 @@ public:
         }
         sqlite3_finalize(stmt);
         return out;
+    }
+    // The same, or none when the statement cannot be prepared (a copy taken while a
+    // checkpoint was writing can be torn).
+    std::optional<std::string> TryOne(const std::string& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(mDb, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return std::nullopt;
+        }
+        sqlite3_finalize(stmt);
+        return One(sql);
     }
     void Exec(const std::string& sql) { EXPECT_EQ(sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK); }
 
@@ -118,8 +130,9 @@ TEST_F(SqlitePrefStoreTest, TheCheckpointThreadGetsSetsIntoTheMainFileWithinSeco
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         fs::copy_file(Db(), copy, fs::copy_options::overwrite_existing);
         RawDb raw(copy, SQLITE_OPEN_READONLY);
-        if (raw.One("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'") == "1")
-            seen = raw.One("SELECT value FROM prefs WHERE key = 'raft'");
+        // A torn copy (the checkpoint was writing while it was taken) counts as not yet.
+        if (raw.TryOne("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'") == std::optional<std::string>("1"))
+            seen = raw.TryOne("SELECT value FROM prefs WHERE key = 'raft'").value_or("<torn>");
     }
     EXPECT_EQ(seen, "level2");
 }
