@@ -85,7 +85,7 @@ std::vector<Piece> StructureSample::Layout() {
     out.push_back({Sid::WATER_PURIFIER, {-8, 0, -6}, 0});
     out.push_back({Sid::SIMPLE_CROPPLOT, {-7, 0, -6}, 0});
     out.push_back({Sid::COOKING_STATION, {-6, 0, -6}, 0});
-    out.push_back({Sid::FURNACE, Tile(-2, -3), 0});
+    out.push_back({Sid::FURNACE, Tile(-2, -3), 2});
     out.push_back({Sid::PURIFIER, Tile(-1, -3), 0});
     out.push_back({Sid::TREE_CROPPLOT, Tile(0, -3), 0});
     out.push_back({Sid::CHEST, {2.5f, 0, -6}, 2});
@@ -140,8 +140,8 @@ void StructureSample::Register() {
             RaftSceneContent::BuildSea(w);
             RaftSceneContent::BuildStartRaft(w);
             eng::GameObject* cam = RaftSceneContent::BuildCamera(w);
-            cam->transform().SetPosition({1.5f, 13.0f, -20.0f});
-            cam->transform().SetLocalEulerAngles({31.0f, 0.0f, 0.0f});
+            cam->transform().SetPosition({0.0f, 9.5f, -14.5f});
+            cam->transform().SetLocalEulerAngles({32.0f, 0.0f, 0.0f});
         });
         build.Step([] {
             eng::World& w = eng::World::Current();
