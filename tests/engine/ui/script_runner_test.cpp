@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/app/script_runner.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_gallery.h"
 #include "support/run_process.h"
 
@@ -28,17 +29,27 @@ TEST(UIScript, BadLinesNameTheFileLineAndReason) {
         {"drag 1 2 3 4\n", "s.txt:1: drag needs X1 Y1 X2 Y2 SECONDS (numbers)"},
         {"quit now\n", "s.txt:1: quit takes no arguments"},
         {"console\n", "s.txt:1: console needs a command line"},
+        {"wait 1\n  type   \n", "s.txt:2: type needs the text to type"},
     };
     for (const Case& c : cases) {
         std::string err;
         EXPECT_FALSE(ScriptRunner::Parse(c.text, "s.txt", &err)) << c.text;
         EXPECT_EQ(err, c.error);
     }
+    // Key names are the input service's; anything else is refused with the known names.
+    for (const char* bad : {"Space", "tab", "enterr"}) {
+        std::string err;
+        EXPECT_FALSE(ScriptRunner::Parse(std::string("wait 1\nkey ") + bad + " down\n", "s.txt", &err));
+        EXPECT_EQ(err, std::string("s.txt:2: unknown key \"") + bad + "\" (keys: " + Input::KeyNames() + ")");
+    }
     std::string err;
-    auto ok = ScriptRunner::Parse("tap 1 2\r\n  console timescale 0.5\nwait-frames 3\n", "s.txt", &err);
+    auto ok = ScriptRunner::Parse("tap 1 2\r\n  console timescale 0.5\nwait-frames 3\n"
+                                  "key backquote down\nkey return up\nkey w down\ntype  a b\n",
+                                  "s.txt", &err);
     ASSERT_TRUE(ok) << err;
-    ASSERT_EQ(ok->size(), 3u);
+    ASSERT_EQ(ok->size(), 7u);
     EXPECT_EQ((*ok)[1].text, "timescale 0.5");
+    EXPECT_EQ((*ok)[6].text, "a b");
 }
 
 namespace {
@@ -90,10 +101,28 @@ TEST(UIScript, RealBinaryTapsTheGalleryButtonAndStopsOnBadLines) {
     ASSERT_TRUE(in) << r.output;
     EXPECT_EQ(nlohmann::json::parse(in)["ui"]["counter"], 1);
 
+    // Keys and typed text of a script reach the in-window console the way the keyboard's do.
+    const std::string keys = WriteFile(dir, "keys.txt",
+                                       "key backquote down\nkey backquote up\ntype timescale 0.5\n"
+                                       "key return down\nkey return up\ndump-state " + dump + "\nquit\n");
+    r = RunProcess(SALTWAKE_EXE, {"--headless", "--scene", "ui-gallery", "--script", keys, "--data-dir", dir});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream keyDump(dump);
+    const nlohmann::json keyState = nlohmann::json::parse(keyDump);
+    std::string consoleText;
+    for (const auto& w : keyState["ui"]["widgets"])
+        if (w["name"] == "ConsoleOutput") consoleText = w.value("text", "");
+    EXPECT_EQ(consoleText, "> timescale 0.5\ntime scale 0.5") << r.output;
+
     const std::string bad = WriteFile(dir, "bad.txt", "wait 0.1\ntap 1\n");
     r = RunProcess(SALTWAKE_EXE, {"--headless", "--scene", "ui-gallery", "--script", bad, "--data-dir", dir});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find(bad + ":2: tap needs X Y"), std::string::npos) << r.output;
+
+    const std::string badKey = WriteFile(dir, "badkey.txt", "wait 0.1\n\nkey Backquote down\n");
+    r = RunProcess(SALTWAKE_EXE, {"--headless", "--scene", "ui-gallery", "--script", badKey, "--data-dir", dir});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(badKey + ":3: unknown key \"Backquote\""), std::string::npos) << r.output;
 
     const std::string missing = WriteFile(dir, "missing.txt", "tap-widget NoSuchWidget\n");
     r = RunProcess(SALTWAKE_EXE, {"--headless", "--scene", "ui-gallery", "--script", missing, "--data-dir", dir});
