@@ -68,6 +68,8 @@ bool PlayerMove::Teleport(const glm::vec3& pos) {
     transform().SetPosition(pos);
     mLastGood = pos;
     mMoveDirection = glm::vec3(0.0f);
+    // Standing or not is known again only after a move: probe the new place now.
+    if (mController) mController->Move(glm::vec3(0.0f));
     return true;
 }
 
@@ -80,7 +82,8 @@ void PlayerMove::Update() {
         pos = mLastGood;
         mMoveDirection = glm::vec3(0.0f);
     }
-    const bool grounded = mController && mController->isGrounded();
+    // Rising from a jump is never standing, however close the floor still is.
+    const bool grounded = mController && mController->isGrounded() && mMoveDirection.y <= 0.0f;
     Sea(pos.y, grounded);
     Walk(eng::Time::deltaTime(), grounded);
     Arms();
@@ -129,7 +132,9 @@ float PlayerMove::JumpHeight(int layer, float y) {
 
 void PlayerMove::Walk(float dt, bool grounded) {
     if (grounded) {
-        const float h = Joystick::OffsetH, v = Joystick::OffsetV;
+        // A stick with bad numbers counts as at rest.
+        const bool good = std::isfinite(Joystick::OffsetH) && std::isfinite(Joystick::OffsetV);
+        const float h = good ? Joystick::OffsetH : 0.0f, v = good ? Joystick::OffsetV : 0.0f;
         if (h != 0.0f || v != 0.0f) {
             glm::vec3 fwd = transform().forward(), right = transform().right();
             fwd.y = 0.0f;
@@ -159,7 +164,12 @@ void PlayerMove::Walk(float dt, bool grounded) {
     } else {
         mMoveDirection.y -= GRAVITY * dt;
     }
-    if (mMoveDirection == glm::vec3(0.0f)) return;
+    if (mMoveDirection == glm::vec3(0.0f)) {
+        // Standing still: a zero move only looks for the ground again, so a castaway whose
+        // floor is taken away starts to fall.
+        if (mController) mController->Move(glm::vec3(0.0f));
+        return;
+    }
     const glm::vec3 p = transform().position();
     mDesPos = p + mMoveDirection * dt;
     mDesPos.x = std::clamp(mDesPos.x, -Const::BORDER, Const::BORDER);
