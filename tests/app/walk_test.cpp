@@ -1,0 +1,95 @@
+// The real binary, headless: the castaway walks off the starting boat with the forward
+// key held, is still unhurt six seconds into the sea, and drowns from the tenth second on;
+// the dumped state has it in the sea with less health.
+#include "support/run_process.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json Load(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+double PrefNumber(const nlohmann::json& dump, const std::string& key) {
+    const auto& p = dump["prefs"];
+    if (!p.contains(key)) return -9999;
+    return p[key]["value"].get<double>();
+}
+
+std::optional<glm::vec3> SavedPos(const nlohmann::json& dump) {
+    const auto& p = dump["prefs"];
+    if (!p.contains("playerPos")) return std::nullopt;
+    std::stringstream ss(p["playerPos"]["value"].get<std::string>());
+    glm::vec3 v;
+    char comma = 0;
+    if (!(ss >> v.x >> comma >> v.y >> comma >> v.z)) return std::nullopt;
+    return v;
+}
+
+const nlohmann::json* Root(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"])
+        if (o["name"] == name) return &o;
+    return nullptr;
+}
+
+TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
+    std::string dir = MakeTempDir("saltwake-walk");
+    ASSERT_FALSE(dir.empty());
+    const std::string script = dir + "/walk.txt";
+    std::ofstream(script) << "# off the front of the boat and into the sea\n"
+                             "wait 3\n"
+                             "dump-state " << dir << "/aboard.json\n"
+                             "key w down\n"
+                             "wait 7.5\n"
+                             "dump-state " << dir << "/swimming.json\n"
+                             "wait 17\n"
+                             "key w up\n"
+                             "dump-state " << dir << "/drowned.json\n"
+                             "quit\n";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", script, "--data-dir", dir + "/data", "--exec",
+                                                "guide-done", "--exec", "continue"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    nlohmann::json aboard = Load(dir + "/aboard.json");
+    ASSERT_EQ(aboard["scene"], "Start");
+    if (!Root(aboard, "RaftControlsHud")) GTEST_SKIP() << "the raft scene has no castaway controls yet";
+    const double hp0 = PrefNumber(aboard, "hp");
+    ASSERT_GT(hp0, 0);
+    const auto p0 = SavedPos(aboard);
+    ASSERT_TRUE(p0);
+    EXPECT_NEAR(p0->y, 0.7, 0.1); // standing on the planks
+    EXPECT_LT(p0->z, 3.5);
+
+    // About six seconds in the sea (the edge is under two seconds away): no harm yet.
+    nlohmann::json swimming = Load(dir + "/swimming.json");
+    const auto p1 = SavedPos(swimming);
+    ASSERT_TRUE(p1);
+    EXPECT_LT(p1->y, -0.2);
+    EXPECT_GT(p1->z, 3.5);
+    EXPECT_EQ(PrefNumber(swimming, "hp"), hp0);
+
+    // Twenty-odd seconds in: drowning since the tenth, a quarter point a tick.
+    nlohmann::json drowned = Load(dir + "/drowned.json");
+    const auto p2 = SavedPos(drowned);
+    ASSERT_TRUE(p2);
+    EXPECT_LT(p2->y, -0.2);
+    EXPECT_GT(p2->z, p1->z + 10.0); // still swimming out, one unit a second
+    EXPECT_LE(p2->z, 40.0);
+    const double lost = hp0 - PrefNumber(drowned, "hp");
+    EXPECT_GE(lost, 0.25 * 10);
+    EXPECT_LE(lost, 0.25 * 16);
+    fs::remove_all(dir);
+}
+
+} // namespace
