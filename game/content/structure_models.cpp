@@ -168,14 +168,14 @@ eng::MeshPtr MakeDoorLeaf() {
 eng::MeshPtr MakeRail() {
     Parts p;
     const float h = StructureModels::RAIL_HEIGHT;
-    for (float x : {-0.94f, 0.0f, 0.94f}) {
+    for (float x : {-0.92f, 0.0f, 0.92f}) {
         p.Plank({x, h * 0.5f, 0}, {0.12f, h, 0.12f}, kWoodDark, 0.02f);
-        p.Cone({x, h, 0}, 0.09f, 0.08f, kWoodDark, 4);
+        p.Cone({x, h, 0}, 0.06f, 0.08f, kWoodDark, 4);
     }
     p.Plank({0, h - 0.08f, 0.0f}, {2.0f, 0.1f, 0.14f}, kWood, 0.03f);
     p.Plank({0, h * 0.5f, 0.07f}, {1.96f, 0.08f, 0.05f}, kWood, 0.015f);
     // Rope lashings at the posts.
-    for (float x : {-0.94f, 0.0f, 0.94f}) p.Box({x, h * 0.5f, 0.0f}, {0.15f, 0.06f, 0.15f}, kRope);
+    for (float x : {-0.92f, 0.0f, 0.92f}) p.Box({x, h * 0.5f, 0.0f}, {0.15f, 0.06f, 0.15f}, kRope);
     return p.Done();
 }
 
@@ -192,13 +192,12 @@ eng::MeshPtr MakeStairs() {
               kWoodDark); // riser
     }
     // Stringers along the slope, and a hand rail on the +x side.
-    const float len = std::sqrt(3.0f * 3.0f + 2.5f * 2.5f), ang = glm::degrees(std::atan2(2.5f, 3.0f));
-    for (float x : {-0.9f, 0.9f}) p.Box({x, 1.2f, 0.0f}, {0.12f, 0.3f, len}, kWoodDark, TurnX(ang));
-    for (float z : {1.35f, -0.1f}) {
-        const float floorY = (1.5f - z) / 3.0f * 2.5f;
-        p.Box({0.9f, floorY + 0.55f, z}, {0.08f, 1.0f, 0.08f}, kWoodDark);
-    }
-    p.Box({0.9f, 2.15f, 0.0f}, {0.07f, 0.07f, len * 0.62f}, kWood, TurnX(ang));
+    const float ang = glm::degrees(std::atan2(2.5f, 3.0f));
+    for (float x : {-0.9f, 0.9f}) p.Box({x, 1.25f, 0.0f}, {0.12f, 0.24f, 3.6f}, kWoodDark, TurnX(ang));
+    const glm::vec2 low{1.35f, 0.125f + 1.05f}, high{-0.1f, 1.333f + 1.05f}; // (z, y) of the post tops
+    for (const glm::vec2& top : {low, high}) p.Box({0.9f, top.y - 0.5f, top.x}, {0.08f, 1.0f, 0.08f}, kWoodDark);
+    p.Box({0.9f, (low.y + high.y) * 0.5f, (low.x + high.x) * 0.5f}, {0.07f, 0.07f, glm::distance(low, high) + 0.1f},
+          kWood, TurnX(glm::degrees(std::atan2(high.y - low.y, low.x - high.x))));
     return p.Done();
 }
 
@@ -263,11 +262,11 @@ eng::MeshPtr MakeChest() {
     return p.Done();
 }
 
-// A ring of n stones of radius r around the origin.
-void StoneRing(Parts& p, float r, int n, float size) {
+// A ring of n stones of radius r around `centre`.
+void StoneRing(Parts& p, const glm::vec3& centre, float r, int n, float size) {
     for (int i = 0; i < n; ++i) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
-        p.Plank({r * std::cos(a), size * 0.35f, r * std::sin(a)}, {size, size * 0.7f, size * 0.8f},
+        p.Plank(centre + glm::vec3(r * std::cos(a), size * 0.35f, r * std::sin(a)), {size, size * 0.7f, size * 0.8f},
                 (i % 2 == 0) ? kStone : kStoneDark, size * 0.25f, TurnY(-glm::degrees(a)));
     }
 }
@@ -275,7 +274,7 @@ void StoneRing(Parts& p, float r, int n, float size) {
 eng::MeshPtr MakeWaterPurifier() {
     Parts p;
     // A small fire in a ring of stones, a pot of water hung over it with a cloth on top.
-    StoneRing(p, 0.3f, 7, 0.16f);
+    StoneRing(p, glm::vec3(0.0f), 0.3f, 7, 0.16f);
     p.LogX({0, 0.05f, 0}, 0.04f, 0.4f, kWoodDark);
     p.LogZ({0, 0.09f, 0}, 0.04f, 0.4f, kWoodDark);
     p.Cone({0, 0.08f, 0}, 0.12f, 0.22f, kFire, 6);
@@ -344,7 +343,7 @@ eng::MeshPtr MakeDistiller() {
     for (float y : {0.18f, 0.8f}) p.Cylinder(barrel + glm::vec3(0, y, 0), 0.44f, 0.06f, kIron, 12);
     p.Cylinder(barrel + glm::vec3(0, 1.0f, 0), 0.4f, 0.03f, kWoodDark, 12);
     const glm::vec3 still{0.4f, 0.0f, 0.1f};
-    StoneRing(p, 0.42f, 8, 0.16f);
+    StoneRing(p, still, 0.42f, 8, 0.16f);
     p.Add(eng::MeshKit::Box({0.1f, 0.1f, 0.1f}, kFire), still + glm::vec3(0, 0.05f, 0), glm::mat4(1));
     p.Cylinder(still + glm::vec3(0, 0.1f, 0), 0.3f, 0.35f, kStoneDark, 10);
     p.Sphere(still + glm::vec3(0, 0.78f, 0), 0.4f, kCopper);
@@ -417,8 +416,8 @@ eng::MeshPtr MakeItemNet() {
     }
     for (float x : {-0.92f, 0.92f})
         for (float z : {-0.92f, 0.92f}) {
-            p.Sphere({x, 0.04f, z}, 0.13f, kFloatRed);
-            p.Box({x, 0.15f, z}, {0.05f, 0.1f, 0.05f}, kCloth);
+            p.Sphere({x * 0.94f, 0.04f, z * 0.94f}, 0.12f, kFloatRed);
+            p.Box({x * 0.94f, 0.15f, z * 0.94f}, {0.05f, 0.1f, 0.05f}, kCloth);
         }
     return p.Done();
 }

@@ -1,0 +1,217 @@
+// Structure templates: one for every structure of the item table, each with its StctCtrl,
+// tag, layer, colliders and a model that fits the kind's cells; the structure identity.
+#include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/content/structure_models.h"
+#include "game/content/structure_templates.h"
+#include "game/core/const.h"
+#include "game/core/item_store.h"
+#include "game/core/save_and_load.h"
+#include "game/core/sid.h"
+#include "game/core/stct_identity.h"
+#include "game/core/tag.h"
+#include "game/inventory/chest.h"
+#include "game/raft/grid_store.h"
+#include "game/raft/stct_ctrl.h"
+#include "tests/game/core/table_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+// Kinds the player uses ("use" opens a chest, a station, a plot, a door or the shipway).
+const std::set<int> kUsedKinds = {Sid::CHEST,         Sid::WATER_PURIFIER, Sid::COOKING_STATION, Sid::FURNACE,
+                                  Sid::POT,           Sid::PURIFIER,       Sid::DOOR,            Sid::SIMPLE_CROPPLOT,
+                                  Sid::TREE_CROPPLOT, Sid::SHIPWAY};
+
+class StctTemplatesTest : public TableRootTest {
+protected:
+    void SetUp() override {
+        TableRootTest::SetUp();
+        UseRoot(SALTWAKE_TEST_ASSETS);
+        eng::Prefs::Install(&mStore);
+        StructureTemplates::Register();
+    }
+    void TearDown() override {
+        mWorld.Clear();
+        eng::Prefs::Install(nullptr);
+        TableRootTest::TearDown();
+    }
+    // Every structure of the shipped item table: raft equipment and building parts
+    // that the grid knows.
+    static std::vector<int> TableStructures() {
+        std::vector<int> out;
+        for (const Item& it : ItemStore::GetItems()) {
+            const int family = it.iid / 1000;
+            if ((family == 4 || family == 6) && GridStore::IsKnownSid(Sid::ToSid(it.iid))) out.push_back(it.iid);
+        }
+        return out;
+    }
+    eng::GameObject* Build(int iid) { return eng::Templates::Build(mWorld, StructureTemplates::TemplateName(iid)); }
+
+    eng::MemoryPrefStore mStore;
+    eng::World mWorld;
+};
+
+TEST_F(StctTemplatesTest, EveryStructureOfTheItemTableHasATemplate) {
+    const std::vector<int> iids = TableStructures();
+    ASSERT_EQ(iids.size(), 20u) << "the shipped table lists 10 devices and 10 building parts";
+    EXPECT_EQ(StructureTemplates::Iids(), iids);
+    for (const int iid : iids) {
+        SCOPED_TRACE("item " + std::to_string(iid));
+        const int sid = Sid::ToSid(iid);
+        const std::string name = StructureTemplates::TemplateName(iid);
+        ASSERT_TRUE(eng::Templates::Exists(name)) << name;
+        eng::GameObject* g = Build(iid);
+        ASSERT_NE(g, nullptr);
+        const StctCtrl* ctrl = g->GetComponent<StctCtrl>();
+        ASSERT_NE(ctrl, nullptr);
+        EXPECT_EQ(ctrl->Iid, iid);
+        EXPECT_EQ(ctrl->No(), 0) << "numbered by build mode or the loader, not the template";
+        const bool used = kUsedKinds.count(sid) != 0;
+        EXPECT_EQ(g->tag(), used ? Tag::STCT_OPEN : Tag::STCT);
+        EXPECT_EQ(StructureTemplates::Opens(iid), used);
+
+        // Colliders: at least one, all on the lowest building layer's engine layer, on
+        // the root or (the door's leaf) a direct child the loader moves with it.
+        const auto colliders = g->GetComponentsInChildren<eng::Collider>(true);
+        EXPECT_FALSE(colliders.empty());
+        for (const eng::Collider* c : colliders) {
+            EXPECT_EQ(c->gameObject().layer(), Const::BASE_LAYER);
+            EXPECT_TRUE(c->hasShape()) << c->gameObject().name();
+            EXPECT_TRUE(&c->gameObject() == g || c->gameObject().parent() == g);
+            EXPECT_TRUE(c->gameObject().CompareTag(g->tag())) << "a hit on any part names the structure's kind";
+        }
+        // The model: the kind's shared mesh and material on the root.
+        const auto* r = g->GetComponent<eng::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        ASSERT_NE(r->mesh, nullptr);
+        EXPECT_GT(r->mesh->triangleCount(), 10u);
+        EXPECT_EQ(r->mesh, StructureModels::MeshOf(sid));
+        EXPECT_EQ(r->material, StructureModels::MaterialOf(sid));
+        EXPECT_EQ(g->GetComponent<Chest>() != nullptr, sid == Sid::CHEST);
+    }
+    EXPECT_TRUE(StructureTemplates::TemplateName(Sid::ToIid(Sid::BOAT)).empty());
+    EXPECT_TRUE(StructureTemplates::TemplateName(3000).empty()) << "the hook is no structure";
+}
+
+TEST_F(StctTemplatesTest, CopiesShareMeshAndMaterialSoTheyDrawAsOneBatch) {
+    for (const int iid : StructureTemplates::Iids()) {
+        const auto* a = Build(iid)->GetComponent<eng::MeshRenderer>();
+        const auto* b = Build(iid)->GetComponent<eng::MeshRenderer>();
+        EXPECT_EQ(a->mesh.get(), b->mesh.get()) << iid;
+        EXPECT_EQ(a->material.get(), b->material.get()) << iid;
+    }
+    EXPECT_NE(StructureModels::MeshOf(Sid::WALL), StructureModels::MeshOf(Sid::WINDOW));
+}
+
+// Half extents of each kind's cells in the model frame (width along x, depth along z).
+struct Cells {
+    int sid;
+    float halfX, halfZ;
+    bool floating; // lies on the water or at floor height: may reach below y = 0
+};
+const Cells kCells[] = {
+    {Sid::BASE, 1.0f, 1.0f, true},
+    {Sid::ITEM_NET, 1.0f, 1.0f, true},
+    {Sid::SHIPWAY, 3.0f, 3.0f, true},
+    {Sid::WINDOW, 1.0f, 0.25f, false},
+    {Sid::DOOR, 1.0f, 0.25f, false},
+    {Sid::WALL, 1.0f, 0.25f, false},
+    {Sid::RAIL, 1.0f, 0.25f, false},
+    {Sid::STAIRS, 1.0f, 1.5f, false},
+    {Sid::BED, 1.0f, 1.5f, false},
+    {Sid::CHAIR, 0.5f, 0.5f, false},
+    {Sid::TABLE, 1.0f, 0.5f, false},
+    {Sid::PILLAR, 0.5f, 0.5f, false},
+    {Sid::CHEST, 1.0f, 0.5f, false},
+    {Sid::WATER_PURIFIER, 0.5f, 0.5f, false},
+    {Sid::COOKING_STATION, 0.5f, 0.5f, false},
+    {Sid::FURNACE, 1.0f, 1.0f, false},
+    {Sid::POT, 1.0f, 0.5f, false},
+    {Sid::PURIFIER, 1.0f, 1.0f, false},
+    {Sid::SIMPLE_CROPPLOT, 0.5f, 0.5f, false},
+    {Sid::TREE_CROPPLOT, 1.0f, 1.0f, false},
+};
+
+TEST(StructureModelsTest, EveryModelStaysInsideItsCells) {
+    ASSERT_EQ(std::size(kCells), StructureTemplates::Iids().size());
+    for (const Cells& k : kCells) {
+        SCOPED_TRACE("structure " + std::to_string(k.sid));
+        const eng::MeshPtr m = StructureModels::MeshOf(k.sid);
+        ASSERT_NE(m, nullptr);
+        const eng::Bounds& b = m->bounds;
+        EXPECT_LE(b.max.x, k.halfX + 0.001f);
+        EXPECT_GE(b.min.x, -k.halfX - 0.001f);
+        EXPECT_LE(b.max.z, k.halfZ + 0.001f);
+        EXPECT_GE(b.min.z, -k.halfZ - 0.001f);
+        if (!k.floating) { EXPECT_GE(b.min.y, -0.001f) << "x"; }
+        EXPECT_LE(b.max.y, Const::GRID_HT + 0.001f) << "no higher than one building layer";
+        // Centred on its cells and filling a fair part of them: a model pushed to one side
+        // would read as standing on the next cell.
+        EXPECT_GE(b.max.x - b.min.x, k.halfX);
+        EXPECT_LE(std::abs(b.center().x), 0.25f * k.halfX);
+        EXPECT_LE(std::abs(b.center().z), 0.25f * k.halfZ);
+    }
+    // The door's leaf fills the opening left in its frame.
+    const eng::Bounds& leaf = StructureModels::DoorLeafMesh()->bounds;
+    EXPECT_NEAR(leaf.min.x, 0.0f, 0.03f);
+    EXPECT_NEAR(leaf.max.x, StructureModels::DOOR_LEAF_WIDTH, 0.03f);
+    EXPECT_EQ(StructureModels::MeshOf(Sid::BOAT), nullptr);
+    EXPECT_EQ(StructureModels::MaterialOf(0), nullptr);
+}
+
+TEST_F(StctTemplatesTest, StructuresHaveAnIdentityTheRecordWritersRead) {
+    eng::GameObject* chest = Build(4001);
+    chest->transform().SetPosition({-2.5f, 0.3f, 1.5f});
+    chest->transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f}); // facing -x
+    chest->GetComponent<StctCtrl>()->SetNo(3);
+    const auto id = StctIdentity::Of(*chest);
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(id->no, 3);
+    EXPECT_EQ(id->sid, Sid::CHEST);
+    EXPECT_EQ(chest->GetComponent<Chest>()->No(), 3) << "the chest's keys follow its structure number";
+
+    SaveAndLoad::AddStct(chest);
+    EXPECT_EQ(mStore.GetString("3stct"), "14,-2.5,0.3,1.5,3");
+
+    eng::GameObject* plain = mWorld.CreateObject("NotAStructure");
+    EXPECT_FALSE(StctIdentity::Of(*plain).has_value());
+    SaveAndLoad::DeleteStct(plain);
+    EXPECT_TRUE(mStore.HasKey("3stct")) << "an object that is no structure deletes nothing";
+    SaveAndLoad::DeleteStct(chest);
+    EXPECT_FALSE(mStore.HasKey("3stct"));
+}
+
+TEST_F(StctTemplatesTest, DestroyingAStructureRaisesItsEventWithItemAndNumber) {
+    eng::GameObject* furnace = Build(4005);
+    auto* ctrl = furnace->GetComponent<StctCtrl>();
+    ctrl->SetNo(12);
+    std::vector<std::pair<int, int>> seen;
+    ctrl->OnStctDestory.Add([&](int iid, int no) { seen.emplace_back(iid, no); });
+    mWorld.Destroy(furnace);
+    mWorld.Step(0.0f);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{4005, 12}}));
+}
+
+TEST_F(StctTemplatesTest, SpawningNeedsAStructureItemAndARoot) {
+    eng::GameObject* root = mWorld.CreateObject("AssetsTrans");
+    root->transform().SetPosition({0, 0, 0});
+    eng::GameObject* wall = StructureTemplates::Spawn(root, 6003);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->parent(), root);
+    EXPECT_EQ(wall->name(), "Wall");
+    EXPECT_EQ(StructureTemplates::Spawn(root, 1001), nullptr) << "a plank is no structure";
+    EXPECT_EQ(StructureTemplates::Spawn(nullptr, 6003), nullptr);
+}
+
+} // namespace
