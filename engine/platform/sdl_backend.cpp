@@ -147,6 +147,15 @@ void SdlBackend::ToggleFullscreen() {
     SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+glm::vec2 SdlBackend::MousePixels(int x, int y) const {
+    // Mouse positions are in window points; on high-density screens the drawable has more pixels.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(mWindow, &w, &h);
+    const glm::vec2 scale(w > 0 ? static_cast<float>(mWidth) / static_cast<float>(w) : 1.0f,
+                          h > 0 ? static_cast<float>(mHeight) / static_cast<float>(h) : 1.0f);
+    return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
+}
+
 void SdlBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -161,16 +170,16 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mMouseDown = true;
-        Input::PushTouch(0, Touch::phase::began, {e.button.x, e.button.y});
+        Input::PushTouch(0, Touch::phase::began, MousePixels(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mMouseDown) break;
-        Input::PushTouch(0, Touch::phase::moved, {e.motion.x, e.motion.y});
+        Input::PushTouch(0, Touch::phase::moved, MousePixels(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
         mMouseDown = false;
-        Input::PushTouch(0, Touch::phase::ended, {e.button.x, e.button.y});
+        Input::PushTouch(0, Touch::phase::ended, MousePixels(e.button.x, e.button.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

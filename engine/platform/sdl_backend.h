@@ -13,6 +13,8 @@
 #include "engine/app/backend.h"
 #include "engine/render/renderer.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,6 +65,7 @@ public:
 private:
     explicit SdlBackend(Config config);
     void HandleEvent(const SDL_Event& e);
+    glm::vec2 MousePixels(int x, int y) const;
     int FingerId(std::int64_t sdlFinger);
 
     Config mConfig;
