@@ -76,14 +76,14 @@ UIWidget* FindTouchable(const std::string& name, std::string* why) {
 class Player {
 public:
     Player(Application& app, std::string file, std::vector<ScriptRunner::Command> cmds)
-        : mApp(app), mFile(std::move(file)), mCmds(std::move(cmds)) {}
+        : mApp(app), mFile(std::move(file)), mCmds(std::move(cmds)), mFinalShot(app.options().screenshotPath) {}
+    // Goes with the application's preFrame event, after the rest of the application:
+    // only the player's own fields are read here.
     ~Player() {
         if (mDone) return;
         const int line = mNext > 0 && mNext <= mCmds.size() ? mCmds[mNext - 1].line : 0;
         Log::Warning("the run ended before the script " + mFile + " did (at line " + std::to_string(line) + ")" +
-                     (mApp.options().screenshotPath.empty() ? std::string()
-                                                            : "; no screenshot was written to " +
-                                                                  mApp.options().screenshotPath));
+                     (mFinalShot.empty() ? std::string() : "; no screenshot was written to " + mFinalShot));
     }
 
     // The application's event owns the player, so it goes with the application.
@@ -146,13 +146,12 @@ private:
     void Finish() {
         mDone = true;
         Log::Info("script " + mFile + " finished");
-        const std::string& finalShot = mApp.options().screenshotPath;
-        if (!mApp.options().headless && !finalShot.empty() && ShotRef()) {
+        if (!mApp.options().headless && !mFinalShot.empty() && ShotRef()) {
             Application* app = &mApp;
-            ShotRef()(finalShot, [app](bool ok) { app->RequestQuit(ok ? 0 : 1); });
+            ShotRef()(mFinalShot, [app](bool ok) { app->RequestQuit(ok ? 0 : 1); });
             return;
         }
-        if (mQuitAsked || mApp.options().headless || !finalShot.empty()) mApp.RequestQuit(0);
+        if (mQuitAsked || mApp.options().headless || !mFinalShot.empty()) mApp.RequestQuit(0);
     }
 
     // Asks for the next drawn frame; the script holds until it is written.
@@ -255,6 +254,7 @@ private:
     Application& mApp;
     std::string mFile;
     std::vector<ScriptRunner::Command> mCmds;
+    std::string mFinalShot; // --screenshot's file, written when the script ends
     int mToken = 0;
     std::size_t mNext = 0;
     bool mDone = false;
