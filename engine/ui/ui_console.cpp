@@ -15,6 +15,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -24,6 +25,8 @@ UIConsole*& Instance() {
     return c;
 }
 constexpr std::size_t kOutputLines = 8;
+constexpr float kOutputHeight = 180.0f; // the output box, above the input line
+constexpr float kOutputBottom = 75.0f;  // its bottom edge, window-local
 
 void RegisterCommands() {
     if (Console::Exists("timescale")) return;
@@ -154,6 +157,11 @@ void UIConsole::Refresh() {
         std::string all;
         for (const std::string& l : mOutput) all += (all.empty() ? "" : "\n") + l;
         mOutputLabel->SetText(all);
+        // The newest line sits just above the input line: the box is as high as its text
+        // (at most the 180 units above the input) with its bottom edge fixed.
+        const float h = std::clamp(mOutputLabel->block().height, 1.0f, kOutputHeight);
+        mOutputLabel->SetSize({780, h});
+        mOutputLabel->transform().SetLocalPosition({0, kOutputBottom - h * 0.5f, 0});
     }
 }
 
