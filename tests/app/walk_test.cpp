@@ -21,9 +21,10 @@ nlohmann::json Load(const std::string& path) {
     return nlohmann::json::parse(in);
 }
 
-double PrefNumber(const nlohmann::json& dump, const std::string& key) {
+// An absent key reads as its default (full health is not written until it changes).
+double PrefNumber(const nlohmann::json& dump, const std::string& key, double fallback) {
     const auto& p = dump["prefs"];
-    if (!p.contains(key)) return -9999;
+    if (!p.contains(key)) return fallback;
     return p[key]["value"].get<double>();
 }
 
@@ -64,7 +65,7 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     nlohmann::json aboard = Load(dir + "/aboard.json");
     ASSERT_EQ(aboard["scene"], "Start");
     if (!Root(aboard, "RaftControlsHud")) GTEST_SKIP() << "the raft scene has no castaway controls yet";
-    const double hp0 = PrefNumber(aboard, "hp");
+    const double hp0 = PrefNumber(aboard, "hp", 100);
     ASSERT_GT(hp0, 0);
     const auto p0 = SavedPos(aboard);
     ASSERT_TRUE(p0);
@@ -77,7 +78,7 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     ASSERT_TRUE(p1);
     EXPECT_LT(p1->y, -0.2);
     EXPECT_GT(p1->z, 3.5);
-    EXPECT_EQ(PrefNumber(swimming, "hp"), hp0);
+    EXPECT_EQ(PrefNumber(swimming, "hp", 100), hp0);
 
     // Twenty-odd seconds in: drowning since the tenth, a quarter point a tick.
     nlohmann::json drowned = Load(dir + "/drowned.json");
@@ -86,7 +87,7 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     EXPECT_LT(p2->y, -0.2);
     EXPECT_GT(p2->z, p1->z + 10.0); // still swimming out, one unit a second
     EXPECT_LE(p2->z, 40.0);
-    const double lost = hp0 - PrefNumber(drowned, "hp");
+    const double lost = hp0 - PrefNumber(drowned, "hp", 100);
     EXPECT_GE(lost, 0.25 * 10);
     EXPECT_LE(lost, 0.25 * 16);
     fs::remove_all(dir);

@@ -141,18 +141,19 @@ TEST(PlayerJumpHeightTest, OneUnitAtMostTheRoomUnderTheNextFloorAndNeverNegative
 }
 
 TEST_F(PlayerMoveTest, JumpUnderALowFloorRisesOnlyAsFarAsTheRoom) {
-    // A ceiling (the next layer's floor) 0.5 units above the head.
-    eng::GameObject* ceil = world.CreateObject("Ceiling");
-    ceil->transform().SetPosition({0.5f, 2.5f, 0.5f});
-    ceil->AddComponent<eng::BoxCollider>()->SetSize({4, 0.1f, 4});
-    ASSERT_TRUE(move->Teleport({0.5f, 1.3f, 0.5f}));
+    // Standing on a step 0.6 high under the next layer's floor (its underside at 2.5):
+    // less than half a unit over the head.
     eng::GameObject* step = world.CreateObject("Step");
     step->transform().SetPosition({0.5f, 0.3f, 0.5f});
     step->AddComponent<eng::BoxCollider>()->SetSize({2, 0.6f, 2}); // top at 0.6
+    eng::GameObject* ceil = world.CreateObject("Ceiling");
+    ceil->transform().SetPosition({0.5f, 2.55f, 0.5f});
+    ceil->AddComponent<eng::BoxCollider>()->SetSize({4, 0.1f, 4});
     eng::Physics::Step();
+    ASSERT_TRUE(move->Teleport({0.5f, 1.33f, 0.5f}));
     Settle();
     const float base = Pos().y;
-    ASSERT_NEAR(base, 1.3f, 0.05f);
+    ASSERT_NEAR(base, 1.33f, 0.02f);
     move->Jump();
     float top = base;
     for (int i = 0; i < 90; ++i) {
@@ -160,7 +161,8 @@ TEST_F(PlayerMoveTest, JumpUnderALowFloorRisesOnlyAsFarAsTheRoom) {
         top = std::max(top, Pos().y);
     }
     EXPECT_NEAR(move->jumpHeight(), 2.5f - 0.7f - base, 1e-4f);
-    EXPECT_LE(top - base, move->jumpHeight() + 0.02f);
+    EXPECT_LT(move->jumpHeight(), 0.5f);
+    EXPECT_LE(top - base, move->jumpHeight() + 0.01f);
     EXPECT_GT(top - base, move->jumpHeight() * 0.8f);
     EXPECT_NEAR(Pos().y, base, 0.02f); // landed again
 }
