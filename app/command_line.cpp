@@ -28,7 +28,8 @@ std::string CommandLine::Usage() {
            "  --dump-state FILE    write the game state as JSON on exit\n"
            "  --exec \"LINE\"        run a console command after the first frame (repeatable)\n"
            "  --script FILE        feed timed input commands from FILE\n"
-           "  --screenshot FILE    render offscreen and write a PNG after the frames (default 30)\n"
+           "  --screenshot FILE    render offscreen and write a PNG after the frames (default 30),\n"
+           "                       or when the --script ends\n"
            "  --scene NAME         start in that scene\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
