@@ -7,12 +7,7 @@
 #include "game/core/tool_store.h"
 #include "game/inventory/slot_codec.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace {
-const std::optional<ItemInfo> kNone;
-
 std::vector<std::string_view> Views(const std::vector<std::string>& fields) {
     return {fields.begin(), fields.end()};
 }
@@ -21,15 +16,14 @@ std::vector<std::string_view> Views(const std::vector<std::string>& fields) {
 ChestSlots::ChestSlots(int no) : mNo(no), mChest(SIZE) {}
 
 void ChestSlots::Load(const std::vector<std::string>& res) {
-    mChest.assign(SIZE, std::nullopt);
-    mToolHPDict.clear();
-    SlotCodec::ReadSlots(Views(res), mChest, ChestKey());
+    mChest.Clear();
+    SlotCodec::ReadSlots(Views(res), mChest.SlotList(), ChestKey());
 }
 
 void ChestSlots::LoadTool(const std::optional<std::vector<std::string>>& res) {
-    mToolHPDict.clear();
+    mChest.ToolHPs().clear();
     if (!res) return;
-    SlotCodec::ReadToolPairs(Views(*res), mChest, mToolHPDict, ToolKey());
+    SlotCodec::ReadToolPairs(Views(*res), mChest.SlotList(), mChest.ToolHPs(), ToolKey());
 }
 
 void ChestSlots::LoadFromPrefs() {
@@ -41,7 +35,7 @@ void ChestSlots::LoadFromPrefs() {
     if (eng::Prefs::HasKey(ChestKey())) {
         Load(split(eng::Prefs::GetString(ChestKey())));
     } else {
-        mChest.assign(SIZE, std::nullopt);
+        mChest.SlotList().assign(SIZE, std::nullopt);
     }
     const std::string tool = eng::Prefs::GetString(ToolKey());
     LoadTool(tool.empty() ? std::nullopt : std::optional(split(tool)));
@@ -54,33 +48,15 @@ bool ChestSlots::CheckIndex(int index, const char* op) const {
     return false;
 }
 
-const std::optional<ItemInfo>& ChestSlots::GetItem(int index) const {
-    return ValidIndex(index) ? mChest[index] : kNone;
-}
+const std::optional<ItemInfo>& ChestSlots::GetItem(int index) const { return mChest.Get(index); }
 
-int ChestSlots::GetNextItemIndex(int index, int iid) const {
-    for (int i = std::max(index, 0); i < SIZE; ++i)
-        if (mChest[i] && mChest[i]->iid == iid) return i;
-    return -1;
-}
+int ChestSlots::GetNextItemIndex(int index, int iid) const { return mChest.NextItemIndex(index, iid); }
 
-int ChestSlots::GetNextEmptyIndex(int index) const {
-    for (int i = std::max(index, 0); i < SIZE; ++i)
-        if (!mChest[i]) return i;
-    return -1;
-}
+int ChestSlots::GetNextEmptyIndex(int index) const { return mChest.NextEmptyIndex(index); }
 
-int ChestSlots::GetItemNum(int iid) const {
-    int total = 0;
-    for (const auto& slot : mChest)
-        if (slot && slot->iid == iid) total += slot->num;
-    return total;
-}
+int ChestSlots::GetItemNum(int iid) const { return mChest.ItemNum(iid); }
 
-int ChestSlots::GetToolHP(int index) const {
-    const auto it = mToolHPDict.find(index);
-    return it == mToolHPDict.end() ? 0 : it->second;
-}
+int ChestSlots::GetToolHP(int index) const { return mChest.ToolHP(index); }
 
 void ChestSlots::RemoveItem(int index) {
     if (!CheckIndex(index, "RemoveItem")) return;
@@ -89,40 +65,35 @@ void ChestSlots::RemoveItem(int index) {
 
 void ChestSlots::ClearSlot(int index) {
     if (!CheckIndex(index, "ClearSlot")) return;
-    mChest[index].reset();
-    const bool hadTool = mToolHPDict.erase(index) > 0;
+    const SlotArray::Change change = mChest.ClearSlot(index);
     UpdateChest();
-    if (hadTool) UpdateTool();
+    if (change.tools) UpdateTool();
 }
 
 void ChestSlots::MoveItem(int oldIndex, int newIndex) {
     if (!CheckIndex(oldIndex, "MoveItem") || !CheckIndex(newIndex, "MoveItem")) return;
-    if (!mChest[oldIndex] || mChest[newIndex] || oldIndex == newIndex) {
+    const SlotArray::Change change = mChest.Move(oldIndex, newIndex);
+    if (!change.slots) {
         eng::Log::Warning("Chest " + std::to_string(No()) + " : MoveItem needs a filled source and an empty target");
         return;
     }
-    mChest[newIndex] = std::exchange(mChest[oldIndex], std::nullopt);
     UpdateChest();
-    if (mToolHPDict.count(oldIndex)) TryMoveTool(oldIndex, newIndex);
+    if (change.tools) UpdateTool();
 }
 
 void ChestSlots::SwitchItem(int indexA, int indexB) {
-    if (!CheckIndex(indexA, "SwitchItem") || !CheckIndex(indexB, "SwitchItem") || indexA == indexB) return;
-    std::swap(mChest[indexA], mChest[indexB]);
-    UpdateChest();
-    if (mToolHPDict.count(indexA) || mToolHPDict.count(indexB)) TrySwitchTool(indexA, indexB);
+    if (!CheckIndex(indexA, "SwitchItem") || !CheckIndex(indexB, "SwitchItem")) return;
+    const SlotArray::Change change = mChest.Switch(indexA, indexB);
+    if (change.slots) UpdateChest();
+    if (change.tools) UpdateTool();
 }
 
 void ChestSlots::SplitItem(int index) {
-    if (!CheckIndex(index, "SplitItem") || !mChest[index] || mChest[index]->num <= 1) return;
-    const int empty = GetNextEmptyIndex(0);
-    if (empty < 0) {
+    if (!CheckIndex(index, "SplitItem") || !mChest.CanSplit(index)) return;
+    if (!mChest.Split(index).slots) {
         eng::Log::Warning("Chest " + std::to_string(No()) + " : SplitItem without an empty slot, ignored");
         return;
     }
-    const int half = mChest[index]->num / 2;
-    mChest[index]->num -= half;
-    mChest[empty] = ItemInfo{mChest[index]->iid, half};
     UpdateChest();
 }
 
@@ -139,74 +110,40 @@ void ChestSlots::SetItem(int index, const ItemInfo& item) {
 
 bool ChestSlots::MergeItem(int maxNum, int oldIndex, int newIndex) {
     if (!CheckIndex(oldIndex, "MergeItem") || !CheckIndex(newIndex, "MergeItem")) return false;
-    auto& from = mChest[oldIndex];
-    auto& to = mChest[newIndex];
-    if (oldIndex == newIndex || !from || !to || from->iid != to->iid || maxNum < 1) {
+    const SlotArray::Merged merged = mChest.Merge(maxNum, oldIndex, newIndex);
+    if (merged == SlotArray::Merged::Refused) {
         eng::Log::Warning("Chest " + std::to_string(No()) + " : MergeItem needs two stacks of one item");
         return false;
     }
-    const int sum = from->num + to->num;
-    bool all = sum <= maxNum;
-    if (all) {
-        to->num = sum;
-        from.reset();
-    } else {
-        to->num = maxNum;
-        from->num = sum - maxNum;
-    }
     UpdateChest();
-    return all;
+    return merged == SlotArray::Merged::All;
 }
 
 int ChestSlots::ConsumeItem(int iid, int num) {
     if (num <= 0) return 0;
-    bool changed = false;
-    bool toolChanged = false;
-    for (int i = 0; i < SIZE && num > 0; ++i) {
-        auto& slot = mChest[i];
-        if (!slot || slot->iid != iid) continue;
-        changed = true;
-        if (slot->num > num) {
-            slot->num -= num;
-            num = 0;
-        } else {
-            num -= slot->num;
-            slot.reset();
-            toolChanged |= mToolHPDict.erase(i) > 0;
-        }
-    }
-    if (changed) UpdateChest();
-    if (toolChanged) UpdateTool();
-    return num;
+    const SlotArray::Taken taken = mChest.Take(iid, num);
+    if (taken.change.slots) UpdateChest();
+    if (taken.change.tools) UpdateTool();
+    return taken.rest;
 }
 
 void ChestSlots::TryAddTool(int index, int iid, int hp) {
     if (!CheckIndex(index, "TryAddTool") || hp < 1 || ToolStore::GetTool(iid) == nullptr) return;
-    mToolHPDict[index] = hp;
+    mChest.ToolHPs()[index] = hp;
     UpdateTool();
 }
 
 void ChestSlots::TryMoveTool(int oldIndex, int newIndex) {
-    const auto it = mToolHPDict.find(oldIndex);
-    if (it == mToolHPDict.end() || !ValidIndex(newIndex)) return;
-    const int hp = it->second;
-    mToolHPDict.erase(it);
-    mToolHPDict[newIndex] = hp;
-    UpdateTool();
+    if (mChest.MoveTool(oldIndex, newIndex)) UpdateTool();
 }
 
 void ChestSlots::TrySwitchTool(int indexA, int indexB) {
-    const int a = GetToolHP(indexA);
-    const int b = GetToolHP(indexB);
-    mToolHPDict.erase(indexA);
-    mToolHPDict.erase(indexB);
-    if (b > 0) mToolHPDict[indexA] = b;
-    if (a > 0) mToolHPDict[indexB] = a;
-    UpdateTool();
+    mChest.SwitchTools(indexA, indexB);
+    UpdateTool(); // written even when neither slot had an entry
 }
 
 void ChestSlots::TryRemoveTool(int index) {
-    if (mToolHPDict.erase(index) > 0) UpdateTool();
+    if (mChest.RemoveTool(index)) UpdateTool();
 }
 
 void ChestSlots::UpdateChest() const {
@@ -214,10 +151,10 @@ void ChestSlots::UpdateChest() const {
         eng::Log::Warning("Chest without a structure number : contents not saved");
         return;
     }
-    eng::Prefs::SetString(ChestKey(), SlotCodec::FormatSlots(mChest));
+    eng::Prefs::SetString(ChestKey(), SlotCodec::FormatSlots(mChest.SlotList()));
 }
 
 void ChestSlots::UpdateTool() const {
     if (No() < 1) return;
-    eng::Prefs::SetString(ToolKey(), SlotCodec::FormatPairs(mToolHPDict));
+    eng::Prefs::SetString(ToolKey(), SlotCodec::FormatPairs(mChest.ToolHPs()));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/inventory/item_info.h"
+#include "game/inventory/slot_array.h"
 
 #include <functional>
 #include <map>
@@ -44,7 +45,7 @@ public:
     bool CanAddNewItem() const { return GetNextEmptyIndex(0) >= 0; }
     int GetToolHP(int index) const;
     int TryGetToolHP(int index) const { return GetToolHP(index); }
-    const std::map<int, int>& ToolHPs() const { return mToolHPDict; }
+    const std::map<int, int>& ToolHPs() const { return mChest.ToolHPs(); }
 
     // Changes; each writes No + "chest" (and No + "tool" when an entry changed). Bad slot
     // numbers, an empty source, a filled target or a record that is not a real item are
@@ -78,6 +79,5 @@ private:
 
     int mNo;
     std::function<int()> mNoSource;
-    std::vector<std::optional<ItemInfo>> mChest;
-    std::map<int, int> mToolHPDict;
+    SlotArray mChest;
 };

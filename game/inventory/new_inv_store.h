@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "game/inventory/item_info.h"
+#include "game/inventory/slot_array.h"
 
 #include <map>
 #include <optional>
@@ -41,7 +42,7 @@ public:
     static bool IsAfford(int sid); // the recipe of Sid::ToIid(sid) over bag and chests
     static bool CanPay(const std::vector<ItemInfo>& cost);
     static const std::vector<ItemInfo>& GetStoreBag() { return mStoreBag; }
-    static const std::map<int, int>& ToolHPs() { return mToolHPDict; }
+    static const std::map<int, int>& ToolHPs() { return mBag.ToolHPs(); }
 
     // Bag changes. Unknown item ids, counts below 1 and bad slot numbers are refused
     // with a warning and change nothing.
@@ -115,10 +116,8 @@ private:
     static int NewStacksFrom(int start, int iid, int num, int limit, std::vector<int>& filled);
     static int StackFrom(int start, int iid, int num, int limit, std::vector<int>& filled);
     static int Place(int iid, int num, std::vector<int>& filled);
-    static int TakeFromBag(int iid, int num); // no write
 
-    static inline std::vector<std::optional<ItemInfo>> mBag = std::vector<std::optional<ItemInfo>>(SIZE);
-    static inline std::map<int, int> mToolHPDict;
+    static inline SlotArray mBag = SlotArray(SIZE);
     static inline std::vector<ItemInfo> mStoreBag;
     static inline std::vector<ChestSlots*> mChestList;
     static inline bool mLoaded = false;

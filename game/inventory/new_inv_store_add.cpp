@@ -70,8 +70,8 @@ bool NewInvStore::AddBagItem(int iid, int num) {
         // Every new stack of a tool is a new tool at full durability.
         const int full = ToolStore::GetTool(iid)->hp;
         for (int slot : filled) {
-            if (full >= 1 && !mToolHPDict.count(slot)) {
-                mToolHPDict[slot] = full;
+            if (full >= 1 && !mBag.ToolHPs().count(slot)) {
+                mBag.ToolHPs()[slot] = full;
                 toolAdded = true;
             }
         }
@@ -114,15 +114,14 @@ int NewInvStore::UseBagTool(int index, int iid, int hp) {
         }
     }
     if (slot < 0) return -1;
-    const auto it = mToolHPDict.find(slot);
-    if (it == mToolHPDict.end()) return slot; // untracked (the starting hook): no wear
+    const auto it = mBag.ToolHPs().find(slot);
+    if (it == mBag.ToolHPs().end()) return slot; // untracked (the starting hook): no wear
     if (it->second > 1) {
         --it->second;
         WriteTool();
         return slot;
     }
-    mToolHPDict.erase(it);
-    mBag[slot].reset();
+    mBag.ClearSlot(slot);
     WriteBag();
     WriteTool();
     OnToolBreak.Invoke(slot, iid);
@@ -131,7 +130,7 @@ int NewInvStore::UseBagTool(int index, int iid, int hp) {
 
 void NewInvStore::TryAddOldToolToBag(int index, int iid, int hp) {
     if (!ValidIndex(index) || hp < 1 || ToolStore::GetTool(iid) == nullptr) return;
-    mToolHPDict[index] = hp;
+    mBag.ToolHPs()[index] = hp;
     WriteTool();
 }
 
@@ -156,7 +155,7 @@ void NewInvStore::TryClearStoreBag() {
     mStoreBag.erase(mStoreBag.begin());
     mBag[slot] = entry; // whole, even above the stack limit
     if (const auto* tool = ToolStore::GetTool(entry.iid); tool != nullptr && tool->hp >= 1)
-        mToolHPDict[slot] = tool->hp;
+        mBag.ToolHPs()[slot] = tool->hp;
     WriteBag();
     WriteTool();
     WriteStoreBag();

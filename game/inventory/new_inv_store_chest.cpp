@@ -64,7 +64,7 @@ void NewInvStore::MoveChestItemToBag(int chestIndex, int bagIndex) {
     }
     const ItemInfo item = *chest->GetItem(chestIndex);
     mBag[bagIndex] = item;
-    mToolHPDict.erase(bagIndex);
+    mBag.RemoveTool(bagIndex);
     WriteBag();
     TryAddOldToolToBag(bagIndex, item.iid, chest->GetToolHP(chestIndex));
     chest->RemoveItem(chestIndex);
@@ -83,8 +83,8 @@ void NewInvStore::SwitchBagAndChestItem(int bagIndex, int chestIndex) {
     const int bagHP = GetBagToolHP(bagIndex);
     chest->TryRemoveTool(chestIndex);
     chest->TryAddTool(chestIndex, bagItem.iid, bagHP);
-    mToolHPDict.erase(bagIndex);
-    if (chestHP >= 1) mToolHPDict[bagIndex] = chestHP;
+    mBag.RemoveTool(bagIndex);
+    if (chestHP >= 1) mBag.ToolHPs()[bagIndex] = chestHP;
     mBag[bagIndex] = chestItem;
     chest->SetItem(chestIndex, bagItem);
     WriteBag();

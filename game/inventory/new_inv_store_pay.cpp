@@ -21,35 +21,18 @@ void NewInvStore::ConsumeBagItem(int index, int iid, int num) {
     if (num < slot->num) {
         slot->num -= num;
     } else {
-        slot.reset();
-        toolDropped = mToolHPDict.erase(index) > 0;
+        toolDropped = mBag.ClearSlot(index).tools;
     }
     WriteBag();
     if (toolDropped) WriteTool();
 }
 
-int NewInvStore::TakeFromBag(int iid, int num) {
-    for (int i = 0; i < SIZE && num > 0; ++i) {
-        auto& slot = mBag[i];
-        if (!slot || slot->iid != iid) continue;
-        if (slot->num > num) {
-            slot->num -= num;
-            return 0;
-        }
-        num -= slot->num;
-        slot.reset();
-        mToolHPDict.erase(i);
-    }
-    return num;
-}
-
 int NewInvStore::ConsumeBagItem(int iid, int num) {
     if (!CheckItem(iid, num, "ConsumeBagItem")) return 0;
-    const std::size_t tools = mToolHPDict.size();
-    const int rest = TakeFromBag(iid, num);
+    const SlotArray::Taken taken = mBag.Take(iid, num);
     WriteBag();
-    if (mToolHPDict.size() != tools) WriteTool();
-    return rest;
+    if (taken.change.tools) WriteTool();
+    return taken.rest;
 }
 
 int NewInvStore::ConsumeAll(int iid) {
@@ -58,8 +41,7 @@ int NewInvStore::ConsumeAll(int iid) {
     for (int i = 0; i < SIZE; ++i) {
         if (!mBag[i] || mBag[i]->iid != iid) continue;
         removed += mBag[i]->num;
-        mBag[i].reset();
-        toolDropped |= mToolHPDict.erase(i) > 0;
+        toolDropped |= mBag.ClearSlot(i).tools;
     }
     // Written here as well: the caller's follow-up add may fail or never come.
     if (removed > 0) WriteBag();
@@ -86,21 +68,20 @@ bool NewInvStore::Pay(const std::vector<ItemInfo>& cost) {
         eng::Log::Info("NewInvStore : cost not affordable, nothing taken");
         return false;
     }
-    const std::size_t tools = mToolHPDict.size();
     bool bagChanged = false;
+    bool toolsChanged = false;
     for (const ItemInfo& row : cost) {
-        int rest = row.num;
-        if (GetBagItemNum(row.iid) > 0) {
-            rest = TakeFromBag(row.iid, rest);
-            bagChanged = true;
-        }
+        const SlotArray::Taken taken = mBag.Take(row.iid, row.num);
+        bagChanged |= taken.change.slots;
+        toolsChanged |= taken.change.tools;
+        int rest = taken.rest;
         for (ChestSlots* chest : mChestList) {
             if (rest <= 0) break;
             if (chest->GetItemNum(row.iid) > 0) rest = chest->ConsumeItem(row.iid, rest);
         }
     }
     if (bagChanged) WriteBag();
-    if (mToolHPDict.size() != tools) WriteTool();
+    if (toolsChanged) WriteTool();
     return true;
 }
 
