@@ -2,21 +2,12 @@
 #include "game/core/blueprint_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 void BlueprintStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "blueprint";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(2)) continue;
-        Blueprint bp{row.Int(0), row.Int(1)};
-        if (row.Ok()) mBlueprints.push_back(bp);
-    }
+    TableLoader::LoadList(mLoaded, "blueprint", 2, mBlueprints, [](TableRow& row) {
+        return Blueprint{row.Int(0), row.Int(1)};
+    });
 }
 
 const Blueprint& BlueprintStore::GetBlueprint(int iid) {

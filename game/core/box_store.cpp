@@ -1,25 +1,18 @@
 // The "box" table.
 #include "game/core/box_store.h"
 
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 #include <random>
 
 void BoxStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "box";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(5)) continue;
-        BoxMtrl m{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
-        if (!row.Ok()) continue;
+    const auto parse = [](TableRow& row) {
+        return BoxMtrl{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
+    };
+    TableLoader::Load(mLoaded, "box", 5, parse, [](BoxMtrl&& m, TableRow& row) {
         if (m.weight < 0) {
             row.Reject("negative weight");
-            continue;
+            return;
         }
         int index = -1;
         for (std::size_t b = 0; b < mBoxes.size(); ++b) {
@@ -34,7 +27,7 @@ void BoxStore::Init() {
             index = static_cast<int>(mBoxes.size()) - 1;
         }
         mBoxes[index].Add(m);
-    }
+    });
 }
 
 int BoxStore::GetBoxIndex(int iid) {

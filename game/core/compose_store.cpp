@@ -2,21 +2,12 @@
 #include "game/core/compose_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 void ComposeStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "buildcompose";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(4)) continue;
-        Compose c{row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
-        if (row.Ok()) mComposes.push_back(c);
-    }
+    TableLoader::LoadList(mLoaded, "buildcompose", 4, mComposes, [](TableRow& row) {
+        return Compose{row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
+    });
 }
 
 const Compose& ComposeStore::GetCompose(int iid) {

@@ -2,21 +2,13 @@
 #include "game/core/flow_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 void FlowStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "flowmaterials";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(5)) continue;
-        FlowMtrl m(row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4));
-        if (row.Ok()) mFlows[m.stage].Add(m);
-    }
+    TableLoader::Load(
+        mLoaded, "flowmaterials", 5,
+        [](TableRow& row) { return FlowMtrl(row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)); },
+        [](FlowMtrl&& m, TableRow&) { mFlows[m.stage].Add(m); });
 }
 
 const Flow& FlowStore::GetFlow(int stage) {

@@ -1,22 +1,13 @@
 // The "island" table.
 #include "game/core/island_store.h"
 
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 void IslandStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "island";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(8)) continue;
+    TableLoader::LoadList(mLoaded, "island", 8, mIslands, [](TableRow& row) {
         // Cell 3 is not read.
-        Island island{row.Int(0), row.Int(1), row.Int(3), row.Int(4), row.Int(5), row.Text(6), row.Text(7)};
-        if (row.Ok()) mIslands.push_back(std::move(island));
-    }
+        return Island{row.Int(0), row.Int(1), row.Int(3), row.Int(4), row.Int(5), row.Text(6), row.Text(7)};
+    });
 }
 
 const Island& IslandStore::GetIsland(int islandID) {

@@ -2,21 +2,12 @@
 #include "game/core/item_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 void ItemStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "item";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(6)) continue;
-        Item item{row.Int(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4), row.Int(5)};
-        if (row.Ok()) mItems.push_back(std::move(item));
-    }
+    TableLoader::LoadList(mLoaded, "item", 6, mItems, [](TableRow& row) {
+        return Item{row.Int(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4), row.Int(5)};
+    });
 }
 
 const Item& ItemStore::GetItem(int iid) {

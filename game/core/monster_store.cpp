@@ -2,21 +2,12 @@
 #include "game/core/monster_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 void MonsterStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "monster";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(6)) continue;
-        Monster m{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Float(4), row.Int(5)};
-        if (row.Ok()) mMonsters.push_back(m);
-    }
+    TableLoader::LoadList(mLoaded, "monster", 6, mMonsters, [](TableRow& row) {
+        return Monster{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Float(4), row.Int(5)};
+    });
 }
 
 const Monster& MonsterStore::GetMonster(int islandID, int iid) {

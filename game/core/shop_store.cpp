@@ -1,21 +1,12 @@
 // The "shop" table.
 #include "game/core/shop_store.h"
 
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
 
 void ShopStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "shop";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(5)) continue;
-        Shop s{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
-        if (row.Ok()) mShops.push_back(s);
-    }
+    TableLoader::LoadList(mLoaded, "shop", 5, mShops, [](TableRow& row) {
+        return Shop{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
+    });
 }
 
 std::vector<Shop> ShopStore::GetShopList(int sort) {

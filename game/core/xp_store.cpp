@@ -1,25 +1,23 @@
 // The "getexp" table.
 #include "game/core/xp_store.h"
 
-#include "game/core/csv.h"
-#include "game/core/table_row.h"
+#include "game/core/table_loader.h"
+
+#include <string>
+#include <utility>
 
 void XPStore::Init() {
-    if (mLoaded) return;
-    mLoaded = true;
-    static const std::string kTable = "getexp";
-    CSV& csv = CSV::Instance();
-    csv.LoadFile(kTable);
-    for (std::size_t i = 0; i < csv.gameData.size(); ++i) {
-        TableRow row(kTable, i + 1, csv.gameData[i]);
-        if (!row.Need(2)) continue;
-        int e = row.Int(0);
-        int points = row.Int(1);
-        if (!row.Ok()) continue;
+    const auto parse = [](TableRow& row) {
+        const int e = row.Int(0);
+        const int points = row.Int(1);
+        return std::pair{e, points};
+    };
+    TableLoader::Load(mLoaded, "getexp", 2, parse, [](std::pair<int, int>&& entry, TableRow& row) {
         // One entry per event: a second row for the same event is a data error and
         // the first row stays.
+        const auto [e, points] = entry;
         if (!mXP.emplace(e, points).second) row.Reject("event " + std::to_string(e) + " already has a row");
-    }
+    });
 }
 
 int XPStore::GetXP(int e) {
