@@ -8,9 +8,12 @@
 #include "game/content/flow_scenes.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
+#include "game/content/structure_sample.h"
+#include "game/content/structure_templates.h"
 #include "game/core/flow_console.h"
 #include "game/core/scene.h"
 #include "game/core/spine_console.h"
+#include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/ui/ui_hub.h"
 
@@ -21,6 +24,9 @@ void GameBoot::Register() {
     SoundRecipes::Register();
     RaftSceneContent::Register();
     eng::UIGallery::Register();
+    StructureTemplates::Register(); // every structure kind's template
+    StructureSample::Register();    // the look-only scene "raft-sample"
+    Chest::InstallLoaderHooks();    // saved chests fill when their structure loads
     FlowScenes::Register();
     FlowConsole::Register();
     SpineConsole::Register();

@@ -6,14 +6,21 @@
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "game/content/player_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
+#include "game/content/structure_templates.h"
 #include "game/core/game_manager.h"
 #include "game/core/music_manager.h"
+#include "game/core/player_move.h"
 #include "game/core/sound_manager.h"
 #include "game/core/loading_level.h"
 #include "game/core/scene.h"
 #include "game/core/start_game.h"
+#include "game/ui/raft_controls_hud.h"
+#include "game/ui/ui_hub.h"
+
+#include <memory>
 
 
 namespace {
@@ -37,15 +44,17 @@ void BuildProgramObject(eng::World& w) {
 }
 
 void BuildStart(eng::SceneBuild& b) {
-    b.Step([] {
+    // The starting boat, handed from the first step to the second (its name is not unique).
+    auto raft = std::make_shared<eng::WeakRef<eng::GameObject>>();
+    b.Step([raft] {
         eng::World& w = eng::World::Current();
         eng::RenderSettings::Reset();
         BuildProgramObject(w);
         RaftSceneContent::BuildSky(w);
         RaftSceneContent::BuildSea(w);
-        RaftSceneContent::BuildStartRaft(w);
+        *raft = RaftSceneContent::BuildStartRaft(w);
     });
-    b.Step([] {
+    b.Step([raft] {
         eng::World& w = eng::World::Current();
         eng::GameObject* sun = RaftSceneContent::BuildSun(w);
 
@@ -55,15 +64,26 @@ void BuildStart(eng::SceneBuild& b) {
         player->transform().SetPosition({0.5f, 0.0f, 0.5f});
         eng::GameObject* cam = RaftSceneContent::BuildCamera(w);
         cam->transform().SetParent(&player->transform(), false);
-        cam->transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
         RaftSceneContent::BuildArms(w, cam);
+        // Controller, movement and the boat's colliders; the castaway stands on its capsule's centre.
+        PlayerContent::Equip(w, player, cam, raft->get());
+        RaftControlsHud::Build(w, player, cam);
+        if (auto* pm = player->GetComponent<PlayerMove>()) {
+            pm->Drowning.Add([](float ratio) { UIHub::Current().Drowning(ratio); });
+            pm->RemovePB.Add([] { UIHub::Current().RemovePB(); });
+        }
         player->SetActive(false); // switched on when play begins
 
         eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
         eng::GameObject* spawner = w.CreateObject("Spawner");
         spawner->SetActive(false);
 
+        // The root of every built structure, at the world origin; saved ones rebuild under it.
+        eng::GameObject* assets = w.CreateObject("AssetsTrans");
+        StructureTemplates::InstallLoader(assets);
+
         GameManager* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->AssetsTrans = assets;
         gm->PlayerTrans = player;
         gm->MainCamTrans = cam;
         gm->StartCamera = startCam;

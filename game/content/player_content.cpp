@@ -14,12 +14,12 @@
 
 #include <algorithm>
 
-void PlayerContent::Equip(eng::World& world, eng::GameObject* player, eng::GameObject* camera) {
+void PlayerContent::Equip(eng::World& world, eng::GameObject* player, eng::GameObject* camera, eng::GameObject* raft) {
     if (!player || !camera) {
         eng::Log::Warning("PlayerContent : no castaway or camera to equip");
         return;
     }
-    AddBoatColliders(world);
+    AddBoatColliders(world, raft);
     auto* cc = player->GetComponent<eng::CharacterController>();
     if (!cc) cc = player->AddComponent<eng::CharacterController>();
     cc->SetHeight(HEIGHT);
@@ -45,9 +45,10 @@ void PlayerContent::Equip(eng::World& world, eng::GameObject* player, eng::GameO
     pm->MainCamera = camera;
 }
 
-int PlayerContent::AddBoatColliders(eng::World& world) {
+int PlayerContent::AddBoatColliders(eng::World& world, eng::GameObject* raft) {
+    // The raft comes by reference: other objects share its name (the sound of the raft).
     int added = 0;
-    if (eng::GameObject* raft = world.Find("Raft")) {
+    if (raft) {
         for (eng::Transform* t : raft->transform().children()) {
             eng::GameObject& tile = t->gameObject();
             if (tile.GetComponent<eng::Collider>()) continue;

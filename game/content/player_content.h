@@ -17,11 +17,12 @@ public:
 
     // `player` is the castaway (its position becomes the capsule's centre, lifted to stand
     // on the raft when it was given at the feet), `camera` the first-person camera under it
-    // with the "Arms" model ("Arms/ArmL", "Arms/ArmR"). Safe to call once per scene build;
-    // a missing player or camera is logged and nothing is added.
-    static void Equip(eng::World& world, eng::GameObject* player, eng::GameObject* camera);
+    // with the "Arms" model ("Arms/ArmL", "Arms/ArmR"), `raft` the starting boat's tiles
+    // (none: no boat colliders). Safe to call once per scene build; a missing player or
+    // camera is logged and nothing is added.
+    static void Equip(eng::World& world, eng::GameObject* player, eng::GameObject* camera, eng::GameObject* raft);
 
-    // Box colliders on the floor tiles of the object "Raft" that have none; the sea bed
-    // "SeaBed" on the water layer unless it exists. Returns the number of tiles given one.
-    static int AddBoatColliders(eng::World& world);
+    // Box colliders on the floor tiles under `raft` that have none; the sea bed "SeaBed"
+    // on the water layer unless it exists. Returns the number of tiles given one.
+    static int AddBoatColliders(eng::World& world, eng::GameObject* raft);
 };

@@ -10,6 +10,7 @@
 #include "game/core/global_define.h"
 #include "game/core/key.h"
 #include "game/core/novice_guide.h"
+#include "game/core/player_move.h"
 #include "game/core/save_and_load.h"
 #include "game/core/sound.h"
 #include "game/core/sound_manager.h"
@@ -175,7 +176,8 @@ void GameManager::AddXP(float xp) {
 }
 
 void GameManager::Jump() {
-    // The castaway's own jump arrives with the player controls.
+    if (auto* p = PlayerTrans.get())
+        if (auto* pm = p->GetComponent<PlayerMove>()) pm->Jump();
 }
 
 void GameManager::OpenSpecialOffer() { UIHub::Current().OpenSpecialOffer(); }

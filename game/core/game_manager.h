@@ -21,6 +21,7 @@ public:
     eng::WeakRef<eng::GameObject> StartCamera;  // shows the raft behind the start screen
     eng::WeakRef<eng::GameObject> MainCamTrans; // first-person camera
     eng::WeakRef<eng::GameObject> SpawnerTrans; // debris spawner
+    eng::WeakRef<eng::GameObject> AssetsTrans;  // root of every built structure
     eng::WeakRef<eng::Light> Sun;
     eng::MaterialPtr Day;
     eng::MaterialPtr Night;

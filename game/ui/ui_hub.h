@@ -40,6 +40,10 @@ public:
     virtual void OpenSpecialOffer() = 0;
     // A one-line message for the player (the death hint, the save store's notices).
     virtual void ShowHint(const std::string& text) = 0;
+    // The drowning bar: ratio = seconds in the sea / 10 (0 = full bar; the bar shows
+    // 1 - ratio); RemovePB takes it away when the castaway is out of the water.
+    virtual void Drowning(float ratio) = 0;
+    virtual void RemovePB() = 0;
 };
 
 // Stand-in hub: remembers open screens and the last HUD values.
@@ -68,6 +72,14 @@ public:
     void ToCollect() override { mTool = 0; }
     void OpenSpecialOffer() override { Open("special-offer"); }
     void ShowHint(const std::string& text) override { mHints.push_back(text); }
+    void Drowning(float ratio) override {
+        mDrowning = ratio;
+        Open("drowning-bar");
+    }
+    void RemovePB() override {
+        mDrowning = -1.0f;
+        CloseScreen("drowning-bar");
+    }
 
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
@@ -75,6 +87,7 @@ public:
     const std::string& lastXP() const { return mLastXP; }
     const std::vector<std::string>& hints() const { return mHints; }
     int clock() const { return mClock; }
+    float drowning() const { return mDrowning; } // -1 when no bar is shown
     int gold() const { return mGold; }
     int tool() const { return mTool; }
     void Reset();
@@ -88,6 +101,7 @@ private:
     bool mHud = false;
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;
+    float mDrowning = -1.0f;
     int mGold = 0;
     int mClock = 0;
     int mTool = 0;

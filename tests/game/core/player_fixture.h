@@ -28,7 +28,7 @@ protected:
         GuideDone(true);
         GridStore::Init();
         Joystick::OffsetH = Joystick::OffsetV = 0.0f;
-        RaftSceneContent::BuildStartRaft(world);
+        eng::GameObject* raft = RaftSceneContent::BuildStartRaft(world);
         gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
         gm->SetEnabled(false); // never starts: only Drown is used
         player = world.CreateObject("Player");
@@ -36,7 +36,7 @@ protected:
         camera = RaftSceneContent::BuildCamera(world);
         camera->transform().SetParent(&player->transform(), false);
         RaftSceneContent::BuildArms(world, camera);
-        PlayerContent::Equip(world, player, camera);
+        PlayerContent::Equip(world, player, camera, raft);
         move = player->GetComponent<PlayerMove>();
         Settle();
     }
