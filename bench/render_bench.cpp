@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/png_image.h"
 #include "engine/render/render_settings.h"
 #include "engine/platform/sdl_backend.h"
 #include "game/content/raft_scene_content.h"
@@ -76,7 +77,7 @@ void BuildLargeRaft(eng::World& w) {
     cam->transform().SetLocalEulerAngles({10.0f, 45.0f, 0.0f});
 }
 
-void Frame(benchmark::State& state, bool large) {
+void Frame(benchmark::State& state, bool large, const char* shotName) {
     std::string why;
     eng::SdlBackend* gl = Gl(why);
     if (!gl) {
@@ -98,6 +99,11 @@ void Frame(benchmark::State& state, bool large) {
         prepare += gl->renderer().stats().prepareMs;
         ++frames;
     }
+    // RENDER_BENCH_SHOTS=<folder>: keep the last frame of each case as a PNG to look at.
+    if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
+        eng::Image img{800, 480, gl->renderer().ReadPixels(800, 480)};
+        eng::PngImage::Write(std::string(dir) + "/" + shotName + ".png", img);
+    }
     const auto& s = gl->renderer().stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
@@ -105,8 +111,8 @@ void Frame(benchmark::State& state, bool large) {
     state.counters["prepare_ms"] = frames ? prepare / static_cast<double>(frames) : 0.0;
 }
 
-void BM_StartingRaftFrame(benchmark::State& state) { Frame(state, false); }
-void BM_LargeRaftNightFrame(benchmark::State& state) { Frame(state, true); }
+void BM_StartingRaftFrame(benchmark::State& state) { Frame(state, false, "starting_raft"); }
+void BM_LargeRaftNightFrame(benchmark::State& state) { Frame(state, true, "large_raft_night"); }
 
 BENCHMARK(BM_StartingRaftFrame)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LargeRaftNightFrame)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();

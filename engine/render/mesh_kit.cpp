@@ -109,7 +109,7 @@ MeshPtr MeshKit::Extrusion(const std::vector<glm::vec2>& outline, float depth, c
     return Finish(m);
 }
 
-MeshPtr MeshKit::SeaDisc(float radius, float innerStep, int rings, int segments) {
+MeshPtr MeshKit::SeaDisc(float radius, float innerStep, int rings, int segments, float flatFrom) {
     auto m = std::make_shared<Mesh>();
     rings = std::max(rings, 2);
     segments = std::max(segments, 8);
@@ -126,15 +126,21 @@ MeshPtr MeshKit::SeaDisc(float radius, float innerStep, int rings, int segments)
         g = 0.5f * (lo + hi);
     }
     m->vertices.push_back({glm::vec3(0), glm::vec3(0, 1, 0), glm::vec4(1), glm::vec2(0)});
+    int kept = 0;
+    float previous = 0.0f;
     for (int k = 1; k <= rings; ++k) {
         float r = innerStep * (std::pow(g, static_cast<float>(k)) - 1.0f) / (g - 1.0f);
         if (k == rings) r = radius;
+        else if (previous >= flatFrom) continue; // inside the flat annulus
+        previous = r;
+        ++kept;
         for (int s = 0; s < segments; ++s) {
             float a = kTau * static_cast<float>(s) / static_cast<float>(segments);
             m->vertices.push_back({glm::vec3(std::cos(a) * r, 0, std::sin(a) * r), glm::vec3(0, 1, 0), glm::vec4(1),
                                    glm::vec2(static_cast<float>(k) / static_cast<float>(rings), 0)});
         }
     }
+    rings = kept;
     auto idx = [&](int ring, int s) -> std::uint32_t {
         if (ring == 0) return 0;
         return static_cast<std::uint32_t>(1 + (ring - 1) * segments + (s % segments));

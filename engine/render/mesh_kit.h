@@ -27,8 +27,10 @@ public:
     static MeshPtr Extrusion(const std::vector<glm::vec2>& outline, float depth,
                              const glm::vec4& color = glm::vec4(1.0f));
     // A flat disc in the xz plane: `rings` rings whose spacing grows from `innerStep` at the
-    // centre so the mesh is dense near the middle and reaches `radius` in few rings.
-    static MeshPtr SeaDisc(float radius, float innerStep, int rings, int segments);
+    // centre so the mesh is dense near the middle and reaches `radius` in few rings. The
+    // rings past `flatFrom` (where the water no longer waves) are left out but for the rim:
+    // a flat annulus draws the same with one ring of quads.
+    static MeshPtr SeaDisc(float radius, float innerStep, int rings, int segments, float flatFrom = 1e30f);
 };
 
 } // namespace eng

@@ -118,24 +118,13 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
         }
         const glm::mat4& m = r->transform().localToWorld();
         Mesh* mesh = r->mesh.get();
-        float dist2 = 0.0f;
-        if (r->lodMesh || mat->transparent) {
-            glm::vec3 d = glm::vec3(m[3]) - camPos;
-            dist2 = glm::dot(d, d);
-            if (r->lodMesh && dist2 > r->lodDistance * r->lodDistance) mesh = r->lodMesh.get();
-        }
-        items.push_back({mat, mesh, m, mat->transparent ? std::sqrt(dist2) : 0.0f});
+        const glm::vec3 toCam = glm::vec3(m[3]) - camPos;
+        const float dist2 = glm::dot(toCam, toCam);
+        if (r->lodMesh && dist2 > r->lodDistance * r->lodDistance) mesh = r->lodMesh.get();
+        items.push_back({mat, mesh, m, std::sqrt(dist2)});
     }
     stats.visibleRenderers += static_cast<int>(items.size());
-
-    // Opaque first, grouped by program, material and mesh; transparent after, far to near.
-    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->transparent != b.material->transparent) return !a.material->transparent;
-        if (a.material->transparent && a.depth != b.depth) return a.depth > b.depth;
-        return std::make_tuple(ShaderRank(*a.material), a.material, a.mesh) <
-               std::make_tuple(ShaderRank(*b.material), b.material, b.mesh);
-    });
-
+    SortItems();
     // One upload of every instance matrix of this camera.
     instances.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) instances[i] = items[i].model;
@@ -180,6 +169,38 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     glDisable(GL_BLEND);
 }
 
+void Renderer::Impl::SortItems() {
+    // Opaque first, grouped by program, material and mesh, each group near to far;
+    // transparent after, far to near.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->transparent != b.material->transparent) return !a.material->transparent;
+        if (a.material->transparent) return a.depth > b.depth;
+        return std::make_tuple(ShaderRank(*a.material), a.material, a.mesh, a.depth) <
+               std::make_tuple(ShaderRank(*b.material), b.material, b.mesh, b.depth);
+    });
+    // Then the opaque groups of one program by their nearest member, so what covers the
+    // most of the view is drawn first and the depth test spares the shading behind it.
+    struct Group {
+        int rank;
+        float nearest;
+        std::size_t begin, end;
+    };
+    std::vector<Group> groups;
+    std::size_t i = 0;
+    while (i < items.size() && !items[i].material->transparent) {
+        std::size_t j = i + 1;
+        while (j < items.size() && items[j].material == items[i].material && items[j].mesh == items[i].mesh) ++j;
+        groups.push_back({ShaderRank(*items[i].material), items[i].depth, i, j});
+        i = j;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return std::tie(a.rank, a.nearest) < std::tie(b.rank, b.nearest);
+    });
+    sorted.clear();
+    for (const Group& g : groups) sorted.insert(sorted.end(), items.begin() + g.begin, items.begin() + g.end);
+    std::copy(sorted.begin(), sorted.end(), items.begin());
+}
+
 void Renderer::Impl::SetCommonUniforms(GlProgram& p, const FrameLights& l) {
     p.Set("uSunDir", l.sunDir);
     p.Set("uSunColor", l.sunColor);
@@ -202,11 +223,12 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
 
         // Resolve the program and the texture; anything missing draws magenta.
         bool fallback = false;
-        const char* progName = mat->shader == Material::shading::sea ? "sea" : "lit";
+        const bool textured = !mat->texturePath.empty();
+        const char* progName = mat->shader == Material::shading::sea ? "sea" : textured ? "lit_tex" : "lit";
         GlProgram* p = Program(progName);
         GLuint tex = 0;
         if (!p || mat->shader == Material::shading::sky) fallback = true;
-        if (!fallback && !mat->texturePath.empty()) {
+        if (!fallback && textured) {
             tex = Texture(mat->texturePath);
             if (!tex) fallback = true;
         }
@@ -224,19 +246,18 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
             SetCommonUniforms(*p, l);
             current = p;
         }
-        if (p == Program("sea") && !fallback) {
+        if (mat->shader == Material::shading::sea && !fallback) {
             p->Set("uTime", time * mat->waveSpeed);
             p->Set("uWaveHeight", mat->waveHeight);
             p->Set("uDeep", mat->seaDeep);
             p->Set("uShallow", mat->seaShallow);
             p->Set("uHorizon", l.horizon);
             p->Set("uSunIntensity", l.sunIntensity);
-        } else if (p == Program("lit")) {
+        } else if (p != Program("fallback")) {
             const Material& m = fallback ? *Material::Magenta() : *mat;
             p->Set("uColor", m.color);
-            p->Set("uUseVertexColor", m.vertexColor ? 1 : 0);
-            p->Set("uLit", m.shader == Material::shading::lit ? 1 : 0);
-            p->Set("uUseTexture", tex ? 1 : 0);
+            p->Set("uUseVertexColor", m.vertexColor ? 1.0f : 0.0f);
+            p->Set("uLit", m.shader == Material::shading::lit ? 1.0f : 0.0f);
             if (tex) {
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, tex);

@@ -32,7 +32,7 @@ struct DrawItem {
     const Material* material;
     Mesh* mesh;
     glm::mat4 model;
-    float depth; // distance to the camera, for transparent ordering
+    float depth; // distance to the camera, for ordering
 };
 
 struct ColoredVertex {
@@ -66,6 +66,7 @@ struct Renderer::Impl {
     double startSeconds = -1.0;
 
     std::vector<DrawItem> items;
+    std::vector<DrawItem> sorted; // scratch of SortItems
     std::vector<glm::mat4> instances;
     std::vector<ColoredVertex> colored;
     std::vector<ColoredVertex> additive;
@@ -79,6 +80,7 @@ struct Renderer::Impl {
     void EvictUnused();
 
     void RenderCamera(World& world, Camera& cam, int width, int height, float time);
+    void SortItems();
     void SetCommonUniforms(GlProgram& p, const FrameLights& l);
     void DrawBatches(std::size_t begin, std::size_t end, const glm::mat4& viewProj, const FrameLights& l, float time);
     void DrawSky(const Material& sky, const glm::mat4& viewRotProj, const FrameLights& l);

@@ -27,11 +27,15 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPos;
 
-vec3 ApplyFog(vec3 color, vec3 worldPos) {
-    if (uFogOn == 0) return color;
+// How much of a surface at `worldPos` shows through the fog: 1 near or with fog off.
+float FogFactor(vec3 worldPos) {
+    if (uFogOn == 0) return 1.0;
     float d = length(worldPos - uCameraPos);
-    float f = clamp(exp(-uFogDensity * d), 0.0, 1.0);
-    return mix(uFogColor, color, f);
+    return clamp(exp(-uFogDensity * d), 0.0, 1.0);
+}
+
+vec3 ApplyFog(vec3 color, vec3 worldPos) {
+    return mix(uFogColor, color, FogFactor(worldPos));
 }
 
 vec3 Light(vec3 n) {
@@ -42,42 +46,51 @@ vec3 Light(vec3 n) {
 
 std::vector<ShaderSource> Build() {
     std::vector<ShaderSource> all;
-    all.push_back({"lit", std::string(kInstancedInputs) + R"(
+    // "lit" and "lit_tex" share everything but the texture fetch: the software rasteriser
+    // runs both sides of a branch, so untextured surfaces must not pay for a sample. The
+    // faces are flat, so light and fog are worked out per vertex (exact for a directional
+    // sun, and fog changes little across one face); the fragment only picks the side.
+    for (bool textured : {false, true}) {
+        all.push_back({textured ? "lit_tex" : "lit", std::string(kInstancedInputs) + kFogAndLight + R"(
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform float uUseVertexColor;
+uniform float uLit;
 out vec4 vColor;
+out vec3 vFront;
+out vec3 vBack;
+out float vFog;
 out vec2 vUv;
-out vec3 vWorld;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 w = model * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = mat3(model) * aNormal;
-    vColor = aColor;
+    vec3 n = mat3(model) * aNormal;
+    vColor = uColor * mix(vec4(1.0), aColor, uUseVertexColor);
+    float facing = dot(normalize(n), -uSunDir);
+    vFront = mix(vec3(1.0), uAmbient + uSunColor * max(facing, 0.0), uLit);
+    vBack = mix(vec3(1.0), uAmbient + uSunColor * max(-facing, 0.0), uLit);
+    vFog = FogFactor(w.xyz);
     vUv = aUv;
     gl_Position = uViewProj * w;
 }
 )",
-                   std::string(kFogAndLight) + R"(
-in vec3 vNormal;
+                       std::string(R"(
 in vec4 vColor;
+in vec3 vFront;
+in vec3 vBack;
+in float vFog;
 in vec2 vUv;
-in vec3 vWorld;
-uniform vec4 uColor;
-uniform int uUseVertexColor;
-uniform int uUseTexture;
-uniform int uLit;
+uniform vec3 uFogColor;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-    vec4 c = uColor;
-    if (uUseVertexColor != 0) c *= vColor;
-    if (uUseTexture != 0) c *= texture(uTex, vUv);
-    vec3 rgb = c.rgb;
-    if (uLit != 0) rgb *= Light(gl_FrontFacing ? vNormal : -vNormal);
-    fragColor = vec4(ApplyFog(rgb, vWorld), c.a);
+    vec4 c = vColor;
+)") + (textured ? "    c *= texture(uTex, vUv);\n" : "") +
+                           R"(    vec3 rgb = c.rgb * (gl_FrontFacing ? vFront : vBack);
+    fragColor = vec4(mix(uFogColor, rgb, vFog), c.a);
 }
 )"});
+    }
 
     all.push_back({"sea", std::string(kInstancedInputs) + R"(
 uniform mat4 uViewProj;

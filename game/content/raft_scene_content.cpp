@@ -161,7 +161,7 @@ eng::GameObject* RaftSceneContent::BuildSea(eng::World& world) {
     eng::GameObject* sea = world.CreateObject("Sea");
     sea->SetLayer(Const::LAYER_WATER);
     sea->transform().SetPosition({0.5f, Const::SEA_LEVEL, 0.5f});
-    static const eng::MeshPtr disc = eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72);
+    static const eng::MeshPtr disc = eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72, 160.0f);
     auto* r = AddRenderer(sea, disc, SeaMaterial());
     r->alwaysVisible = true;
     return sea;
