@@ -10,6 +10,8 @@
 #include "game/inventory/chest_slots.h"
 #include "game/inventory/new_inv_store.h"
 
+#include "bench_temp_folder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -65,11 +67,9 @@ std::string NearlyFullBag() {
 
 void BM_AddToNearlyFullBagSqlite(benchmark::State& state) {
     LoadTables();
-    const fs::path dir = fs::temp_directory_path() / ("saltwake_bag_bench_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    BenchTempFolder dir("saltwake-bag-bench");
     {
-        eng::SqlitePrefStore store(dir.string());
+        eng::SqlitePrefStore store(dir.Path());
         eng::Prefs::Install(&store);
         store.SetString("bag", NearlyFullBag());
         store.SetString("tool", "2,40,5,20");
@@ -86,7 +86,6 @@ void BM_AddToNearlyFullBagSqlite(benchmark::State& state) {
         }
         eng::Prefs::Install(nullptr);
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_AddToNearlyFullBagSqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

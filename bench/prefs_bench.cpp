@@ -3,6 +3,8 @@
 #include "engine/prefs/sqlite_pref_store.h"
 
 #include <algorithm>
+#include "bench_temp_folder.h"
+
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -15,26 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A store on a file in a fresh temporary folder, removed afterwards.
-class BenchDir {
-public:
-    BenchDir() {
-        eng::Log::SetQuiet(true);
-        std::string tmpl = (fs::temp_directory_path() / "saltwake-prefs-bench-XXXXXX").string();
-        mPath = ::mkdtemp(tmpl.data());
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        fs::remove_all(mPath, ec);
-    }
-    const std::string& Path() const { return mPath; }
+// Info lines (backups, checkpoints) would drown the figures.
+const bool kQuietLog = (eng::Log::SetQuiet(true), true);
 
-private:
-    std::string mPath;
-};
 
 void BM_SetInt(benchmark::State& state) {
-    BenchDir dir;
+    BenchTempFolder dir("saltwake-prefs-bench");
     eng::SqlitePrefStore store(dir.Path());
     int i = 0;
     for (auto _ : state) store.SetInt("hp", ++i);
@@ -42,7 +30,7 @@ void BM_SetInt(benchmark::State& state) {
 BENCHMARK(BM_SetInt);
 
 void BM_SetShortString(benchmark::State& state) {
-    BenchDir dir;
+    BenchTempFolder dir("saltwake-prefs-bench");
     eng::SqlitePrefStore store(dir.Path());
     std::string value(200, 'p');
     int i = 0;
@@ -54,7 +42,7 @@ void BM_SetShortString(benchmark::State& state) {
 BENCHMARK(BM_SetShortString);
 
 void BM_Set20KString(benchmark::State& state) {
-    BenchDir dir;
+    BenchTempFolder dir("saltwake-prefs-bench");
     eng::SqlitePrefStore store(dir.Path());
     std::string value(20 * 1024, 'b');
     int i = 0;
@@ -66,7 +54,7 @@ void BM_Set20KString(benchmark::State& state) {
 BENCHMARK(BM_Set20KString);
 
 void BM_GetInt(benchmark::State& state) {
-    BenchDir dir;
+    BenchTempFolder dir("saltwake-prefs-bench");
     eng::SqlitePrefStore store(dir.Path());
     for (int k = 0; k < 2000; ++k) store.SetInt(std::to_string(k) + "stct", k);
     int k = 0;
@@ -75,7 +63,7 @@ void BM_GetInt(benchmark::State& state) {
 BENCHMARK(BM_GetInt);
 
 void BM_OpenAndRead2000Keys(benchmark::State& state) {
-    BenchDir dir;
+    BenchTempFolder dir("saltwake-prefs-bench");
     std::vector<std::string> keys;
     {
         eng::SqlitePrefStore store(dir.Path());
@@ -99,7 +87,7 @@ BENCHMARK(BM_OpenAndRead2000Keys)->Unit(benchmark::kMillisecond);
 // 10,000 sets of a mix like the game's (vitals every frame, a bag list now and then),
 // each timed alone, while the checkpoint thread runs; p99 and max as counters.
 void BM_SetP99Over10000(benchmark::State& state) {
-    BenchDir dir;
+    BenchTempFolder dir("saltwake-prefs-bench");
     eng::SqlitePrefStore store(dir.Path());
     std::string bag(600, 'x');
     std::vector<double> micros(10000);

@@ -5,6 +5,8 @@
 #include "engine/prefs/sqlite_pref_store.h"
 #include "game/core/game_store.h"
 
+#include "bench_temp_folder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,28 +15,10 @@
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        mPath = std::filesystem::temp_directory_path() / ("saltwake-spine-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(mPath);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(mPath, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string Path() const { return mPath.string(); }
-
-private:
-    std::filesystem::path mPath;
-};
 
 void BM_GameStoreTick(benchmark::State& state) {
     eng::Log::SetQuiet(true);
-    TempFolder folder;
+    BenchTempFolder folder("saltwake-spine-bench");
     {
         eng::SqlitePrefStore store(folder.Path());
         eng::Prefs::Install(&store);

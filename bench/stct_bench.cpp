@@ -14,6 +14,8 @@
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 
+#include "bench_temp_folder.h"
+
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,24 +27,6 @@
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        mPath = std::filesystem::temp_directory_path() / ("saltwake-stct-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(mPath);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(mPath, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string Path() const { return mPath.string(); }
-
-private:
-    std::filesystem::path mPath;
-};
 
 struct Piece {
     int sid;
@@ -91,7 +75,7 @@ std::vector<Piece> BigRaft() {
 
 void BM_RebuildSavedRaft(benchmark::State& state) {
     eng::Log::SetQuiet(true);
-    TempFolder folder;
+    BenchTempFolder folder("saltwake-stct-bench");
     {
         eng::SqlitePrefStore store(folder.Path());
         eng::Prefs::Install(&store);
