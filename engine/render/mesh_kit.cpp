@@ -84,7 +84,7 @@ MeshPtr MeshKit::Sphere(float radius, int rings, int segments, const glm::vec4& 
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
             glm::vec3 a = at(r, s), b = at(r, s + 1), c = at(r + 1, s + 1), d = at(r + 1, s);
-            if (r == 0) m->AddFlatTriangle(a, b, c, color);
+            if (r == 0) m->AddFlatTriangle(a, c, d, color); // a is the north pole
             else if (r == rings - 1) m->AddFlatTriangle(a, b, d, color);
             else m->AddFlatQuad(a, b, c, d, color);
         }
