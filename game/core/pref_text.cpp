@@ -52,19 +52,26 @@ std::optional<int> PrefText::RoundHalfEven(double v) {
     return static_cast<int>(r);
 }
 
-std::optional<std::vector<std::string>> PrefText::Split(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    std::vector<std::string> parts;
+std::vector<std::string_view> PrefText::SplitViews(std::string_view text) {
+    std::vector<std::string_view> parts;
+    if (text.empty()) return parts;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
         if (comma == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
+            parts.push_back(text.substr(start));
             return parts;
         }
-        parts.emplace_back(text.substr(start, comma - start));
+        parts.push_back(text.substr(start, comma - start));
         start = comma + 1;
     }
+}
+
+std::optional<std::vector<std::string>> PrefText::Split(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::vector<std::string> parts;
+    for (std::string_view v : SplitViews(text)) parts.emplace_back(v);
+    return parts;
 }
 
 std::string PrefText::Join(const std::vector<int>& values) {

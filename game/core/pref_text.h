@@ -28,6 +28,8 @@ public:
     // Splits on ","; empty parts are kept ("1,,2" -> three parts). An empty text is no
     // list: none, never one empty part.
     static std::optional<std::vector<std::string>> Split(std::string_view text);
+    // The same as views into `text` (no copies); an empty text gives no parts.
+    static std::vector<std::string_view> SplitViews(std::string_view text);
     static std::string Join(const std::vector<int>& values);
 
     // Every part an int; none when any part is not.

@@ -3,24 +3,12 @@
 
 #include "engine/core/log.h"
 #include "game/core/item_store.h"
+#include "game/core/pref_text.h"
 #include "game/core/tool_store.h"
 
 #include <charconv>
 
-std::vector<std::string_view> SlotCodec::Split(std::string_view text) {
-    std::vector<std::string_view> out;
-    if (text.empty()) return out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
+std::vector<std::string_view> SlotCodec::Split(std::string_view text) { return PrefText::SplitViews(text); }
 
 std::optional<int> SlotCodec::ParseInt(std::string_view text) {
     if (text.empty()) return std::nullopt;
