@@ -29,6 +29,17 @@ void GameBoot::Register() {
     Chest::InstallLoaderHooks();    // saved chests fill when their structure loads
     FlowScenes::Register();
     FlowConsole::Register();
+    // What the stand-in hub has open, for state dumps and the tests that read them.
+    eng::Application::AddDumpSection("hub", [] {
+        nlohmann::json j = nlohmann::json::object();
+        if (const auto* log = dynamic_cast<const ScreenLog*>(&UIHub::Current())) {
+            j["open"] = log->open();
+            j["hints"] = log->hints();
+            j["banner"] = log->banner();
+            j["drowning"] = log->drowning();
+        }
+        return j;
+    });
     SpineConsole::Register();
     InventoryConsole::Register();
 }

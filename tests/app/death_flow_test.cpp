@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +52,8 @@ TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
     EXPECT_EQ(PrefInt(dead, "lastHomeTime"), 1400);
     EXPECT_EQ(PrefInt(dead, "xp"), 30);
     EXPECT_TRUE(dead["prefs"].contains("playerPos"));
+    const auto& open = dead["hub"]["open"];
+    EXPECT_NE(std::find(open.begin(), open.end(), "death"), open.end()) << open.dump();
 
     nlohmann::json after = Load(dir + "/after.json");
     EXPECT_EQ(after["scene"], "Start");
@@ -61,6 +64,8 @@ TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
     EXPECT_GT(PrefInt(after, "time"), 1400);
     EXPECT_EQ(after["prefs"]["bag"]["value"].get<std::string>().rfind("3000,1,", 0), 0u);
     EXPECT_EQ(PrefInt(after, "play"), 2);
+    const auto& afterOpen = after["hub"]["open"];
+    EXPECT_EQ(std::find(afterOpen.begin(), afterOpen.end(), "death"), afterOpen.end()) << afterOpen.dump();
     fs::remove_all(dir);
 }
 
