@@ -254,6 +254,8 @@ void RaftSceneContent::Register() {
             eng::GameObject* cam = BuildCamera(w);
             BuildArms(w, cam);
             BuildStartCamera(w);
+            // One camera draws at a time: the start camera covers the whole view.
+            cam->GetComponent<eng::Camera>()->SetEnabled(false);
         });
     });
     eng::Console::Register("night", "night on|off", "switches the raft scene's lighting to night or day", "s",
@@ -271,6 +273,8 @@ void RaftSceneContent::Register() {
                                eng::GameObject* start = eng::World::Current().Find("StartCamera");
                                if (!start) return eng::ConsoleResult::Fail("no start camera in this scene");
                                start->SetActive(v == "start");
+                               if (eng::GameObject* fp = eng::World::Current().Find("Main Camera"))
+                                   if (auto* c = fp->GetComponent<eng::Camera>()) c->SetEnabled(v == "fp");
                                return eng::ConsoleResult::Ok();
                            });
 }
