@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "prefs_test_dir.h"
+#include "support/ordinary_user.h"
 
 #include <chrono>
 #include <filesystem>
@@ -185,39 +186,41 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileIsMovedAsideNeverDeletedAndTheStoreStart
 }
 
 TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAside) {
-    if (prefs_test::IsRoot()) GTEST_SKIP() << "root reads a mode-000 file";
-    { Open()->SetInt("a", 1); }
-    fs::permissions(Db(), fs::perms::none);
-    auto store = Open();
-    EXPECT_FALSE(store->HasKey("a"));
-    EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
-    EXPECT_EQ(Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})").size(), 1u);
+    RunAsOrdinaryUser(mDir.Path(), [&] {
+        { Open()->SetInt("a", 1); }
+        fs::permissions(Db(), fs::perms::none);
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+        EXPECT_EQ(Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})").size(), 1u);
+    });
 }
 
 TEST_F(SqlitePrefStoreTest, ADamagedFileThatCannotBeMovedIsKeptAndTheGameRunsOnMemory) {
-    if (prefs_test::IsRoot()) GTEST_SKIP() << "root writes into a read-only folder";
-    const std::string garbage(3000, '\x5a');
-    prefs_test::WriteFile(Db(), garbage);
-    fs::permissions(mDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    auto store = Open();
-    store->SetInt("hp", 9);
-    EXPECT_EQ(store->GetInt("hp"), 9);
-    EXPECT_FALSE(store->IsSaving());
-    EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
-    const std::size_t logged = mProblems.size();
-    store->Flush();
-    store->Flush();
-    EXPECT_EQ(mProblems.size(), logged) << "retries do not repeat the log";
-    EXPECT_EQ(prefs_test::ReadFile(Db()), garbage);
-    fs::permissions(mDir.Path(), fs::perms::owner_all);
-    store->Flush(); // now it can be moved aside, and the held value is written to a fresh store
-    EXPECT_TRUE(store->IsSaving());
-    EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
-    auto moved = Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})");
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(prefs_test::ReadFile(mDir / moved[0]), garbage);
-    store.reset();
-    EXPECT_EQ(Open()->GetInt("hp"), 9);
+    RunAsOrdinaryUser(mDir.Path(), [&] {
+        const std::string garbage(3000, '\x5a');
+        prefs_test::WriteFile(Db(), garbage);
+        fs::permissions(mDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        auto store = Open();
+        store->SetInt("hp", 9);
+        EXPECT_EQ(store->GetInt("hp"), 9);
+        EXPECT_FALSE(store->IsSaving());
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+        const std::size_t logged = mProblems.size();
+        store->Flush();
+        store->Flush();
+        EXPECT_EQ(mProblems.size(), logged) << "retries do not repeat the log";
+        EXPECT_EQ(prefs_test::ReadFile(Db()), garbage);
+        fs::permissions(mDir.Path(), fs::perms::owner_all);
+        store->Flush(); // now it can be moved aside, and the held value is written to a fresh store
+        EXPECT_TRUE(store->IsSaving());
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+        auto moved = Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(prefs_test::ReadFile(mDir / moved[0]), garbage);
+        store.reset();
+        EXPECT_EQ(Open()->GetInt("hp"), 9);
+    });
 }
 
 TEST_F(SqlitePrefStoreTest, ANewerStoreIsLeftUntouchedAndAFreshOneIsUsedBesideIt) {
@@ -326,39 +329,41 @@ TEST_F(SqlitePrefStoreTest, HeldChangesAreRetriedByALaterSetWithoutAFlush) {
 }
 
 TEST_F(SqlitePrefStoreTest, AReadOnlyFolderAtStartRunsOnTheSavedValuesAndCatchesUpLater) {
-    if (prefs_test::IsRoot()) GTEST_SKIP() << "root writes into a read-only folder; the full-disk test covers root";
-    {
+    RunAsOrdinaryUser(mDir.Path(), [&] {
+        {
+            auto store = Open();
+            store->SetInt("hp", 100);
+            store->SetInt("gone", 1);
+            store->SetString("kept", "old");
+        }
+        fs::permissions(mDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
         auto store = Open();
-        store->SetInt("hp", 100);
-        store->SetInt("gone", 1);
-        store->SetString("kept", "old");
-    }
-    fs::permissions(mDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    auto store = Open();
-    EXPECT_EQ(store->GetInt("hp"), 100) << "the saved values are read even though nothing can be written";
-    ChangeWhileFailing(*store);
-    EXPECT_FALSE(store->IsSaving());
-    EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
-    ExpectChanged(*store);
-    fs::permissions(mDir.Path(), fs::perms::owner_all);
-    store->Flush();
-    EXPECT_TRUE(store->IsSaving());
-    store.reset();
-    ExpectChanged(*Open());
+        EXPECT_EQ(store->GetInt("hp"), 100) << "the saved values are read even though nothing can be written";
+        ChangeWhileFailing(*store);
+        EXPECT_FALSE(store->IsSaving());
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+        ExpectChanged(*store);
+        fs::permissions(mDir.Path(), fs::perms::owner_all);
+        store->Flush();
+        EXPECT_TRUE(store->IsSaving());
+        store.reset();
+        ExpectChanged(*Open());
+    });
 }
 
 TEST_F(SqlitePrefStoreTest, AReadOnlyFolderWithNoStoreYetCreatesItOnceWritable) {
-    if (prefs_test::IsRoot()) GTEST_SKIP() << "root writes into a read-only folder";
-    fs::permissions(mDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    auto store = Open();
-    store->SetInt("hp", 3);
-    EXPECT_EQ(store->GetInt("hp"), 3);
-    EXPECT_FALSE(store->IsSaving());
-    fs::permissions(mDir.Path(), fs::perms::owner_all);
-    store->Flush();
-    EXPECT_TRUE(store->IsSaving());
-    store.reset();
-    EXPECT_EQ(Open()->GetInt("hp"), 3);
+    RunAsOrdinaryUser(mDir.Path(), [&] {
+        fs::permissions(mDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        auto store = Open();
+        store->SetInt("hp", 3);
+        EXPECT_EQ(store->GetInt("hp"), 3);
+        EXPECT_FALSE(store->IsSaving());
+        fs::permissions(mDir.Path(), fs::perms::owner_all);
+        store->Flush();
+        EXPECT_TRUE(store->IsSaving());
+        store.reset();
+        EXPECT_EQ(Open()->GetInt("hp"), 3);
+    });
 }
 
 } // namespace
