@@ -30,10 +30,7 @@ void Collider::SetTrigger(bool on) {
 
 void Collider::SetCenter(const glm::vec3& c) {
     mCenter = c;
-    if (mWorld && mBody) {
-        mBody->version = 0; // new pose at once
-        mWorld->SyncOne(*this);
-    }
+    if (mWorld) mWorld->Repose(*this); // seen by the next query
 }
 
 void Collider::ShapeChanged() {

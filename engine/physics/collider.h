@@ -3,8 +3,10 @@
 // component's enabled flag (and its object's activity).
 //
 // A collider joins its world's PhysicsWorld when it is added and leaves it when it is
-// destroyed. Size, centre and trigger changes take effect at once; transform moves are
-// picked up by PhysicsWorld::SyncTransforms (once per frame through Physics::Step).
+// destroyed. Size, centre and trigger changes take effect at once (a new or changed
+// collider is placed where its object is at the next query or sync, so a copy built at
+// the origin and moved into place is only ever placed once); transform moves are picked
+// up by PhysicsWorld::SyncTransforms (once per frame through Physics::Step).
 // A collider without a usable size (zero or negative sizes, zero scale, bad numbers) is
 // logged once and ignored by every query until its size is fixed.
 #pragma once

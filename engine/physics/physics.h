@@ -4,7 +4,8 @@
 // Drive it once per frame with Physics::Step() after the world's frame (after LateUpdate,
 // before rendering): it picks up moved transforms and delivers trigger enter/exit
 // call-backs. Ray casts during a frame see colliders where the last Step (or an explicit
-// SyncTransforms) left them, and every enabled/size/layer change at once.
+// SyncTransforms) left them, and every enabled/size/layer change at once; a collider
+// added during the frame is found where its object is at the first query after.
 #pragma once
 
 #include "engine/physics/physics_world.h"

@@ -69,6 +69,7 @@ PhysicsWorld& PhysicsWorld::For(World& world) {
 
 std::size_t PhysicsWorld::colliderCount() const { return m->bodies.size(); }
 std::size_t PhysicsWorld::triggerContactCount() const { return m->contacts.size(); }
+std::size_t PhysicsWorld::broadphasePairChecks() const { return m->pairFilter.checks; }
 
 PhysicsBody* PhysicsWorld::Impl::Find(unsigned id) const {
     auto it = std::lower_bound(bodies.begin(), bodies.end(), id,
@@ -89,7 +90,7 @@ void PhysicsWorld::Register(Collider& c) {
     b.trigger = c.isTrigger();
     b.builtScale = glm::abs(c.transform().lossyScale());
     m->BuildShape(b);
-    m->UpdatePose(b, true);
+    m->MarkPending(b);
 }
 
 void PhysicsWorld::Rebuild(Collider& c) {
@@ -98,15 +99,38 @@ void PhysicsWorld::Rebuild(Collider& c) {
     b->trigger = c.isTrigger();
     b->builtScale = glm::abs(c.transform().lossyScale());
     m->BuildShape(*b);
-    m->UpdatePose(*b, true);
+    m->MarkPending(*b);
+}
+
+void PhysicsWorld::Repose(Collider& c) {
+    if (c.mBody) m->MarkPending(*c.mBody);
 }
 
 void PhysicsWorld::SyncOne(Collider& c) {
-    if (c.mBody) m->UpdatePose(*c.mBody, false);
+    if (c.mBody && !c.mBody->pending) m->UpdatePose(*c.mBody, false);
 }
 
 void PhysicsWorld::SyncTransforms() {
+    m->Flush();
     for (auto& b : m->bodies) m->UpdatePose(*b, false);
+}
+
+void PhysicsWorld::Impl::MarkPending(PhysicsBody& b) {
+    if (b.pending) return;
+    b.pending = true;
+    pending.push_back(b.id);
+}
+
+void PhysicsWorld::Impl::Flush() {
+    if (pending.empty()) return;
+    std::vector<unsigned> ids;
+    ids.swap(pending);
+    for (unsigned id : ids) {
+        PhysicsBody* b = Find(id); // gone when its collider was destroyed meanwhile
+        if (!b || !b->pending) continue;
+        b->pending = false;
+        UpdatePose(*b, true);
+    }
 }
 
 void PhysicsWorld::Impl::BuildShape(PhysicsBody& b) {
@@ -168,19 +192,13 @@ void PhysicsWorld::Impl::BuildShape(PhysicsBody& b) {
         b.object.setCollisionFlags(b.object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     else
         b.object.setCollisionFlags(b.object.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    if (b.posed) {
-        Place(b);
-        world.addCollisionObject(&b.object, b.trigger ? kGroupTrigger : kGroupSolid,
-                                 b.trigger ? (kGroupSolid | kGroupTrigger) : kGroupTrigger);
-        b.inWorld = true;
-    }
 }
 
-bool PhysicsWorld::Impl::UpdatePose(PhysicsBody& b, bool force) {
+void PhysicsWorld::Impl::UpdatePose(PhysicsBody& b, bool force) {
     Collider& c = *b.collider;
     const Transform& t = c.transform();
     unsigned v = t.version();
-    if (!force && v == b.version) return false;
+    if (!force && v == b.version) return;
     b.version = v;
     glm::vec3 scale = glm::abs(t.lossyScale());
     if (scale != b.builtScale) {
@@ -200,29 +218,30 @@ bool PhysicsWorld::Impl::UpdatePose(PhysicsBody& b, bool force) {
     bool ok = FiniteVec(p) && std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate &&
               std::abs(p.z) <= kMaxCoordinate && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
               std::isfinite(q.w);
-    if (!ok) {
+    if (ok) {
+        b.poseWarned = false;
+        b.position = p;
+        b.rotation = glm::normalize(q);
+        b.posed = true;
+    } else {
         if (!b.poseWarned) Log::Warning(Who(c) + ": bad position; the collider keeps its last place");
         b.poseWarned = true;
-        return false;
+        // One still in the broadphase stays as it is; a reshaped one goes back at its last place.
+        if (b.inWorld || !b.posed) return;
     }
-    b.poseWarned = false;
-    b.position = p;
-    b.rotation = glm::normalize(q);
-    bool first = !b.posed;
-    b.posed = true;
-    if (b.desc.kind == ColliderShape::Kind::none) return true;
-    if (first && !b.inWorld) {
-        BuildShape(b); // adds it now that it has a place
-        return true;
-    }
-    Place(b);
-    return true;
+    if (b.desc.kind != ColliderShape::Kind::none) Place(b);
 }
 
+// Sets the object's pose; one out of the broadphase joins it there.
 void PhysicsWorld::Impl::Place(PhysicsBody& b) {
     b.object.setWorldTransform(btTransform(ToBt(b.rotation), ToBt(b.position)));
-    if (b.inWorld) world.updateSingleAabb(&b.object);
+    if (b.inWorld) {
+        world.updateSingleAabb(&b.object);
+        return;
+    }
+    world.addCollisionObject(&b.object, b.trigger ? kGroupTrigger : kGroupSolid,
+                             b.trigger ? (kGroupSolid | kGroupTrigger) : kGroupTrigger);
+    b.inWorld = true;
 }
-
 
 } // namespace eng

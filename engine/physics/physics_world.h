@@ -3,7 +3,8 @@
 // capsule sweeps of the character controller.
 //
 // Queries see collider poses as of the last SyncTransforms; size, trigger, layer and
-// enabled changes are seen at once. Everything here runs on the main thread. Results
+// enabled changes are seen at once, and a new collider where its object is at the first
+// query or sync after it was added. Everything here runs on the main thread. Results
 // depend only on the calls made and the order colliders were added (deterministic).
 #pragma once
 
@@ -56,11 +57,18 @@ public:
     std::size_t colliderCount() const;
     // Number of trigger pairs touching since the last UpdateTriggers.
     std::size_t triggerContactCount() const;
+    // Collider pairs the broadphase has found overlapping and put to the group test since
+    // this world was made: a measure of its work (tests, tuning).
+    std::size_t broadphasePairChecks() const;
 
     // Internal: colliders register themselves.
     void Register(Collider& c);
     void Unregister(Collider& c);
+    // New, reshaped (shape or trigger flag) and re-centred colliders are posed where
+    // their transforms are at the next sync or query, and join the broadphase there:
+    // copies built together at one spot and moved apart meet nothing on the way.
     void Rebuild(Collider& c); // shape or trigger flag changed
+    void Repose(Collider& c);  // centre changed
     void SyncOne(Collider& c); // pose now (the controller after a move)
 
     // Internal, for the character controller: first solid (non-trigger) hit of a capsule

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -38,13 +39,25 @@ struct PhysicsBody {
     bool inWorld = false;
     bool trigger = false;
     bool posed = false; // has had a valid pose
+    bool pending = false; // new, reshaped or moved off-centre: posed again at the next flush
     bool shapeWarned = false;
     bool poseWarned = false;
 
     bool usable() const { return inWorld && desc.kind != ColliderShape::Kind::none; }
 };
 
+// Bullet's group and mask test, counting the pairs the broadphase puts to it.
+struct CountingPairFilter : btOverlapFilterCallback {
+    mutable std::size_t checks = 0;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        ++checks;
+        return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+               (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+    }
+};
+
 struct PhysicsWorld::Impl {
+    CountingPairFilter pairFilter; // outlives the broadphase that calls it
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -53,11 +66,22 @@ struct PhysicsWorld::Impl {
     unsigned nextId = 1;
     // Touching trigger pairs (lower id first), sorted.
     std::vector<std::pair<unsigned, unsigned>> contacts;
+    // Ids of the bodies waiting to be posed and put in the broadphase, in marking order.
+    std::vector<unsigned> pending;
+
+    Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter); }
 
     PhysicsBody* Find(unsigned id) const;
+    // Shape and trigger flags from the collider; takes the body out of the broadphase.
     void BuildShape(PhysicsBody& b);
-    bool UpdatePose(PhysicsBody& b, bool force);
+    // Pose from the transform (when its version changed, or always with `force`); puts a
+    // shaped body that is out of the broadphase back in.
+    void UpdatePose(PhysicsBody& b, bool force);
     void Place(PhysicsBody& b);
+    void MarkPending(PhysicsBody& b);
+    // Poses the pending bodies where their transforms are now: each joins the broadphase
+    // once, at its real place. Every query starts with it; nearly free when none wait.
+    void Flush();
 };
 
 // The physics world of each eng::World (see PhysicsWorld::For).

@@ -148,6 +148,7 @@ GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameOb
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, std::uint32_t mask,
                            RaycastHit& hit, TriggerQuery triggers) const {
+    m->Flush();
     glm::vec3 dir;
     float len;
     if (!CleanRay(origin, direction, maxDistance, dir, len)) return false;
@@ -160,6 +161,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, std::uint32_t mask, TriggerQuery triggers) const {
     std::vector<RaycastHit> out;
+    m->Flush();
     glm::vec3 dir;
     float len;
     if (!CleanRay(origin, direction, maxDistance, dir, len)) return out;
@@ -179,6 +181,7 @@ PhysicsWorld::SweepHit PhysicsWorld::SweepCapsule(float radius, float halfHeight
     SweepHit out;
     float len = glm::length(to - from);
     if (!(len > 1e-7f)) return out;
+    m->Flush();
     btCapsuleShape shape(radius, 2.0f * halfHeight);
     btVector3 f = ToBt(from), t = ToBt(to);
     SweepCallback cb(f, t, mask, ignore);
@@ -196,6 +199,7 @@ PhysicsWorld::SweepHit PhysicsWorld::SweepCapsule(float radius, float halfHeight
 
 glm::vec3 PhysicsWorld::Depenetration(float radius, float halfHeight, const glm::vec3& at, std::uint32_t mask,
                                       const Transform* ignore) const {
+    m->Flush();
     btCapsuleShape shape(radius, 2.0f * halfHeight);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);

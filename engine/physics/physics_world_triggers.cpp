@@ -51,6 +51,7 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
 } // namespace
 
 void PhysicsWorld::UpdateTriggers() {
+    m->Flush();
     // The pair cache only holds pairs with a trigger in them (broadphase groups).
     m->broadphase.calculateOverlappingPairs(&m->dispatcher);
     std::vector<Pair> now;
