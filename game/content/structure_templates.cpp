@@ -107,24 +107,10 @@ void AddColliders(eng::World& world, eng::GameObject* root, int sid, const eng::
     }
 }
 
-// A copy is made at a parking place of its own, far below the sea and apart from the
-// copies made before it: its colliders join the physics broadphase the moment they are
-// added, and copies all made at the origin would each meet every earlier one there
-// (a raft of a thousand pieces took four times as long to load). Whoever places the
-// copy (GOTools::AddChild, the loader, build mode) moves it from there.
-glm::vec3 ParkingPlace() {
-    static unsigned count = 0;
-    const unsigned k = count++;
-    const float step = 8.0f; // wider than the largest structure, the 6 x 6 shipway
-    return {20000.0f + step * static_cast<float>(k % 512u), -20000.0f,
-            20000.0f + step * static_cast<float>((k / 512u) % 512u)};
-}
-
 eng::GameObject* BuildStructure(eng::World& world, const Kind& kind) {
     const int sid = Sid::ToSid(kind.iid);
     const char* tag = kind.opens ? Tag::STCT_OPEN : Tag::STCT;
     eng::GameObject* root = world.CreateObject(kind.name);
-    root->transform().SetPosition(ParkingPlace());
     root->SetTag(tag);
     root->SetLayer(Const::BASE_LAYER);
     root->AddComponent<StctCtrl>()->Iid = kind.iid;
