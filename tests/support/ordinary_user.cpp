@@ -227,7 +227,7 @@ void RunAsOrdinaryUser(const std::string& folder, const std::function<void()>& b
     for (const Record& r : records) {
         const char* file = r.file.empty() ? nullptr : r.file.c_str();
         const std::string text = "(in the child run as uid 65534)\n" + r.text;
-        if (r.kind == Kind::skip) skip = r.text;
+        if (r.kind == Kind::skip) skip = (r.file.empty() ? "" : r.file + ":" + std::to_string(r.line) + ": ") + r.text;
         else if (r.kind == Kind::fatal) ReportFatal(file, r.line, text);
         else ADD_FAILURE_AT(file, r.line) << text;
         failed = failed || r.kind != Kind::skip;

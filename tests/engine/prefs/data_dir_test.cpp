@@ -1,6 +1,7 @@
 // Data folder resolution: override, XDG_DATA_HOME, HOME, creation with mode 0700.
 #include "engine/prefs/data_dir.h"
 #include "prefs_test_dir.h"
+#include "support/ordinary_user.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -83,14 +84,20 @@ TEST(DataDir, ReportsWhatCannotBeResolvedOrCreated) {
         EXPECT_TRUE(r.path.empty());
         EXPECT_FALSE(r.error.empty());
     }
-    if (!prefs_test::IsRoot()) {
+}
+
+TEST(DataDir, ReportsAFolderThatCannotBeCreatedInAReadOnlyParent) {
+    TempDir t;
+    RunAsOrdinaryUser(t.Path(), [&] {
         fs::create_directories(t / "locked");
         fs::permissions(t / "locked", fs::perms::owner_read | fs::perms::owner_exec);
         DataDir::Result r = DataDir::Resolve(t / "locked/saltwake", nullptr, nullptr);
         EXPECT_FALSE(r.Ok());
+        EXPECT_TRUE(r.path.empty());
         EXPECT_NE(r.error.find(t / "locked/saltwake"), std::string::npos) << r.error;
+        EXPECT_FALSE(fs::exists(t / "locked/saltwake"));
         fs::permissions(t / "locked", fs::perms::owner_all);
-    }
+    });
 }
 
 TEST(DataDir, ReadsTheOverrideFromTheCommandLine) {

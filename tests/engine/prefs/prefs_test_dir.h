@@ -55,9 +55,6 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Root ignores file modes, so tests that rely on a read-only folder skip as root.
-inline bool IsRoot() { return ::geteuid() == 0; }
-
 inline std::string AllBytes() {
     std::string s;
     for (int i = 0; i < 256; ++i) s.push_back(static_cast<char>(i));
