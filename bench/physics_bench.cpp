@@ -1,5 +1,6 @@
 // Physics timings on a very large raft: 28 x 28 floor tiles, 300 structures and 100 drifting
-// debris triggers: one closest-hit ray cast, one character move, 200 moving triggers a frame.
+// debris triggers: one closest-hit ray cast, one character move, 200 moving triggers a frame;
+// and 1000 colliders built at the origin and moved into place before the first step.
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -110,5 +111,28 @@ void BM_MovingTriggers200(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(Physics::Get().triggerContactCount());
 }
 BENCHMARK(BM_MovingTriggers200);
+
+// Structure copies: each made at the origin with a sized, centred box, then moved to its
+// tile; one step places them all.
+void BM_BuildAtOriginThenPlace1000(benchmark::State& state) {
+    Log::SetQuiet(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) {
+            GameObject* g = world->CreateObject("piece");
+            auto* box = g->AddComponent<BoxCollider>();
+            box->SetSize({2.0f, 0.28f, 2.0f});
+            box->SetCenter({0.0f, -0.14f, 0.0f});
+            g->transform().SetPosition({2.0f * static_cast<float>(i % 32), 0.0f, 2.0f * static_cast<float>(i / 32)});
+        }
+        PhysicsWorld::For(*world).SyncTransforms();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildAtOriginThenPlace1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
