@@ -243,6 +243,8 @@ struct DamagedCase {
     int emptySlot;   // the damaged slot, read back empty
     int hammerHP;    // durability of the hammer in slot 3 afterwards
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedBagTest : public BagTest, public ::testing::WithParamInterface<DamagedCase> {};
 
