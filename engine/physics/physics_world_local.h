@@ -39,7 +39,7 @@ struct PhysicsBody {
     bool inWorld = false;
     bool trigger = false;
     bool posed = false; // has had a valid pose
-    bool pending = false; // new, reshaped or moved off-centre: posed again at the next flush
+    bool pending = false; // new, reshaped or re-centred: posed again at the next flush
     bool shapeWarned = false;
     bool poseWarned = false;
 
