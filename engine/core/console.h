@@ -17,8 +17,8 @@ public:
     explicit ConsoleArgs(std::vector<std::string> words) : mWords(std::move(words)) {}
     std::size_t size() const { return mWords.size(); }
     const std::string& Str(std::size_t i) const { return mWords.at(i); }
-    int Int(std::size_t i) const;     // valid once the console checked the spec
-    float Float(std::size_t i) const; // valid once the console checked the spec
+    int Int(std::size_t i) const;     // valid once the console checked the argument kinds
+    float Float(std::size_t i) const; // valid once the console checked the argument kinds
     // Everything from word i on, joined by single spaces.
     std::string Rest(std::size_t i) const;
 
