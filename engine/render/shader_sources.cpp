@@ -204,6 +204,28 @@ void main() {
 }
 )"});
 
+    // The widget toolkit's program: textured, vertex-coloured triangles in UI units.
+    all.push_back({"ui", R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)",
+                   R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)"});
+
     all.push_back({"fallback", std::string(kInstancedInputs) + R"(
 uniform mat4 uViewProj;
 void main() {

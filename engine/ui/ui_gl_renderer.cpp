@@ -2,6 +2,8 @@
 #include "engine/ui/ui_gl_renderer.h"
 
 #include "engine/core/log.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/shader_sources.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/ui_batcher.h"
 #include "engine/ui/ui_root.h"
@@ -9,41 +11,19 @@
 #include <epoxy/gl.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace eng {
 namespace {
-// Shader bodies stay in the GLSL ES 3.00 / GLSL 3.30 common subset; the version line is prepended.
-const char* kVertex = R"(
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
-}
-)";
-const char* kFragment = R"(
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
-)";
-
 struct Texture {
     GLuint id = 0;
     unsigned version = 0;
 };
 
 struct GLState {
-    GLuint program = 0, vao = 0, vbo = 0;
-    GLint screenLoc = -1, texLoc = -1;
+    std::unique_ptr<GlProgram> program;
+    GLuint vao = 0, vbo = 0;
     std::map<int, Texture> textures;
     UIBatcher batcher;
     int drawCalls = 0;
@@ -55,40 +35,17 @@ GLState& State() {
     return s;
 }
 
-GLuint Compile(GLenum type, const char* body) {
-    const std::string src = std::string("#version 330 core\n") + body;
-    const char* p = src.c_str();
-    GLuint sh = glCreateShader(type);
-    glShaderSource(sh, 1, &p, nullptr);
-    glCompileShader(sh);
-    GLint ok = 0;
-    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(sh, sizeof log, nullptr, log);
-        Log::Error(std::string("UI shader: ") + log);
-    }
-    return sh;
-}
-
 bool Init(GLState& s) {
     if (s.program || s.failed) return !s.failed;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    s.program = glCreateProgram();
-    glAttachShader(s.program, vs);
-    glAttachShader(s.program, fs);
-    glLinkProgram(s.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(s.program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("UI shader program did not link; the UI is not drawn");
+    const ShaderSource* src = ShaderSources::Find("ui");
+    auto program = std::make_unique<GlProgram>();
+    std::string error = "no \"ui\" shader source";
+    if (!src || !program->Build(ShaderSources::kDesktopHeader, src->vertex, src->fragment, &error)) {
+        Log::Error("shader \"ui\" failed to build; the UI is not drawn: " + error);
         s.failed = true;
         return false;
     }
-    s.screenLoc = glGetUniformLocation(s.program, "uScreen");
-    s.texLoc = glGetUniformLocation(s.program, "uTex");
+    s.program = std::move(program);
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
     glBindVertexArray(s.vao);
@@ -141,10 +98,10 @@ void UIGLRenderer::Draw(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.program);
+    s.program->Use();
     const glm::vec2 screen = UIRoot::screenSize();
-    glUniform2f(s.screenLoc, screen.x, screen.y);
-    glUniform1i(s.texLoc, 0);
+    s.program->Set("uScreen", screen);
+    s.program->Set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
@@ -168,8 +125,8 @@ void UIGLRenderer::Shutdown() {
     s.textures.clear();
     if (s.vbo) glDeleteBuffers(1, &s.vbo);
     if (s.vao) glDeleteVertexArrays(1, &s.vao);
-    if (s.program) glDeleteProgram(s.program);
-    s.vbo = s.vao = s.program = 0;
+    s.program.reset();
+    s.vbo = s.vao = 0;
 }
 
 } // namespace eng
