@@ -55,6 +55,11 @@ void Application::RequestQuit(int exitCode) {
 void Application::Frame(float dt) {
     preFrame.Invoke(dt);
     if (!mBackend.PumpEvents()) RequestQuit(0);
+    if (std::optional<bool> paused = mBackend.TakePauseChange()) {
+        mWorld.BroadcastPause(*paused);
+        // A paused program may be killed without a quit: make the save durable now.
+        if (*paused) Prefs::Get().Flush();
+    }
     mWorld.BeginFrame(dt);
     Physics::Step(); // colliders follow this frame's moves; trigger enter/exit go out
     mBackend.Render(mWorld);

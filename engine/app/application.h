@@ -1,7 +1,8 @@
 // The application loop: runs frames on a backend until asked to stop, runs the console
 // lines of the command line after the first frame, writes the state dump on exit.
 //
-// Frame order: pre-frame hooks (script input) -> backend events -> world frame
+// Frame order: pre-frame hooks (script input) -> backend events (and pause/resume
+// call-backs, the store flushed on pause) -> world frame
 // (Start, Update, invokes, routines, LateUpdate) -> physics step (colliders follow
 // their transforms, trigger call-backs) -> render -> world end of frame (scene loads,
 // destruction) -> post-frame hooks.

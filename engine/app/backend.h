@@ -2,6 +2,8 @@
 // backend (headless runs, tests) has no window, no GL and no audio.
 #pragma once
 
+#include <optional>
+
 namespace eng {
 
 class World;
@@ -18,6 +20,9 @@ public:
     virtual bool fixedStep() const = 0;
     // Monotonic seconds (windowed runs measure their frame time with it).
     virtual double Seconds() const = 0;
+    // The application went to the background (true) or came back (false) since the last
+    // call: minimised window, or the phone's home button. None when nothing changed.
+    virtual std::optional<bool> TakePauseChange() { return std::nullopt; }
 };
 
 class NullBackend : public Backend {

@@ -14,6 +14,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -196,7 +197,11 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         break;
     }
     case SDL_TEXTINPUT: Input::PushText(e.text.text); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             // Keys released while away would stay held forever.
             for (int k = 0; k < static_cast<int>(Key::Count); ++k) Input::PushKey(static_cast<Key>(k), false);
@@ -207,6 +212,15 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
     default: break;
     }
 }
+
+void SdlBackend::SetPaused(bool paused) {
+    if (paused == mPaused) return;
+    mPaused = paused;
+    // Paused and back within one frame cancel out.
+    mPauseChange = mPauseChange ? std::nullopt : std::optional<bool>(paused);
+}
+
+std::optional<bool> SdlBackend::TakePauseChange() { return std::exchange(mPauseChange, std::nullopt); }
 
 bool SdlBackend::PumpEvents() {
     bool keepGoing = true;

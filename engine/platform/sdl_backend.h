@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     void Render(World& world) override;
     bool fixedStep() const override { return mConfig.offscreen; }
     double Seconds() const override;
+    std::optional<bool> TakePauseChange() override;
 
     Renderer& renderer() { return *mRenderer; }
     int width() const { return mWidth; }
@@ -65,6 +67,7 @@ public:
 private:
     explicit SdlBackend(Config config);
     void HandleEvent(const SDL_Event& e);
+    void SetPaused(bool paused);
     glm::vec2 MousePixels(int x, int y) const;
     int FingerId(std::int64_t sdlFinger);
 
@@ -76,6 +79,8 @@ private:
     int mHeight = 0;
     long mFrames = 0;
     bool mMouseDown = false;
+    bool mPaused = false;                    // minimised or sent to the background
+    std::optional<bool> mPauseChange;
     bool mShotDone = false;
     struct ShotRequest {
         std::string path;
