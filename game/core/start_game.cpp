@@ -2,8 +2,11 @@
 #include "game/core/start_game.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "game/core/game_clock.h"
+#include "game/core/game_manager.h"
 #include "game/core/game_store.h"
 #include "game/core/global_define.h"
 #include "game/core/music_manager.h"
@@ -50,7 +53,11 @@ void StartGame::Start() {
 }
 
 void StartGame::Update() {
-    // The raft HUD handles the back key itself; the island pause comes with the island HUD.
+    if (mInstance.get() != this) return;
+    // Back key on an island: pause it, unless a screen holds the key or time already stands still.
+    if (CanShowExit && eng::Input::GetBackKeyDown() && eng::Time::timeScale() > 0.5f && !GameManager::Instance() &&
+        IslandPause)
+        IslandPause();
 }
 
 void StartGame::OnExitGame() { UIHub::Current().ShowExit(); }

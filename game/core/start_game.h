@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -17,6 +18,9 @@ public:
     static inline bool CanShowExit = true;
 
     static StartGame* Instance() { return mInstance.get(); }
+    // Set by the island HUD while it is up: pauses the island game (the back key on an
+    // island). The raft HUD handles the back key itself.
+    static inline std::function<void()> IslandPause;
     // Every table and static store, once per run.
     static void Init();
     // Local date and time in whole seconds since year 1, modulo 2^30.

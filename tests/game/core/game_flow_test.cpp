@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/light.h"
@@ -13,6 +14,7 @@
 #include "game/core/loading_level.h"
 #include "game/core/novice_guide.h"
 #include "game/core/save_and_load.h"
+#include "game/core/start_game.h"
 #include "game/core/table_stores.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/ui/ui_hub.h"
@@ -144,6 +146,30 @@ TEST_F(GameFlowTest, NightLightingFollowsTheClock) {
     ASSERT_TRUE(StepUntil([&] { return gm->ticks() >= 420; }));
     EXPECT_FALSE(gm->isNight());
     EXPECT_FLOAT_EQ(gm->Sun->intensity, 0.6f);
+}
+
+TEST_F(GameFlowTest, BackKeyPausesAnIslandOnlyWhenNothingHoldsIt) {
+    world.scenes().LoadNow("Island_01"); // no raft controller here
+    world.CreateObject("StartGame")->AddComponent<StartGame>();
+    int pauses = 0;
+    StartGame::IslandPause = [&] { ++pauses; };
+    auto press = [&] {
+        eng::Input::InjectKey(eng::Key::Escape, true);
+        world.Step(0.1f);
+        eng::Input::InjectKey(eng::Key::Escape, false);
+        world.Step(0.1f);
+    };
+    press();
+    EXPECT_EQ(pauses, 1);
+    StartGame::CanShowExit = false; // a screen that must not be interrupted is open
+    press();
+    StartGame::CanShowExit = true;
+    eng::Time::SetTimeScale(0.0f); // already paused
+    press();
+    eng::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(pauses, 1);
+    StartGame::IslandPause = nullptr;
+    eng::Input::Reset();
 }
 
 TEST(LoadingLevelTest, BackgroundCoversTheScreen) {
