@@ -5,6 +5,7 @@
 #include "game/core/game_flow.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_store.h"
+#include "game/core/global_define.h"
 
 void FlowConsole::Register() {
     eng::Console::Register("clock", "clock SECONDS", "runs that many raft ticks at once (stops at death)", "i",
@@ -18,6 +19,18 @@ void FlowConsole::Register() {
                                for (; ran < n && gm->IsInvoking("UpdateTime"); ++ran) gm->UpdateTime();
                                return eng::ConsoleResult::Ok("ran " + std::to_string(ran) + " ticks; time " +
                                                              std::to_string(GameStore::PresentTime()));
+                           });
+    eng::Console::Register("quality", "quality 0|1|2|auto", "limits the render quality grade (auto: the device's own)", "s",
+                           [](const eng::ConsoleArgs& a) {
+                               const std::string& v = a.Str(0);
+                               if (v == "auto") {
+                                   GlobalDefine::SetQualityLimit(std::nullopt);
+                               } else if (v == "0" || v == "1" || v == "2") {
+                                   GlobalDefine::SetQualityLimit(v[0] - '0');
+                               } else {
+                                   return eng::ConsoleResult::Fail("say 0, 1, 2 or auto");
+                               }
+                               return eng::ConsoleResult::Ok("quality grade " + std::to_string(GlobalDefine::QualityGrade()));
                            });
     eng::Console::Register("continue", "continue", "the start screen's continue button", "",
                            [](const eng::ConsoleArgs&) {
