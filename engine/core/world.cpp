@@ -158,7 +158,7 @@ int World::StartRoutine(Component& owner, Routine routine) {
         return 0;
     }
     int id = mNextRoutine++;
-    mRoutines.push_back({id, WeakRef<Component>(&owner), &owner, h});
+    mRoutines.push_back({id, WeakRef<Component>(&owner), &owner, h, mClock.frameCount});
     return id;
 }
 
@@ -191,8 +191,9 @@ void World::RunRoutines() {
             r.handle = {};
             continue;
         }
-        // Routines of an inactive object wait for it to come back.
-        if (!owner->gameObject().activeInHierarchy()) continue;
+        // Routines of an inactive object wait for it to come back; one started during this
+        // frame (in Start or Update) resumes from the next frame on.
+        if (!owner->gameObject().activeInHierarchy() || r.startFrame == mClock.frameCount) continue;
         if (!r.handle.promise().Ready()) continue;
         Routine::Handle h = r.handle;
         h.resume(); // may start more routines: mRoutines can grow, so re-index below

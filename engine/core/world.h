@@ -82,6 +82,7 @@ private:
         WeakRef<Component> owner;
         const Component* key;
         Routine::Handle handle;
+        long startFrame; // a routine first waits through the rest of the frame it started in
     };
 
     void RunStarts();

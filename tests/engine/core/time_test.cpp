@@ -129,6 +129,25 @@ TEST_F(TimeTest, RoutineWaitsOnEachKindOfClock) {
     EXPECT_EQ(log.back(), "until");
 }
 
+class StartsARoutine : public Component {
+public:
+    void Start() override { StartRoutine(OneFrame(this)); }
+    static Routine OneFrame(StartsARoutine* self) {
+        self->resumedAt = -1;
+        co_await WaitFrames{1};
+        self->resumedAt = Time::frameCount();
+    }
+    long resumedAt = -2;
+};
+
+TEST_F(TimeTest, RoutineStartedInAFrameResumesFromTheNextOne) {
+    auto* c = world.CreateObject("starter")->AddComponent<StartsARoutine>();
+    Run(1);  // Start runs in frame 1 and the routine reaches its wait
+    EXPECT_EQ(c->resumedAt, -1);
+    Run(1);
+    EXPECT_EQ(c->resumedAt, 2);
+}
+
 TEST_F(TimeTest, RoutineStopsWithItsOwner) {
     std::vector<std::string> log;
     bool gate = false;

@@ -172,6 +172,34 @@ TEST_F(GameFlowTest, BackKeyPausesAnIslandOnlyWhenNothingHoldsIt) {
     eng::Input::Reset();
 }
 
+TEST_F(GameFlowTest, LoadingBarStartsWhereTheOverlayLeftItCreepsThenFollowsTheLoad) {
+    // A scene built in five steps, so the load reports 0.2, 0.4, ... as it goes.
+    eng::SceneManager::Register("test-five-steps", [](eng::SceneBuild& b) {
+        for (int i = 0; i < 5; ++i) b.Step([] { eng::World::Current().CreateObject("piece"); });
+    });
+    world.scenes().LoadNow("Start");
+    world.Step(0.25f);
+    GameStore::LoadingProgress = 0.1f; // where the fake-loading overlay left the bar
+    GameStore::LoadScene("test-five-steps");
+    std::vector<float> bar;
+    for (int i = 0; i < 20; ++i) {
+        world.Step(0.25f);
+        if (LoadingLevel* l = world.FindObjectOfType<LoadingLevel>()) bar.push_back(l->PB);
+        else if (!bar.empty()) break; // the loading scene has gone
+    }
+    // It creeps by a fifth of the frame time while nothing is loaded (the load starts one
+    // frame after the scene), then shows the load's own progress once that is not behind.
+    // The frame that shows 0.8 also builds the last step, and the loading scene goes.
+    const std::vector<float> expected = {0.1f, 0.15f, 0.2f, 0.2f, 0.4f, 0.6f};
+    std::string seen;
+    for (float v : bar) seen += std::to_string(v) + " ";
+    ASSERT_EQ(bar.size(), expected.size()) << seen;
+    for (std::size_t i = 0; i < bar.size(); ++i) EXPECT_NEAR(bar[i], expected[i], 1e-5) << i;
+    EXPECT_EQ(world.scenes().activeSceneName(), "test-five-steps");
+    EXPECT_FALSE(GameStore::IsLoading);
+    GameStore::LoadingProgress = 0.0f;
+}
+
 TEST(LoadingLevelTest, BackgroundCoversTheScreen) {
     struct Case {
         int w, h, bw, bh;
