@@ -76,6 +76,21 @@ TEST_F(CommandLineTest, SecondsRunToTheEndEvenWithTimeStopped) {
     EXPECT_NE(bad.output.find("there is no scene \"nowhere\""), std::string::npos) << bad.output;
 }
 
+TEST_F(CommandLineTest, ADamagedSaveIsMovedAsideAndThePlayerIsToldOnce) {
+    std::ofstream(dir + "/prefs.db") << "not a save at all" << std::string(4096, 'x');
+    const std::string dump = dir + "/state.json";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--data-dir", dir, "--dump-state", dump});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dump);
+    nlohmann::json j = nlohmann::json::parse(in);
+    ASSERT_EQ(j["hub"]["hints"].size(), 1u) << j["hub"].dump();
+    EXPECT_EQ(j["hub"]["hints"][0], "存档已损坏，已另存备份并开始新的游戏。");
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.db.damaged-", 0) == 0) ++kept;
+    EXPECT_EQ(kept, 1);
+}
+
 TEST_F(CommandLineTest, VersionAndHelp) {
     ProcessResult v = RunProcess(SALTWAKE_EXE, {"--version"});
     EXPECT_EQ(v.exitCode, 0);
