@@ -37,6 +37,7 @@ struct State {
     long appliedFrame = -1;
     glm::vec2 look{0.0f};
     unsigned generation = 0; // bumped by Reset, so an apply interrupted by one stops
+    bool keyboardCaptured = false;
 };
 
 Input::Listener& TheListener() {
@@ -214,9 +215,11 @@ void Input::Reset() {
     State& s = S();
     glm::ivec2 w = s.window;
     const unsigned generation = s.generation + 1;
+    const bool captured = s.keyboardCaptured; // the text field that holds it is still open
     s = State{};
     s.window = w;
     s.generation = generation;
+    s.keyboardCaptured = captured;
 }
 
 void Input::Poll() { EnsureFrame(); }
@@ -250,16 +253,19 @@ bool Input::IsClaimed(int id) {
 
 bool Input::GetKey(Key key) {
     EnsureFrame();
-    return key != Key::Count && S().held[Index(key)];
+    return key != Key::Count && !S().keyboardCaptured && S().held[Index(key)];
 }
 bool Input::GetKeyDown(Key key) {
     EnsureFrame();
-    return key != Key::Count && S().down[Index(key)];
+    return key != Key::Count && !S().keyboardCaptured && S().down[Index(key)];
 }
 bool Input::GetKeyUp(Key key) {
     EnsureFrame();
-    return key != Key::Count && S().up[Index(key)];
+    return key != Key::Count && !S().keyboardCaptured && S().up[Index(key)];
 }
+
+void Input::SetKeyboardCaptured(bool captured) { S().keyboardCaptured = captured; }
+bool Input::keyboardCaptured() { return S().keyboardCaptured; }
 
 glm::vec2 Input::GetMoveVector() {
     glm::vec2 v(0.0f);

@@ -92,6 +92,10 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool GetBackKeyDown() { return GetKeyDown(Key::Escape); }
+    // While a text field has the keyboard (the in-window console), the key reads above
+    // answer as if no key were pressed; the listener still hears every key.
+    static void SetKeyboardCaptured(bool captured);
+    static bool keyboardCaptured();
     // x right, y forward, each -1..1, length at most 1.
     static glm::vec2 GetMoveVector();
     // Reference units dragged this frame by unclaimed touches (mouse drag included).

@@ -1,6 +1,8 @@
 // Console window, its key handling and the time-scale and scene commands.
 #include "engine/ui/ui_console.h"
 
+#include "engine/input/input.h"
+
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -93,6 +95,7 @@ void UIConsole::Awake() {
 }
 
 void UIConsole::OnDestroy() {
+    if (mOpen) Input::SetKeyboardCaptured(false);
     UICamera::keyEvent().Remove(mKeyToken);
     UICamera::textEvent().Remove(mTextToken);
     if (Instance() == this) Instance() = nullptr;
@@ -100,6 +103,8 @@ void UIConsole::OnDestroy() {
 
 void UIConsole::SetOpen(bool on) {
     mOpen = on;
+    // Typing into the console must not also walk the castaway.
+    Input::SetKeyboardCaptured(on);
     // Hidden by scale so the console keeps its state while closed.
     if (Transform* win = transform().Find("ConsoleWindow")) win->SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
     Refresh();

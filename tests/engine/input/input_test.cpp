@@ -49,6 +49,22 @@ TEST_F(InputTest, KeyEdgesLastExactlyOneFrame) {
     EXPECT_FALSE(Input::GetKeyUp(Key::Space));
 }
 
+TEST_F(InputTest, ACapturedKeyboardStillReachesTheListenerButNotTheGame) {
+    std::vector<Key> heard;
+    Input::SetListener({nullptr, [&](Key k, bool down) { if (down) heard.push_back(k); }, nullptr});
+    Input::SetKeyboardCaptured(true); // the console is open
+    Input::InjectKey(Key::W, true);
+    NextFrame();
+    EXPECT_EQ(heard, (std::vector<Key>{Key::W}));
+    EXPECT_FALSE(Input::GetKey(Key::W));
+    EXPECT_FALSE(Input::GetKeyDown(Key::W));
+    EXPECT_EQ(Input::GetMoveVector(), glm::vec2(0.0f));
+    Input::SetKeyboardCaptured(false); // closed: the held key counts again
+    EXPECT_TRUE(Input::GetKey(Key::W));
+    Input::InjectKey(Key::W, false);
+    NextFrame();
+}
+
 TEST_F(InputTest, BackKeyIsEscape) {
     Input::InjectKey(Key::Escape, true);
     NextFrame();
