@@ -13,6 +13,7 @@
 #include "game/game_boot.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -70,7 +71,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "saltwake: %s\n", err.c_str());
             code = 2;
         } else {
+            // The picture asked for must come from this run: an old file would read as success.
+            std::error_code ec;
+            if (!opt.screenshotPath.empty()) std::filesystem::remove(opt.screenshotPath, ec);
             code = app.Run();
+            if (code == 0 && !opt.screenshotPath.empty() && !std::filesystem::exists(opt.screenshotPath)) {
+                std::fprintf(stderr, "saltwake: the run ended before the screenshot %s was written\n",
+                             opt.screenshotPath.c_str());
+                code = 1;
+            }
         }
         app.world().Clear();
     }

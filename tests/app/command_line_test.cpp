@@ -91,6 +91,20 @@ TEST_F(CommandLineTest, ADamagedSaveIsMovedAsideAndThePlayerIsToldOnce) {
     EXPECT_EQ(kept, 1);
 }
 
+TEST_F(CommandLineTest, AScreenshotRunCutShortBeforeItsPictureFails) {
+    const std::string script = dir + "/long.txt";
+    std::ofstream(script) << "wait 60\nquit\n";
+    const std::string shot = dir + "/shot.png";
+    std::ofstream(shot) << "an old picture";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--data-dir", dir, "--script", script, "--screenshot", shot,
+                                                "--frames", "3", "--scene", "ui-gallery"});
+    if (r.output.find("no display") != std::string::npos || r.output.find("GL 3.3") != std::string::npos)
+        GTEST_SKIP() << "no offscreen GL here: " << r.output;
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("before the screenshot"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(shot)); // the old file does not pass for this run's picture
+}
+
 TEST_F(CommandLineTest, VersionAndHelp) {
     ProcessResult v = RunProcess(SALTWAKE_EXE, {"--version"});
     EXPECT_EQ(v.exitCode, 0);
