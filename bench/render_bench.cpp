@@ -1,7 +1,7 @@
 // Frame cost of the raft scene on the offscreen GL context (Mesa llvmpipe, run with
 // LP_NUM_THREADS=2): the starting raft, and a very large raft at night with fog, 300
-// furniture structures and 100 drifting debris. Counters: draw calls and triangles per
-// frame, and the CPU time of render submission.
+// structures of six furniture kinds and 100 drifting debris. Counters: draw calls and
+// triangles per frame, and the CPU time of render submission.
 #include "engine/core/world.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,6 +9,8 @@
 #include "engine/render/render_settings.h"
 #include "engine/platform/sdl_backend.h"
 #include "game/content/raft_scene_content.h"
+#include "game/content/structure_models.h"
+#include "game/core/sid.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -47,21 +49,19 @@ void BuildLargeRaft(eng::World& w) {
     eng::GameObject* raft = w.CreateObject("Raft");
     for (int i = 0; i < 28; ++i)
         for (int j = 0; j < 28; ++j) RaftSceneContent::BuildFloorTile(w, 4 + 2 * i, 4 + 2 * j, raft);
-    // Furniture: six kinds of models, 50 of each, on the deck.
-    std::vector<eng::MeshPtr> kinds = {
-        eng::MeshKit::Box({1.6f, 1.0f, 0.9f}, {0.55f, 0.38f, 0.22f, 1}),
-        eng::MeshKit::Cylinder(0.4f, 0.9f, 10, {0.5f, 0.5f, 0.55f, 1}),
-        eng::MeshKit::BevelledPlank({0.2f, 2.4f, 2.0f}, 0.05f, {0.6f, 0.45f, 0.3f, 1}),
-        eng::MeshKit::Cone(0.6f, 1.2f, 10, {0.3f, 0.6f, 0.25f, 1}),
-        eng::MeshKit::Sphere(0.35f, 6, 10, {0.8f, 0.3f, 0.2f, 1}),
-        eng::MeshKit::Extrusion({{0, 0}, {1, 0}, {1, 0.6f}, {0.5f, 1.0f}, {0, 0.6f}}, 0.8f, {0.7f, 0.7f, 0.6f, 1})};
-    auto mat = RaftSceneContent::WoodMaterial();
-    for (int k = 0; k < 300; ++k) {
+    // Furniture: six kinds of the game's structure models, 50 of each, on the deck,
+    // dressed as the structure templates dress them.
+    const int kinds[] = {Sid::WALL, Sid::CHEST, Sid::BED, Sid::TABLE, Sid::FURNACE, Sid::POT};
+    // Each on its own tile, spread over the deck, none on the four tiles by the camera.
+    for (int k = 0, t = 0; k < 300; ++t) {
+        const int tile = (t * 37) % (28 * 28), i = tile % 28, j = tile / 28;
+        if (i < 2 && j < 2) continue;
         eng::GameObject* s = w.CreateObject("Stct", raft);
-        float x = -26.0f + static_cast<float>((k * 7) % 54), z = -26.0f + static_cast<float>((k * 13) % 54);
-        s->transform().SetPosition({x, 0.5f, z});
-        s->AddComponent<eng::MeshRenderer>(kinds[static_cast<std::size_t>(k) % kinds.size()], mat);
+        s->transform().SetPosition({-27.0f + 2.0f * static_cast<float>(i), 0.0f, -27.0f + 2.0f * static_cast<float>(j)});
+        s->transform().SetLocalEulerAngles({0.0f, static_cast<float>(90 * (k % 4)), 0.0f});
+        StructureModels::Dress(*s->AddComponent<eng::MeshRenderer>(), kinds[k++ % 6]);
     }
+    auto mat = RaftSceneContent::WoodMaterial();
     std::vector<eng::MeshPtr> debris = {eng::MeshKit::BevelledPlank({0.9f, 0.1f, 0.3f}, 0.02f, {0.6f, 0.45f, 0.3f, 1}),
                                         eng::MeshKit::Box({0.4f, 0.3f, 0.4f}, {0.3f, 0.7f, 0.3f, 1}),
                                         eng::MeshKit::Sphere(0.25f, 5, 8, {0.9f, 0.9f, 0.8f, 1})};

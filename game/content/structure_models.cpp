@@ -2,6 +2,7 @@
 #include "game/content/structure_models.h"
 
 #include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/content/raft_scene_content.h"
 #include "game/core/sid.h"
 
@@ -45,6 +46,19 @@ public:
 
     void Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& c, const glm::mat4& turn = glm::mat4(1)) {
         Add(eng::MeshKit::Box(size, c), centre, turn);
+    }
+    // A box without its bottom face, for a piece standing on the floor or on another piece.
+    void Block(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& c) {
+        eng::Mesh m;
+        const glm::vec3 h = size * 0.5f;
+        const glm::vec3 t0(-h.x, h.y, -h.z), t1(h.x, h.y, -h.z), t2(h.x, h.y, h.z), t3(-h.x, h.y, h.z);
+        const glm::vec3 d0(-h.x, -h.y, -h.z), d1(h.x, -h.y, -h.z), d2(h.x, -h.y, h.z), d3(-h.x, -h.y, h.z);
+        m.AddFlatQuad(t3, t2, t1, t0, c);
+        m.AddFlatQuad(d3, d2, t2, t3, c);
+        m.AddFlatQuad(d2, d1, t1, t2, c);
+        m.AddFlatQuad(d1, d0, t0, t1, c);
+        m.AddFlatQuad(d0, d3, t3, t0, c);
+        mMesh->Append(m, glm::translate(glm::mat4(1), centre));
     }
     void Plank(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& c, float bevel = 0.03f,
                const glm::mat4& turn = glm::mat4(1)) {
@@ -422,7 +436,227 @@ eng::MeshPtr MakeItemNet() {
     return p.Done();
 }
 
+// Distance models: the same outline and colours in a few whole boxes (no bevels, no
+// small details), drawn past FAR_DISTANCE where a bevel is under a pixel.
+
+// The wall's boards as whole slabs around the hole [hole.x, hole.y] x [hole.z, hole.w]
+// (no hole when hole.x >= hole.y), battens through both faces and the cap.
+void FarWallBoards(Parts& p, const glm::vec4& hole) {
+    const float t = StructureModels::WALL_THICKNESS, top = 2.42f, edge = 0.99f;
+    if (hole.x >= hole.y) {
+        p.Block({0, top * 0.5f, 0}, {2 * edge, top, t}, kWood);
+    } else {
+        for (float s : {-1.0f, 1.0f}) {
+            const float inner = s < 0 ? hole.x : hole.y;
+            p.Block({s * (edge + s * inner) * 0.5f, top * 0.5f, 0}, {edge - s * inner, top, t}, Shade(kWood, 0.95f));
+        }
+        if (hole.z > 0.0f) p.Block({(hole.x + hole.y) * 0.5f, hole.z * 0.5f, 0}, {hole.y - hole.x, hole.z, t}, kWood);
+        if (hole.w < top)
+            p.Box({(hole.x + hole.y) * 0.5f, (top + hole.w) * 0.5f, 0}, {hole.y - hole.x, top - hole.w, t}, kWood);
+    }
+    for (float y : {0.35f, 2.05f}) p.Box({0, y, 0}, {1.96f, 0.16f, t + 0.12f}, kWoodDark);
+    p.Block({0, 2.46f, 0}, {2.0f, 0.08f, t + 0.1f}, kWoodDark);
+}
+
+eng::MeshPtr MakeFarWall() {
+    Parts p;
+    FarWallBoards(p, {0, 0, 0, 0});
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarWindow() {
+    Parts p;
+    const float x0 = -0.6f, x1 = 0.6f, y0 = 0.95f, y1 = 1.85f;
+    FarWallBoards(p, {x0, x1, y0, y1});
+    const float t = StructureModels::WALL_THICKNESS + 0.04f;
+    p.Box({0, y0 - 0.03f, 0.04f}, {x1 - x0 + 0.2f, 0.08f, t + 0.12f}, kWoodDark);
+    p.Box({0, y1 + 0.03f, 0}, {x1 - x0 + 0.12f, 0.08f, t}, kWoodDark);
+    for (float x : {x0 - 0.02f, x1 + 0.02f}) p.Box({x, (y0 + y1) * 0.5f, 0}, {0.08f, y1 - y0, t}, kWoodDark);
+    p.Box({0, (y0 + y1) * 0.5f, 0}, {0.05f, y1 - y0, 0.05f}, kWoodDark);
+    p.Box({0, (y0 + y1) * 0.5f, 0}, {x1 - x0, 0.05f, 0.05f}, kWoodDark);
+    for (float s : {-1.0f, 1.0f}) p.Box({s * (x1 + 0.22f), (y0 + y1) * 0.5f, 0.13f}, {0.36f, y1 - y0, 0.05f}, kWoodRed);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarDoorFrame() {
+    Parts p;
+    const float half = StructureModels::DOOR_LEAF_WIDTH * 0.5f, top = StructureModels::DOOR_LEAF_HEIGHT + 0.02f;
+    FarWallBoards(p, {-0.6f, 0.6f, 0.0f, top});
+    const float t = StructureModels::WALL_THICKNESS + 0.06f;
+    for (float x : {-half - 0.05f, half + 0.05f}) p.Block({x, top * 0.5f, 0}, {0.1f, top, t}, kWoodDark);
+    p.Box({0, top + 0.05f, 0}, {2 * half + 0.2f, 0.1f, t}, kWoodDark);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarRail() {
+    Parts p;
+    const float h = StructureModels::RAIL_HEIGHT;
+    for (float x : {-0.92f, 0.0f, 0.92f}) p.Block({x, (h + 0.08f) * 0.5f, 0}, {0.12f, h + 0.08f, 0.12f}, kWoodDark);
+    p.Box({0, h - 0.08f, 0.0f}, {2.0f, 0.1f, 0.14f}, kWood);
+    p.Box({0, h * 0.5f, 0.07f}, {1.96f, 0.08f, 0.05f}, kWood);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarStairs() {
+    Parts p;
+    const int steps = 5;
+    const float depth = 3.0f / steps, rise = 2.5f / steps;
+    for (int i = 0; i < steps; ++i) {
+        const float z = 1.5f - depth * (static_cast<float>(i) + 0.5f);
+        const float y = rise * static_cast<float>(i + 1);
+        p.Box({0, y - 0.06f, z}, {1.7f, 0.12f, depth - 0.04f}, (i % 2 == 0) ? kWood : Shade(kWood, 0.92f));
+        p.Box({0, y - 0.12f - (rise - 0.12f) * 0.5f, z + depth * 0.5f - 0.03f}, {1.66f, rise - 0.12f, 0.04f},
+              kWoodDark);
+    }
+    const float ang = glm::degrees(std::atan2(2.5f, 3.0f));
+    for (float x : {-0.9f, 0.9f}) p.Box({x, 1.25f, 0.0f}, {0.12f, 0.24f, 3.6f}, kWoodDark, TurnX(ang));
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarBed() {
+    Parts p;
+    p.Block({0, 0.23f, 0}, {1.9f, 0.46f, 2.9f}, kWood);
+    p.Block({0, 0.46f, -0.45f}, {1.72f, 0.18f, 1.8f}, kCloth);
+    p.Block({0, 0.5f, 0.42f}, {1.78f, 0.2f, 1.9f}, kBlanket);
+    p.Block({0, 0.62f, -1.05f}, {1.54f, 0.14f, 0.42f}, kCloth);
+    p.Block({0, 0.7f, -1.44f}, {1.9f, 0.9f, 0.1f}, kWoodDark);
+    p.Block({0, 0.3f, 1.44f}, {1.9f, 0.3f, 0.08f}, kWoodDark);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarChair() {
+    Parts p;
+    p.Block({0, 0.22f, 0}, {0.59f, 0.44f, 0.59f}, kWoodDark);
+    p.Block({0, 0.47f, 0}, {0.66f, 0.07f, 0.66f}, kWoodLight);
+    p.Block({0, 0.78f, -0.28f}, {0.6f, 0.56f, 0.07f}, kWoodLight);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarTable() {
+    Parts p;
+    for (float x : {-0.82f, 0.82f}) p.Block({x, 0.39f, 0}, {0.09f, 0.78f, 0.77f}, kWoodDark);
+    p.Box({0, 0.82f, 0}, {1.9f, 0.06f, 0.89f}, kWoodLight);
+    p.Block({0.5f, 0.91f, 0.1f}, {0.1f, 0.12f, 0.1f}, kCloth);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarPillar() {
+    Parts p;
+    p.Block({0, 0.08f, 0}, {0.5f, 0.16f, 0.5f}, kStoneDark);
+    p.Block({0, 1.25f, 0}, {0.32f, 2.2f, 0.32f}, kWood);
+    p.Block({0, 2.42f, 0}, {0.5f, 0.16f, 0.5f}, kWoodDark);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarChest() {
+    Parts p;
+    p.Block({0, 0.32f, 0}, {1.7f, 0.6f, 0.78f}, kWood);
+    p.Block({0, 0.72f, 0}, {1.76f, 0.22f, 0.84f}, kWoodDark);
+    for (float x : {-0.55f, 0.55f}) p.Block({x, 0.43f, 0}, {0.08f, 0.84f, 0.88f}, kIron);
+    for (float x : {-0.87f, 0.87f}) p.Block({x, 0.45f, 0}, {0.04f, 0.06f, 0.3f}, kIron);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarWaterPurifier() {
+    Parts p;
+    p.Cylinder({0, 0, 0}, 0.36f, 0.12f, kStone, 6);
+    for (float x : {-0.38f, 0.38f}) p.Box({x, 0.4f, 0}, {0.05f, 0.8f, 0.05f}, kWoodDark);
+    p.Box({0, 0.78f, 0}, {0.84f, 0.05f, 0.05f}, kWoodDark);
+    p.Cylinder({0, 0.3f, 0}, 0.2f, 0.26f, kIron, 6);
+    p.Cone({0, 0.56f, 0}, 0.24f, 0.12f, kCloth, 6);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarCookingStation() {
+    Parts p;
+    p.Block({0, 0.18f, 0}, {0.86f, 0.36f, 0.86f}, kStone);
+    p.Block({0, 0.44f, 0}, {0.7f, 0.14f, 0.7f}, kIron);
+    p.Block({0.05f, 0.56f, 0.05f}, {0.44f, 0.12f, 0.18f}, Shade(kFire, 0.85f));
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarFurnace() {
+    Parts p;
+    p.Block({0, 0.1f, 0}, {1.8f, 0.2f, 1.8f}, kStoneDark);
+    p.Block({0, 0.75f, -0.05f}, {1.5f, 1.1f, 1.4f}, kStone);
+    p.Block({0, 1.38f, -0.05f}, {1.2f, 0.2f, 1.1f}, kStoneDark);
+    p.Block({0, 0.62f, 0.66f}, {0.7f, 0.55f, 0.04f}, kGlassDark);
+    p.Block({0, 0.46f, 0.68f}, {0.56f, 0.16f, 0.04f}, kFire);
+    p.Cylinder({0.35f, 1.45f, -0.4f}, 0.22f, 0.96f, kStoneDark, 6);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarCookingPot() {
+    Parts p;
+    p.Block({0, 0.2f, 0}, {1.86f, 0.4f, 0.86f}, kStone);
+    p.Cylinder({-0.45f, 0.4f, 0}, 0.36f, 0.48f, kIron, 8);
+    p.Cylinder({-0.45f, 0.8f, 0}, 0.3f, 0.09f, Shade(kFire, 0.8f), 8);
+    p.Block({0.48f, 0.43f, 0}, {0.72f, 0.06f, 0.56f}, kWoodLight);
+    p.Box({-0.45f, 1.06f, 0}, {0.04f, 0.5f, 0.04f}, kWoodLight, TurnZ(-20.0f));
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarDistiller() {
+    Parts p;
+    const glm::vec3 barrel{-0.45f, 0.0f, -0.35f};
+    p.Cylinder(barrel, 0.43f, 1.03f, kWood, 8);
+    const glm::vec3 still{0.4f, 0.0f, 0.1f};
+    p.Cylinder(still, 0.48f, 0.14f, kStone, 8);
+    p.Cylinder(still + glm::vec3(0, 0.1f, 0), 0.3f, 0.35f, kStoneDark, 6);
+    p.Add(eng::MeshKit::Sphere(0.4f, 3, 6, kCopper), still + glm::vec3(0, 0.78f, 0), glm::mat4(1));
+    p.Cone(still + glm::vec3(0, 1.12f, 0), 0.14f, 0.3f, kCopper, 4);
+    p.Cylinder({-0.45f, 0.0f, 0.55f}, 0.2f, 0.3f, kWoodDark, 6);
+    return p.Done();
+}
+
+// The planter as a box of boards with the soil on top.
+void FarPlanter(Parts& p, float w, float h) {
+    p.Block({0, (h - 0.06f) * 0.5f, 0}, {w, h - 0.06f, w}, kWood);
+    for (float s : {-1.0f, 1.0f}) {
+        p.Block({s * (w - 0.08f) * 0.5f, h - 0.03f, 0}, {0.08f, 0.06f, w}, kWood);
+        p.Block({0, h - 0.03f, s * (w - 0.08f) * 0.5f}, {w - 0.16f, 0.06f, 0.08f}, Shade(kWood, 0.9f));
+    }
+    p.Block({0, h - 0.05f, 0}, {w - 0.16f, 0.02f, w - 0.16f}, kSoil);
+}
+
+eng::MeshPtr MakeFarSimpleCropplot() {
+    Parts p;
+    FarPlanter(p, 0.92f, 0.32f);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarTreeCropplot() {
+    Parts p;
+    FarPlanter(p, 1.9f, 0.46f);
+    for (float x : {-0.86f, 0.86f})
+        for (float z : {-0.86f, 0.86f}) p.Block({x, 0.28f, z}, {0.16f, 0.56f, 0.16f}, kWoodDark);
+    return p.Done();
+}
+
+eng::MeshPtr MakeFarItemNet() {
+    Parts p;
+    for (float s : {-1.0f, 1.0f}) {
+        p.Box({0, -0.06f, s * 0.92f}, {2.0f, 0.15f, 0.15f}, kWood);
+        p.Box({s * 0.92f, -0.02f, 0}, {0.15f, 0.15f, 1.76f}, Shade(kWood, 0.9f));
+    }
+    for (int i = -3; i <= 3; i += 2) {
+        const float o = 0.23f * static_cast<float>(i);
+        p.Box({o, -0.1f, 0}, {0.05f, 0.035f, 1.8f}, kRope);
+        p.Box({0, -0.1f, o}, {1.8f, 0.035f, 0.05f}, kRope);
+    }
+    for (float x : {-0.92f, 0.92f})
+        for (float z : {-0.92f, 0.92f}) p.Box({x * 0.94f, 0.04f, z * 0.94f}, {0.22f, 0.22f, 0.22f}, kFloatRed);
+    return p.Done();
+}
+
 eng::MeshPtr Cached(int sid, const std::function<eng::MeshPtr()>& make) {
+    static std::map<int, eng::MeshPtr> cache;
+    auto it = cache.find(sid);
+    if (it == cache.end()) it = cache.emplace(sid, make()).first;
+    return it->second;
+}
+
+eng::MeshPtr CachedFar(int sid, const std::function<eng::MeshPtr()>& make) {
     static std::map<int, eng::MeshPtr> cache;
     auto it = cache.find(sid);
     if (it == cache.end()) it = cache.emplace(sid, make()).first;
@@ -508,7 +742,41 @@ eng::MeshPtr StructureModels::MeshOf(int sid) {
     }
 }
 
-eng::MeshPtr StructureModels::FloorFarMesh() { return RaftSceneContent::FloorTileFarMesh(); }
+eng::MeshPtr StructureModels::FarMeshOf(int sid) {
+    switch (sid) {
+    case Sid::BASE: return RaftSceneContent::FloorTileFarMesh();
+    case Sid::WINDOW: return CachedFar(sid, MakeFarWindow);
+    case Sid::DOOR: return CachedFar(sid, MakeFarDoorFrame);
+    case Sid::WALL: return CachedFar(sid, MakeFarWall);
+    case Sid::STAIRS: return CachedFar(sid, MakeFarStairs);
+    case Sid::BED: return CachedFar(sid, MakeFarBed);
+    case Sid::CHAIR: return CachedFar(sid, MakeFarChair);
+    case Sid::TABLE: return CachedFar(sid, MakeFarTable);
+    case Sid::PILLAR: return CachedFar(sid, MakeFarPillar);
+    case Sid::RAIL: return CachedFar(sid, MakeFarRail);
+    case Sid::CHEST: return CachedFar(sid, MakeFarChest);
+    case Sid::WATER_PURIFIER: return CachedFar(sid, MakeFarWaterPurifier);
+    case Sid::COOKING_STATION: return CachedFar(sid, MakeFarCookingStation);
+    case Sid::FURNACE: return CachedFar(sid, MakeFarFurnace);
+    case Sid::POT: return CachedFar(sid, MakeFarCookingPot);
+    case Sid::PURIFIER: return CachedFar(sid, MakeFarDistiller);
+    case Sid::SIMPLE_CROPPLOT: return CachedFar(sid, MakeFarSimpleCropplot);
+    case Sid::TREE_CROPPLOT: return CachedFar(sid, MakeFarTreeCropplot);
+    case Sid::ITEM_NET: return CachedFar(sid, MakeFarItemNet);
+    default: return nullptr; // the shipway: one per raft, always in full
+    }
+}
+
+eng::MeshPtr StructureModels::FloorFarMesh() { return FarMeshOf(Sid::BASE); }
+
+float StructureModels::FarDistanceOf(int sid) { return sid == Sid::BASE ? FLOOR_FAR_DISTANCE : FAR_DISTANCE; }
+
+void StructureModels::Dress(eng::MeshRenderer& r, int sid) {
+    r.mesh = MeshOf(sid);
+    r.material = MaterialOf(sid);
+    r.lodMesh = FarMeshOf(sid);
+    r.lodDistance = FarDistanceOf(sid);
+}
 
 eng::MeshPtr StructureModels::DoorLeafMesh() {
     static const eng::MeshPtr m = MakeDoorLeaf();

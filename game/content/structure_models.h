@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace eng {
+class MeshRenderer;
+}
+
 // Model frame, for every kind: the origin is the structure's standard position (the
 // centre of its footprint, at the height of the floor it stands on), +z is its facing,
 // the footprint's width runs along x. Floor tiles, nets and the shipway have their top
@@ -32,8 +36,17 @@ public:
     // The model of a structure code (a door's frame without its leaf); none for a code
     // that is not a structure.
     static eng::MeshPtr MeshOf(int sid);
+    // The same model in a few whole boxes, for the distance (same outline, colours and
+    // bounds within a few centimetres); none for a code without one.
+    static eng::MeshPtr FarMeshOf(int sid);
     // The floor tile seen from afar.
     static eng::MeshPtr FloorFarMesh();
+    // Beyond this many metres from the camera a structure draws its far mesh.
+    static constexpr float FAR_DISTANCE = 12.0f;
+    static constexpr float FLOOR_FAR_DISTANCE = 14.0f;
+    static float FarDistanceOf(int sid);
+    // Gives a renderer the mesh, material and far mesh of a structure code.
+    static void Dress(eng::MeshRenderer& r, int sid);
     // The door's swinging leaf, hinged at its own origin and reaching +x by DOOR_LEAF_WIDTH.
     static eng::MeshPtr DoorLeafMesh();
     static constexpr float DOOR_LEAF_WIDTH = 1.16f;

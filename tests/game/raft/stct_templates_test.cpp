@@ -162,6 +162,28 @@ TEST(StructureModelsTest, EveryModelStaysInsideItsCells) {
         EXPECT_LE(std::abs(b.center().x), 0.25f * k.halfX);
         EXPECT_LE(std::abs(b.center().z), 0.25f * k.halfZ);
     }
+    // The distance models keep the outline: inside the same cells, bounds within 10 cm of
+    // the full model's, for fewer triangles. Only the shipway has none.
+    for (const Cells& k : kCells) {
+        if (k.sid == Sid::SHIPWAY) continue;
+        SCOPED_TRACE("far model of structure " + std::to_string(k.sid));
+        const eng::MeshPtr far = StructureModels::FarMeshOf(k.sid);
+        ASSERT_NE(far, nullptr);
+        const eng::Mesh& near = *StructureModels::MeshOf(k.sid);
+        EXPECT_LT(far->triangleCount(), near.triangleCount());
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_NEAR(far->bounds.min[a], near.bounds.min[a], 0.1f) << "axis " << a;
+            EXPECT_NEAR(far->bounds.max[a], near.bounds.max[a], 0.1f) << "axis " << a;
+        }
+        EXPECT_LE(far->bounds.max.x, k.halfX + 0.001f);
+        EXPECT_GE(far->bounds.min.x, -k.halfX - 0.001f);
+        EXPECT_LE(far->bounds.max.z, k.halfZ + 0.001f);
+        EXPECT_GE(far->bounds.min.z, -k.halfZ - 0.001f);
+        if (!k.floating) { EXPECT_GE(far->bounds.min.y, -0.001f); }
+        EXPECT_LE(far->bounds.max.y, Const::GRID_HT + 0.001f);
+    }
+    EXPECT_EQ(StructureModels::FarMeshOf(Sid::SHIPWAY), nullptr);
+    EXPECT_EQ(StructureModels::FarMeshOf(Sid::BOAT), nullptr);
     // The door's leaf fills the opening left in its frame.
     const eng::Bounds& leaf = StructureModels::DoorLeafMesh()->bounds;
     EXPECT_NEAR(leaf.min.x, 0.0f, 0.03f);
