@@ -439,20 +439,19 @@ eng::MeshPtr MakeItemNet() {
 // Distance models: the same outline and colours in a few whole boxes (no bevels, no
 // small details), drawn past FAR_DISTANCE where a bevel is under a pixel.
 
-// The wall's boards as whole slabs around the hole [hole.x, hole.y] x [hole.z, hole.w]
-// (no hole when hole.x >= hole.y), battens through both faces and the cap.
+// The wall's boards as WallBoards lays them, each a plain block, the battens through
+// both faces and the cap.
 void FarWallBoards(Parts& p, const glm::vec4& hole) {
-    const float t = StructureModels::WALL_THICKNESS, top = 2.42f, edge = 0.99f;
-    if (hole.x >= hole.y) {
-        p.Block({0, top * 0.5f, 0}, {2 * edge, top, t}, kWood);
-    } else {
-        for (float s : {-1.0f, 1.0f}) {
-            const float inner = s < 0 ? hole.x : hole.y;
-            p.Block({s * (edge + s * inner) * 0.5f, top * 0.5f, 0}, {edge - s * inner, top, t}, Shade(kWood, 0.95f));
+    const float t = StructureModels::WALL_THICKNESS, top = 2.42f;
+    for (int i = 0; i < 5; ++i) {
+        const float x = -0.8f + 0.4f * static_cast<float>(i);
+        const glm::vec4 c = (i % 2 == 0) ? kWood : Shade(kWood, 0.9f);
+        if (!(x + 0.2f > hole.x && x - 0.2f < hole.y)) {
+            p.Block({x, top * 0.5f, 0}, {0.38f, top, t}, c);
+            continue;
         }
-        if (hole.z > 0.0f) p.Block({(hole.x + hole.y) * 0.5f, hole.z * 0.5f, 0}, {hole.y - hole.x, hole.z, t}, kWood);
-        if (hole.w < top)
-            p.Box({(hole.x + hole.y) * 0.5f, (top + hole.w) * 0.5f, 0}, {hole.y - hole.x, top - hole.w, t}, kWood);
+        if (hole.z > 0.0f) p.Block({x, hole.z * 0.5f, 0}, {0.38f, hole.z, t}, c);
+        if (hole.w < top) p.Box({x, (top + hole.w) * 0.5f, 0}, {0.38f, top - hole.w, t}, c);
     }
     for (float y : {0.35f, 2.05f}) p.Box({0, y, 0}, {1.96f, 0.16f, t + 0.12f}, kWoodDark);
     p.Block({0, 2.46f, 0}, {2.0f, 0.08f, t + 0.1f}, kWoodDark);
@@ -460,7 +459,7 @@ void FarWallBoards(Parts& p, const glm::vec4& hole) {
 
 eng::MeshPtr MakeFarWall() {
     Parts p;
-    FarWallBoards(p, {0, 0, 0, 0});
+    FarWallBoards(p, {9, 9, 0, 0});
     return p.Done();
 }
 
@@ -481,7 +480,7 @@ eng::MeshPtr MakeFarWindow() {
 eng::MeshPtr MakeFarDoorFrame() {
     Parts p;
     const float half = StructureModels::DOOR_LEAF_WIDTH * 0.5f, top = StructureModels::DOOR_LEAF_HEIGHT + 0.02f;
-    FarWallBoards(p, {-0.6f, 0.6f, 0.0f, top});
+    FarWallBoards(p, {-half, half, 0.0f, top});
     const float t = StructureModels::WALL_THICKNESS + 0.06f;
     for (float x : {-half - 0.05f, half + 0.05f}) p.Block({x, top * 0.5f, 0}, {0.1f, top, t}, kWoodDark);
     p.Box({0, top + 0.05f, 0}, {2 * half + 0.2f, 0.1f, t}, kWoodDark);
@@ -526,7 +525,8 @@ eng::MeshPtr MakeFarBed() {
 
 eng::MeshPtr MakeFarChair() {
     Parts p;
-    p.Block({0, 0.22f, 0}, {0.59f, 0.44f, 0.59f}, kWoodDark);
+    for (float x : {-0.26f, 0.26f})
+        for (float z : {-0.26f, 0.26f}) p.Block({x, 0.22f, z}, {0.07f, 0.44f, 0.07f}, kWoodDark);
     p.Block({0, 0.47f, 0}, {0.66f, 0.07f, 0.66f}, kWoodLight);
     p.Block({0, 0.78f, -0.28f}, {0.6f, 0.56f, 0.07f}, kWoodLight);
     return p.Done();
@@ -534,9 +534,11 @@ eng::MeshPtr MakeFarChair() {
 
 eng::MeshPtr MakeFarTable() {
     Parts p;
-    for (float x : {-0.82f, 0.82f}) p.Block({x, 0.39f, 0}, {0.09f, 0.78f, 0.77f}, kWoodDark);
+    for (float x : {-0.82f, 0.82f})
+        for (float z : {-0.34f, 0.34f}) p.Block({x, 0.39f, z}, {0.09f, 0.78f, 0.09f}, kWoodDark);
     p.Box({0, 0.82f, 0}, {1.9f, 0.06f, 0.89f}, kWoodLight);
     p.Block({0.5f, 0.91f, 0.1f}, {0.1f, 0.12f, 0.1f}, kCloth);
+    p.Block({-0.4f, 0.86f, -0.05f}, {0.3f, 0.02f, 0.3f}, kCloth);
     return p.Done();
 }
 
@@ -570,7 +572,8 @@ eng::MeshPtr MakeFarWaterPurifier() {
 eng::MeshPtr MakeFarCookingStation() {
     Parts p;
     p.Block({0, 0.18f, 0}, {0.86f, 0.36f, 0.86f}, kStone);
-    p.Block({0, 0.44f, 0}, {0.7f, 0.14f, 0.7f}, kIron);
+    p.Block({0, 0.38f, 0}, {0.66f, 0.04f, 0.66f}, kEmber);
+    for (float x : {-0.28f, 0.0f, 0.28f}) p.Block({x, 0.47f, 0}, {0.05f, 0.1f, 0.7f}, kIron);
     p.Block({0.05f, 0.56f, 0.05f}, {0.44f, 0.12f, 0.18f}, Shade(kFire, 0.85f));
     return p.Done();
 }
@@ -599,7 +602,8 @@ eng::MeshPtr MakeFarCookingPot() {
 eng::MeshPtr MakeFarDistiller() {
     Parts p;
     const glm::vec3 barrel{-0.45f, 0.0f, -0.35f};
-    p.Cylinder(barrel, 0.43f, 1.03f, kWood, 8);
+    p.Cylinder(barrel, 0.42f, 1.03f, kWood, 8);
+    p.Cylinder(barrel + glm::vec3(0, 0.8f, 0), 0.44f, 0.06f, kIron, 8);
     const glm::vec3 still{0.4f, 0.0f, 0.1f};
     p.Cylinder(still, 0.48f, 0.14f, kStone, 8);
     p.Cylinder(still + glm::vec3(0, 0.1f, 0), 0.3f, 0.35f, kStoneDark, 6);
@@ -617,6 +621,11 @@ void FarPlanter(Parts& p, float w, float h) {
         p.Block({0, h - 0.03f, s * (w - 0.08f) * 0.5f}, {w - 0.16f, 0.06f, 0.08f}, Shade(kWood, 0.9f));
     }
     p.Block({0, h - 0.05f, 0}, {w - 0.16f, 0.02f, w - 0.16f}, kSoil);
+    const int rows = w > 1.2f ? 4 : 2;
+    for (int i = 0; i < rows; ++i) {
+        const float z = (w - 0.3f) * ((static_cast<float>(i) + 0.5f) / static_cast<float>(rows) - 0.5f);
+        p.Block({0, h - 0.03f, z}, {w - 0.26f, 0.02f, 0.08f}, kSoilDark);
+    }
 }
 
 eng::MeshPtr MakeFarSimpleCropplot() {
