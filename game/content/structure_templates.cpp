@@ -115,11 +115,8 @@ eng::GameObject* BuildStructure(eng::World& world, const Kind& kind) {
     root->SetLayer(Const::BASE_LAYER);
     root->AddComponent<StctCtrl>()->Iid = kind.iid;
     const eng::MeshPtr mesh = StructureModels::MeshOf(sid);
-    auto* r = root->AddComponent<eng::MeshRenderer>(mesh, StructureModels::MaterialOf(sid));
-    if (sid == Sid::BASE) {
-        r->lodMesh = StructureModels::FloorFarMesh();
-        r->lodDistance = 14.0f;
-    }
+    // Near and distance models, one shared pair per kind (copies draw instanced).
+    StructureModels::Dress(*root->AddComponent<eng::MeshRenderer>(), sid);
     AddColliders(world, root, sid, *mesh, tag);
     if (sid == Sid::CHEST) root->AddComponent<Chest>();
     return root;
