@@ -31,6 +31,9 @@ public:
     // Rectangle on the screen in UI units (scale of the object and its parents applied);
     // empty while the object is scaled to 0.
     UIRect ScreenRect() const;
+    // Where an object's centre is on the screen, in window pixels: its widget's rectangle
+    // centre, or its position when it has no widget or is hidden.
+    static glm::vec2 CentrePixels(const GameObject& obj);
     // The nearest panel at or above this object, none outside any panel.
     UIPanel* panel() const;
 

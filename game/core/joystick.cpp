@@ -24,14 +24,8 @@ void Joystick::OnDestroy() {
 }
 
 void Joystick::Press(int touchId, glm::vec2 screenPx) {
-    if (mCenterPoint == glm::vec2(0.0f)) {
-        // The stick's centre as the UI camera sees it, in window pixels.
-        const glm::vec3 p = transform().position();
-        glm::vec2 units(p.x, p.y);
-        if (auto* w = gameObject().GetComponent<eng::UIWidget>(); w && !w->ScreenRect().empty())
-            units = w->ScreenRect().center();
-        mCenterPoint = units * eng::UIRoot::pixelsPerUnit();
-    }
+    // The stick's centre as the UI camera sees it, worked out at the first press.
+    if (mCenterPoint == glm::vec2(0.0f)) mCenterPoint = eng::UIWidget::CentrePixels(gameObject());
     mTouchID = touchId;
     mKeyDriven = false;
     Offset(screenPx);

@@ -23,13 +23,8 @@ void NewJoystick::Start() {
 }
 
 void NewJoystick::Press(int touchId, glm::vec2 screenPx) {
-    if (mCenterPoint == glm::vec2(0.0f)) {
-        const glm::vec3 p = transform().position();
-        glm::vec2 units(p.x, p.y);
-        if (auto* w = gameObject().GetComponent<eng::UIWidget>(); w && !w->ScreenRect().empty())
-            units = w->ScreenRect().center();
-        mCenterPoint = units * eng::UIRoot::pixelsPerUnit();
-    }
+    // The stick's centre as the UI camera sees it, worked out at the first press.
+    if (mCenterPoint == glm::vec2(0.0f)) mCenterPoint = eng::UIWidget::CentrePixels(gameObject());
     mTouchID = touchId;
     Offset(screenPx);
 }
