@@ -10,6 +10,13 @@ std::uint64_t NextMeshId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
 }
+
+// Unit normal of the face a, b, c (counter-clockwise front); up for a degenerate face.
+glm::vec3 FaceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    const glm::vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    return len > 0.0f ? n / len : glm::vec3(0, 1, 0);
+}
 } // namespace
 
 Mesh::Mesh() : mId(NextMeshId()) {}
@@ -29,9 +36,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::AddFlatTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color) {
-    glm::vec3 n = glm::cross(b - a, c - a);
-    float len = glm::length(n);
-    n = len > 0.0f ? n / len : glm::vec3(0, 1, 0);
+    const glm::vec3 n = FaceNormal(a, b, c);
     auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.push_back({a, n, color, {0, 0}});
     vertices.push_back({b, n, color, {1, 0}});
@@ -41,9 +46,7 @@ void Mesh::AddFlatTriangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
 
 void Mesh::AddFlatQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                        const glm::vec4& color) {
-    glm::vec3 n = glm::cross(b - a, c - a);
-    float len = glm::length(n);
-    n = len > 0.0f ? n / len : glm::vec3(0, 1, 0);
+    const glm::vec3 n = FaceNormal(a, b, c);
     auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.push_back({a, n, color, {0, 0}});
     vertices.push_back({b, n, color, {1, 0}});
