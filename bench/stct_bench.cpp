@@ -8,9 +8,9 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "game/content/structure_templates.h"
-#include "game/core/save_and_load.h"
-#include "game/core/sid.h"
-#include "game/core/structure_loader.h"
+#include "game/core/save/save_and_load.h"
+#include "game/core/ids/sid.h"
+#include "game/core/save/structure_loader.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 

@@ -9,8 +9,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ray.h"
 #include "game/content/arm_clips.h"
-#include "game/core/const.h"
-#include "game/core/player_move.h"
+#include "game/core/ids/const.h"
+#include "game/core/player/player_move.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -2,8 +2,8 @@
 #include "game/inventory/inventory_console.h"
 
 #include "engine/core/console.h"
-#include "game/core/item_store.h"
-#include "game/core/novice_guide.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/guide/novice_guide.h"
 #include "game/inventory/new_inv_store.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 #include "game/inventory/new_inv_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/item_store.h"
-#include "game/core/item_type.h"
-#include "game/core/tool_store.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/ids/item_type.h"
+#include "game/core/tables/tool_store.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "bag_fixture.h"
 
 #include "engine/core/console.h"
-#include "game/core/iid.h"
-#include "game/core/novice_guide.h"
-#include "game/core/save_and_load.h"
+#include "game/core/ids/iid.h"
+#include "game/core/guide/novice_guide.h"
+#include "game/core/save/save_and_load.h"
 #include "game/inventory/inventory_console.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // the overflow list, damaged saved strings and refused input.
 #include "bag_fixture.h"
 
-#include "game/core/iid.h"
+#include "game/core/ids/iid.h"
 
 #include <string>
 #include <vector>
