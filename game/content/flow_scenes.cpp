@@ -18,7 +18,7 @@
 #include "game/core/ids/scene.h"
 #include "game/core/flow/start_game.h"
 #include "game/ui/raft_controls_hud.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <memory>
 

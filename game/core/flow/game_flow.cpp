@@ -10,7 +10,7 @@
 #include "game/core/save/save_and_load.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/raft/grid_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 void GameFlow::CountPlay() {
     // "play": 2 when missing, else one more, never above 20.

@@ -18,7 +18,7 @@
 #include "game/platform/quill_pref.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "game/core/ids/key.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/state/game_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 void GameManager::UpdateTime() {
     ++mTicks;

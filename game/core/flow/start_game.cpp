@@ -14,7 +14,7 @@
 #include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 void StartGame::Init() {
     if (mInitDone) return;

@@ -1,5 +1,5 @@
 // UI hub access and the stand-in screen log.
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include "engine/core/time.h"
 
