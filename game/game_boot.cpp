@@ -15,6 +15,7 @@
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
 
 void GameBoot::Register() {

@@ -1,9 +1,7 @@
-// UI hub access and the stand-in screen log.
+// UI hub access: the installed hub, else the screen log.
 #include "game/ui/hub/ui_hub.h"
 
-#include "engine/core/time.h"
-
-#include <algorithm>
+#include "game/ui/hub/screen_log.h"
 
 namespace {
 UIHub*& Installed() {
@@ -18,34 +16,3 @@ ScreenLog& Fallback() {
 
 UIHub& UIHub::Current() { return Installed() ? *Installed() : Fallback(); }
 void UIHub::Install(UIHub* hub) { Installed() = hub; }
-
-void ScreenLog::Init() {
-    mHud = true;
-    CloseScreen("start");
-    CloseScreen("fake-loading");
-}
-
-void ScreenLog::OnDeath() {
-    // As the real hub: game time stops while the death screen is up.
-    eng::Time::SetTimeScale(0.0f);
-    mHud = false;
-    Open("death");
-}
-
-void ScreenLog::Open(const std::string& name) {
-    if (!IsOpen(name)) mOpen.push_back(name);
-}
-
-void ScreenLog::CloseScreen(const std::string& name) { std::erase(mOpen, name); }
-
-bool ScreenLog::IsOpen(const std::string& name) const {
-    return std::find(mOpen.begin(), mOpen.end(), name) != mOpen.end();
-}
-
-void ScreenLog::ShowVitals(float vp, float tp, float hp) {
-    mVitals[0] = vp;
-    mVitals[1] = tp;
-    mVitals[2] = hp;
-}
-
-void ScreenLog::Reset() { *this = ScreenLog(); }

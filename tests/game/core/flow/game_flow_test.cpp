@@ -17,6 +17,7 @@
 #include "game/core/flow/start_game.h"
 #include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <gtest/gtest.h>
