@@ -5,7 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "game/content/raft_scene_content.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/key.h"
 #include "game/core/save/save_and_load.h"

@@ -8,7 +8,7 @@
 #include "game/core/state/game_clock.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/state/game_store.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/tables/table_stores.h"
