@@ -10,7 +10,7 @@
 #include "game/content/structure_templates.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/ids/sid.h"
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 

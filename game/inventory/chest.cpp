@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/core/ids/stct_identity.h"
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/inventory/new_inv_store.h"
 
 Chest::Chest() {

@@ -9,7 +9,7 @@
 #include "game/core/save/pref_text.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/stct_identity.h"
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 
 #include <cmath>
 #include <string_view>

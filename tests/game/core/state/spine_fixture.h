@@ -8,7 +8,7 @@
 #include "game/core/state/game_clock.h"
 #include "game/core/state/game_store.h"
 #include "game/core/save/save_and_load.h"
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 
 #include <gtest/gtest.h>
 

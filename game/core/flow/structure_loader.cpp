@@ -1,5 +1,5 @@
 // Rebuilds the raft from its numbered structure records.
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
