@@ -100,6 +100,7 @@ void BM_RebuildSavedRaft(benchmark::State& state) {
             world.Clear();
             eng::GameObject* root = world.CreateObject("AssetsTrans");
             StructureTemplates::InstallLoader(root);
+            StructureLoader::Install();
             state.ResumeTiming();
 
             GridStore::Init();

@@ -11,6 +11,7 @@
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
 #include "game/core/flow/flow_console.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/core/ids/scene.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
@@ -27,7 +28,9 @@ void GameBoot::Register() {
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
     StructureSample::Register();    // the look-only scene "raft-sample"
-    Chest::InstallLoaderHooks();    // saved chests fill when their structure loads
+    // Saved chests fill when their structure loads.
+    StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
+    StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.

@@ -45,6 +45,8 @@ bool IsStation(int sid) {
 }
 } // namespace
 
+void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoader::LoadStcts; }
+
 std::optional<StctRecord> StructureLoader::Parse(int no, const std::string& text, std::string* why) {
     auto fail = [&](const std::string& reason) -> std::optional<StctRecord> {
         if (why) *why = reason;

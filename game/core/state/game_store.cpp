@@ -25,6 +25,10 @@ void GameStore::Init() {
     if (!mHasUpXP) Reload();
 }
 
+void GameStore::Install() {
+    SaveAndLoad::GetHooks().dead = [] { CurrentTool = 0; };
+}
+
 void GameStore::Reload() {
     mCurrentScene = Scene::START;
     mCurrentIsland = 0;

@@ -22,6 +22,8 @@ public:
 
     // Loads once per run (when no level table is there yet).
     static void Init();
+    // Makes the save store's death reset clear the tool in hand (the program start).
+    static void Install();
     // Everything from the preference store; missing keys give a fresh game's values.
     static void Reload();
 

@@ -96,6 +96,11 @@ protected:
         SaveAndLoad::SetMaxNo(0);
         SaveAndLoad::IsDead();
         StructureLoader::SetHooks({});
+        // As the program start: the save store rebuilds through the loader and clears the
+        // tool in hand on a death reset.
+        SaveAndLoad::GetHooks() = {};
+        StructureLoader::Install();
+        GameStore::Install();
     }
     // Stores the ints and reloads the progress store from them.
     void ReloadWith(const std::map<std::string, int>& ints) {
