@@ -12,6 +12,7 @@
 #include "game/content/structure_templates.h"
 #include "game/core/flow/flow_console.h"
 #include "game/core/flow/structure_loader.h"
+#include "game/core/guide/guide_console.h"
 #include "game/core/ids/scene.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
@@ -46,6 +47,7 @@ void GameBoot::Register() {
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    GuideConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
