@@ -91,6 +91,9 @@ void BuildStart(eng::SceneBuild& b) {
         gm->Sun = sun->GetComponent<eng::Light>();
         gm->Day = RaftSceneContent::DaySky();
         gm->Night = RaftSceneContent::NightSky();
+        gm->DayNightLighting = [](eng::World& world, bool night, bool extras) {
+            RaftSceneContent::ApplyDayNight(world, night, extras);
+        };
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/ids/key.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/player/player_move.h"
+#include "game/core/player/view_ctrl.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/ids/sound.h"
 #include "game/core/audio/sound_manager.h"
@@ -21,6 +22,17 @@
 #include "game/ui/hub/ui_hub.h"
 
 #include <cmath>
+
+void GameManager::Awake() {
+    ViewCtrl::DefaultPlayer = [] {
+        GameManager* gm = Instance();
+        return gm ? gm->PlayerTrans.get() : nullptr;
+    };
+    ViewCtrl::DefaultCamera = [] {
+        GameManager* gm = Instance();
+        return gm ? gm->MainCamTrans.get() : nullptr;
+    };
+}
 
 void GameManager::Start() {
     // 1. The grid, the saved structures, the nets' layers.

@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
-#include "game/content/raft_scene_content.h"
 #include "game/core/state/global_define.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/key.h"
@@ -50,7 +49,7 @@ void GameManager::ApplyLighting(bool night) {
     // Night: sun 0.5 (0.2431, 0.3647, 0.6118), the night sky and, on capable devices, fog
     // (0.0667, 0.0667, 0.0667). Day: sun 0.6 (1, 0.9725, 0.8431), the day sky, no fog.
     eng::RenderSettings::Get().sun = Sun;
-    RaftSceneContent::ApplyDayNight(world(), night, GlobalDefine::IsNewPhone());
+    if (DayNightLighting) DayNightLighting(world(), night, GlobalDefine::IsNewPhone());
     if (Day && !night) eng::RenderSettings::Get().skybox = Day;
     if (Night && night) eng::RenderSettings::Get().skybox = Night;
 }
