@@ -2,6 +2,7 @@
 #include "game/core/flow/game_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "game/core/state/global_define.h"
@@ -21,7 +22,9 @@ void GameManager::UpdateTime() {
     AddTP(-GameStore::FactorTP() * 0.5f);
     if (GameStore::VP() <= 0.0f || GameStore::TP() <= 0.0f || mIsDrown) AddHP(GameStore::FactorHP() * -0.5f);
     if (GameStore::HP() <= 0.0f) {
+        // Death: the tick stops and game time stands still while the death screen is up.
         CancelInvoke();
+        eng::Time::SetTimeScale(0.0f);
         UIHub::Current().OnDeath();
         return;
     }

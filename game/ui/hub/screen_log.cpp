@@ -1,8 +1,6 @@
 // The stand-in hub: open screens and the last HUD values.
 #include "game/ui/hub/screen_log.h"
 
-#include "engine/core/time.h"
-
 #include <algorithm>
 
 void ScreenLog::Init() {
@@ -12,8 +10,6 @@ void ScreenLog::Init() {
 }
 
 void ScreenLog::OnDeath() {
-    // As the real hub: game time stops while the death screen is up.
-    eng::Time::SetTimeScale(0.0f);
     mHud = false;
     Open("death");
 }

@@ -20,7 +20,7 @@ public:
     virtual void ShowFakeLoading() = 0; // the loading overlay before a GoHome
     virtual void ShowDayNight(bool night) = 0;
     virtual void ShowExit() = 0;        // exit dialog from the back key
-    virtual void OnDeath() = 0;         // stops the game's time and opens the death screen
+    virtual void OnDeath() = 0;         // the death screen (the flow has stopped game time)
     virtual void CloseScreen(const std::string& name) = 0;
 
     // HUD values.
