@@ -14,11 +14,14 @@
 #include "game/core/flow/structure_loader.h"
 #include "game/core/guide/guide_console.h"
 #include "game/core/ids/scene.h"
+#include "game/core/save/save_notice.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+
+#include <string>
 
 void GameBoot::Register() {
     static bool registered = false;
@@ -58,7 +61,8 @@ bool GameBoot::Start(eng::Application& app) {
     return true;
 }
 
-void GameBoot::ShowNotice(const std::string& text) {
+void GameBoot::ShowNotice(eng::StoreNotice notice) {
+    const std::string text = SaveNotice::Text(notice);
     eng::Log::Info("told the player: " + text);
     UIHub::Current().ShowHint(text);
 }
