@@ -91,10 +91,7 @@ protected:
         fs::path png = mDir / name;
         ExeRun r = RunExe("--scene raft-view --screenshot " + png.string() + " --frames 30 --data-dir " +
                        (mDir / "data").string() + " " + extra);
-        if (r.output.find("no scene \"raft-view\"") != std::string::npos) {
-            mSkip = true;
-            return {};
-        }
+        EXPECT_EQ(r.output.find("no scene \"raft-view\""), std::string::npos) << "the look-only raft scene is gone";
         EXPECT_EQ(r.code, 0) << r.output;
         std::string error;
         auto img = eng::PngImage::Read(png.string(), &error);
@@ -103,12 +100,10 @@ protected:
     }
 
     fs::path mDir;
-    bool mSkip = false;
 };
 
 TEST_F(ScreenshotTest, NoonShowsSkyAboveSeaWithTheRaftInTheMiddle) {
     eng::Image img = Shoot("day.png", "");
-    if (mSkip) GTEST_SKIP() << "the program does not register \"raft-view\" yet (RaftSceneContent::Register)";
     ASSERT_EQ(img.width, 800);
     ASSERT_EQ(img.height, 480);
     Stats s = Measure(img);
@@ -122,7 +117,6 @@ TEST_F(ScreenshotTest, NoonShowsSkyAboveSeaWithTheRaftInTheMiddle) {
 
 TEST_F(ScreenshotTest, NightIsDarkerAndKeepsTheSameLayout) {
     eng::Image day = Shoot("day.png", "");
-    if (mSkip) GTEST_SKIP() << "the program does not register \"raft-view\" yet (RaftSceneContent::Register)";
     eng::Image night = Shoot("night.png", "--exec \"night on\"");
     ASSERT_EQ(night.width, day.width);
     Stats d = Measure(day), n = Measure(night);
@@ -143,8 +137,7 @@ TEST_F(ScreenshotTest, NightIsDarkerAndKeepsTheSameLayout) {
 TEST_F(ScreenshotTest, UnwritableScreenshotPathFailsTheRun) {
     ExeRun r = RunExe("--scene raft-view --screenshot /nonexistent-dir/x.png --frames 2 --data-dir " +
                    (mDir / "data").string());
-    if (r.output.find("no scene \"raft-view\"") != std::string::npos)
-        GTEST_SKIP() << "the program does not register \"raft-view\" yet (RaftSceneContent::Register)";
+    EXPECT_EQ(r.output.find("no scene \"raft-view\""), std::string::npos) << r.output;
     EXPECT_NE(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("cannot write the screenshot /nonexistent-dir/x.png"), std::string::npos) << r.output;
 }
