@@ -2,6 +2,7 @@
 #include "game/ui/ui_hub.h"
 
 #include "engine/core/time.h"
+#include "game/core/save_and_load.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ void ScreenLog::Init() {
     mHud = true;
     CloseScreen("start");
     CloseScreen("fake-loading");
+    // The death flag answers once: a later entry into play stays quiet.
+    if (SaveAndLoad::IsDead()) ShowHint(DEATH_HINT);
 }
 
 void ScreenLog::OnDeath() {
