@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 namespace {
 namespace fs = std::filesystem;
@@ -132,6 +133,20 @@ TEST_F(ScreenshotTest, NightIsDarkerAndKeepsTheSameLayout) {
             darkTop += (p[0] + p[1] + p[2] < 150 && p[2] >= p[0]);
         }
     EXPECT_GT(darkTop, n.half * 9 / 10);
+}
+
+TEST_F(ScreenshotTest, TheWindowFlagSizesThePicture) {
+    // A narrow 4:3 picture and a wide one: same scene, the size asked for.
+    for (const auto& [flag, w, h] : {std::tuple{"640x480", 640, 480}, std::tuple{"1024x512", 1024, 512}}) {
+        SCOPED_TRACE(flag);
+        eng::Image img = Shoot(std::string("sized-") + flag + ".png", std::string("--window ") + flag);
+        EXPECT_EQ(img.width, w);
+        EXPECT_EQ(img.height, h);
+        if (img.width != w || img.height != h) continue;
+        Stats s = Measure(img);
+        EXPECT_FALSE(s.oneColour);
+        EXPECT_GT(s.seaBottom, s.half / 2);
+    }
 }
 
 TEST_F(ScreenshotTest, UnwritableScreenshotPathFailsTheRun) {
