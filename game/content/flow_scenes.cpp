@@ -14,6 +14,7 @@
 #include "game/core/music_manager.h"
 #include "game/core/player_move.h"
 #include "game/core/sound_manager.h"
+#include "game/core/start_cam_ctrl.h"
 #include "game/core/loading_level.h"
 #include "game/core/scene.h"
 #include "game/core/start_game.h"
@@ -74,7 +75,9 @@ void BuildStart(eng::SceneBuild& b) {
         }
         player->SetActive(false); // switched on when play begins
 
+        // Behind the start screen the camera circles the boat, a turn a minute at 60 frames a second.
         eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
+        startCam->AddComponent<StartCamCtrl>()->RotateSpeed = 0.1f;
         eng::GameObject* spawner = w.CreateObject("Spawner");
         spawner->SetActive(false);
 
