@@ -39,6 +39,8 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     case SDL_SCANCODE_F11: out = Key::F11; return true;
     case SDL_SCANCODE_GRAVE: out = Key::Backquote; return true;
     case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
+    case SDL_SCANCODE_PAGEUP: out = Key::PageUp; return true;
+    case SDL_SCANCODE_PAGEDOWN: out = Key::PageDown; return true;
     default: return false;
     }
 }
