@@ -17,6 +17,7 @@
 #include "game/core/flow/loading_level.h"
 #include "game/core/ids/scene.h"
 #include "game/core/flow/start_game.h"
+#include "game/core/player/start_cam_ctrl.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/hub/ui_hub.h"
 
@@ -74,7 +75,9 @@ void BuildStart(eng::SceneBuild& b) {
         }
         player->SetActive(false); // switched on when play begins
 
+        // Behind the start screen the camera circles the boat, a turn a minute at 60 frames a second.
         eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
+        startCam->AddComponent<StartCamCtrl>()->RotateSpeed = 0.1f;
         eng::GameObject* spawner = w.CreateObject("Spawner");
         spawner->SetActive(false);
 

@@ -1,12 +1,16 @@
 // The stand-in hub: open screens and the last HUD values.
 #include "game/ui/hub/screen_log.h"
 
+#include "game/core/save/save_and_load.h"
+
 #include <algorithm>
 
 void ScreenLog::Init() {
     mHud = true;
     CloseScreen("start");
     CloseScreen("fake-loading");
+    // The death flag answers once: a later entry into play stays quiet.
+    if (SaveAndLoad::IsDead()) ShowHint(DEATH_HINT);
 }
 
 void ScreenLog::OnDeath() {

@@ -9,11 +9,17 @@ class UIHub {
 public:
     virtual ~UIHub() = default;
 
+    // Shown once when play is entered after a death restart.
+    // English: "Because of the death, you lost some things."
+    static constexpr const char* DEATH_HINT = "因为死亡，你失去了一些东西。";
+
     // The hub in charge: the installed one, else the screen log.
     static UIHub& Current();
     static void Install(UIHub* hub); // not owned; nullptr goes back to the screen log
 
-    virtual void Init() = 0;            // builds the HUD when play is entered
+    // Builds the HUD when play is entered; after a death restart it also shows the death
+    // hint, once.
+    virtual void Init() = 0;
     virtual void StartGuide() = 0;      // the first-play guide's move lesson
     virtual void ShowStartScreen() = 0; // start screen (continue / new game)
     virtual void ShowDailyBonus() = 0;  // daily bonus, start screen under it
