@@ -20,6 +20,8 @@
 #include "game/inventory/inventory_console.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/text/text_console.h"
+#include "game/ui/text/texts.h"
 
 #include <string>
 
@@ -51,10 +53,14 @@ void GameBoot::Register() {
     SpineConsole::Register();
     InventoryConsole::Register();
     GuideConsole::Register();
+    TextConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    // Texts first: every screen shows them.
+    Texts::Init();
+    Texts::ApplyStartLanguage(Texts::Parse(app.options().language));
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
     app.world().scenes().LoadNow(first);
@@ -62,7 +68,7 @@ bool GameBoot::Start(eng::Application& app) {
 }
 
 void GameBoot::ShowNotice(eng::StoreNotice notice) {
-    const std::string text = SaveNotice::Text(notice);
-    eng::Log::Info("told the player: " + text);
-    UIHub::Current().ShowHint(text);
+    const std::string id = SaveNotice::Text(notice);
+    eng::Log::Info("told the player: " + Texts::Get(id));
+    UIHub::Current().ShowHint(id);
 }

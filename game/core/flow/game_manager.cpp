@@ -134,11 +134,7 @@ void GameManager::AddGold(int gold) {
 
 void GameManager::AddXP(float xp) {
     GameStore::AddXP(xp);
-    UIHub& hub = UIHub::Current();
-    if (hub.HudVisible()) {
-        hub.ShowXP("+ " + std::to_string(static_cast<int>(std::nearbyint(xp))) + " 经验值");
-        hub.RefreshLevel();
-    }
+    UIHub::Current().AddEXP(xp);
 }
 
 void GameManager::Jump() {

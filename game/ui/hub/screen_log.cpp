@@ -2,6 +2,7 @@
 #include "game/ui/hub/screen_log.h"
 
 #include "game/core/save/save_and_load.h"
+#include "game/ui/text/texts.h"
 
 #include <algorithm>
 
@@ -35,3 +36,5 @@ void ScreenLog::ShowVitals(float vp, float tp, float hp) {
 }
 
 void ScreenLog::Reset() { *this = ScreenLog(); }
+
+void ScreenLog::ShowHint(const std::string& id) { mHints.push_back(Texts::Has(id) ? Texts::Get(id) : id); }

@@ -24,8 +24,9 @@ public:
     bool HudVisible() const override { return mHud; }
     void ShowVitals(float vp, float tp, float hp) override;
     void ShowInjure(float hp) override { mLastInjure = hp; }
-    void ShowXP(const std::string& text) override { mLastXP = text; }
-    void RefreshLevel() override {}
+    void AddEXP(float exp) override {
+        if (mHud) mLastXP = exp;
+    }
     void ShowGold(int coins) override { mGold = coins; }
     void SetClock(int presentTime) override { mClock = presentTime; }
     void ShowSpearGuide() override { Open("spear-guide"); }
@@ -33,7 +34,8 @@ public:
     void ReuseTool(int iid) override { mTool = iid; }
     void ToCollect() override { mTool = 0; }
     void OpenSpecialOffer() override { Open("special-offer"); }
-    void ShowHint(const std::string& text) override { mHints.push_back(text); }
+    // Kept as the player would read it: the text of a table id, else the string itself.
+    void ShowHint(const std::string& id) override;
     void Drowning(float ratio) override {
         mDrowning = ratio;
         Open("drowning-bar");
@@ -46,7 +48,7 @@ public:
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
-    const std::string& lastXP() const { return mLastXP; }
+    float lastXP() const { return mLastXP; }
     const std::vector<std::string>& hints() const { return mHints; }
     int clock() const { return mClock; }
     float drowning() const { return mDrowning; } // -1 when no bar is shown
@@ -59,7 +61,7 @@ private:
     std::vector<std::string> mOpen;
     std::vector<std::string> mHints;
     std::string mBanner;
-    std::string mLastXP;
+    float mLastXP = 0;
     bool mHud = false;
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;
