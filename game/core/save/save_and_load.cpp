@@ -6,7 +6,7 @@
 #include "engine/prefs/pref_store.h"
 #include "game/core/ids/key.h"
 #include "game/core/save/pref_text.h"
-#include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/core/ids/stct_identity.h"
 
 #include <cmath>
@@ -35,12 +35,6 @@ bool Holds(const std::string& key, type want) {
 }
 
 constexpr const char* kSideSuffixes[] = {"stct", "chest", "tool", "queue", "plantation"};
-
-bool HasQueue(int sid) {
-    return sid == Sid::WATER_PURIFIER || sid == Sid::COOKING_STATION || sid == Sid::FURNACE || sid == Sid::POT ||
-           sid == Sid::PURIFIER;
-}
-bool HasPlot(int sid) { return sid == Sid::SIMPLE_CROPPLOT || sid == Sid::TREE_CROPPLOT; }
 } // namespace
 
 int SaveAndLoad::GetInt(const std::string& key, int def) {
@@ -139,11 +133,13 @@ void SaveAndLoad::DeleteStctTemp(int no) { eng::Prefs::DeleteKey(StctKey(no, Key
 
 void SaveAndLoad::DeleteStct(int no, int sid) {
     eng::Prefs::DeleteKey(StctKey(no, Key::STCT));
-    if (sid == Sid::CHEST)
+    const StctKind* kind = StctKinds::Find(sid);
+    if (!kind) return;
+    if (kind->chest)
         eng::Prefs::DeleteKey(StctKey(no, Key::CHEST));
-    else if (HasQueue(sid))
+    else if (kind->queue)
         eng::Prefs::DeleteKey(StctKey(no, Key::QUEUE));
-    else if (HasPlot(sid))
+    else if (kind->plot)
         eng::Prefs::DeleteKey(StctKey(no, Key::PLANTATION));
 }
 
