@@ -20,6 +20,8 @@
 #include "game/inventory/inventory_console.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/hud_console.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/text/text_console.h"
 #include "game/ui/text/texts.h"
 
@@ -47,13 +49,24 @@ void GameBoot::Register() {
             j["hints"] = log->hints();
             j["banner"] = log->banner();
             j["drowning"] = log->drowning();
+        } else if (const auto* ui = dynamic_cast<const UIManager*>(&UIHub::Current())) {
+            j["open"] = ui->open();
+            j["hints"] = ui->hints();
+            j["banner"] = ui->dayNight();
+            j["drowning"] = ui->drowning();
         }
         return j;
+    });
+    // What the raft HUD shows, read as a player would.
+    eng::Application::AddDumpSection("hud", [] {
+        const UIManager* ui = UIManager::Instance();
+        return ui ? nlohmann::json::parse(ui->DescribeJson()) : nlohmann::json(nullptr);
     });
     SpineConsole::Register();
     InventoryConsole::Register();
     GuideConsole::Register();
     TextConsole::Register();
+    HudConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {

@@ -19,6 +19,7 @@
 #include "game/core/flow/start_game.h"
 #include "game/core/player/start_cam_ctrl.h"
 #include "game/ui/raft_controls_hud.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <memory>
@@ -69,6 +70,7 @@ void BuildStart(eng::SceneBuild& b) {
         // Controller, movement and the boat's colliders; the castaway stands on its capsule's centre.
         PlayerContent::Equip(w, player, cam, raft->get());
         RaftControlsHud::Build(w, player, cam);
+        UIManager::Build(w);
         if (auto* pm = player->GetComponent<PlayerMove>()) {
             pm->Drowning.Add([](float ratio) { UIHub::Current().Drowning(ratio); });
             pm->RemovePB.Add([] { UIHub::Current().RemovePB(); });

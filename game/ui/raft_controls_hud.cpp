@@ -86,8 +86,14 @@ void RaftControlsHud::OnJump() {
 void RaftControlsHud::Update() {
     // Shown while the castaway is in play (the start screen shows the raft without it).
     GameManager* gm = GameManager::Instance();
-    Show(!gm || gm->ready());
-    if (!mShown) return;
+    const bool inPlay = (!gm || gm->ready()) && sHubShown;
+    Show(inPlay);
+    // Without a finger on the screen the stick and the jump button step aside; the keys
+    // keep driving them.
+    if (inPlay)
+        for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get()})
+            if (g) g->transform().SetLocalScale(glm::vec3(sTouchMode ? 1.0f : 0.0f));
+    if (!inPlay) return;
     if (eng::GameObject* s = mJoystickObj.get())
         if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
     if (eng::Input::GetKeyDown(eng::Key::Space)) OnJump();

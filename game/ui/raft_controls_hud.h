@@ -34,6 +34,10 @@ public:
     static void OnJump();
 
     bool shown() const { return mShown; }
+    // The hub hides the controls with the HUD (panels, build mode, the death screen).
+    static void SetHubShown(bool on) { sHubShown = on; }
+    // Touch controls step aside while the player uses mouse and keyboard.
+    static void SetTouchMode(bool on) { sTouchMode = on; }
 
 private:
     void Show(bool on);
@@ -42,4 +46,6 @@ private:
     eng::WeakRef<eng::GameObject> mJumpObj;
     eng::WeakRef<eng::GameObject> mViewObj;
     bool mShown = true;
+    static inline bool sHubShown = true;
+    static inline bool sTouchMode = true;
 };

@@ -50,8 +50,8 @@ void GameManager::Start() {
     glm::vec3 pos = SaveAndLoad::GetPos(Key::PLAYER_POS);
     if (pos != glm::vec3(0.0f))
         if (auto* p = PlayerTrans.get()) p->transform().SetPosition(pos);
-    // 6. Start screen, daily bonus or play.
-    ChooseEntry();
+    // 6. Start screen, daily bonus or play (unless play was entered before the first frame).
+    if (!mReady) ChooseEntry();
 }
 
 void GameManager::ChooseEntry() {

@@ -16,3 +16,4 @@ ScreenLog& Fallback() {
 
 UIHub& UIHub::Current() { return Installed() ? *Installed() : Fallback(); }
 void UIHub::Install(UIHub* hub) { Installed() = hub; }
+bool UIHub::IsInstalled() { return Installed() != nullptr; }

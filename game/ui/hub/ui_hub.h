@@ -30,6 +30,7 @@ public:
     // The hub in charge: the installed one, else the screen log.
     static UIHub& Current();
     static void Install(UIHub* hub); // not owned; nullptr goes back to the screen log
+    static bool IsInstalled();       // a hub other than the screen log is in charge
 
     // Builds the HUD when play is entered; after a death restart it also shows the death
     // hint, once.

@@ -1,0 +1,569 @@
+// The hub's item operations: arriving items and crates, the item info panel (split,
+// delete, eat, drink, use, build), the tool in hand, build mode, the bag and chests.
+#include "game/ui/ui_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/timer.h"
+#include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/guide/novice_guide.h"
+#include "game/core/ids/item_type.h"
+#include "game/core/ids/sid.h"
+#include "game/core/ids/sound.h"
+#include "game/core/state/game_store.h"
+#include "game/core/tables/box_store.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/tables/tool_store.h"
+#include "game/inventory/chest_slots.h"
+#include "game/inventory/new_inv_store.h"
+#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hud_actions.h"
+#include "game/ui/hud/hud_atlas.h"
+#include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/ui_info.h"
+#include "game/ui/hud/ui_main.h"
+#include "game/ui/hud/ui_quick_bar.h"
+#include "game/ui/text/texts.h"
+
+#include <random>
+
+namespace {
+int ItemTypeOf(int iid) { return ItemStore::HasItem(iid) ? ItemStore::GetItem(iid).type : ItemType::EMPTY; }
+} // namespace
+
+// ---- Items arriving ----
+
+void UIManager::AddItem(int iid, int num) {
+    const int box = BoxStore::GetBoxIndex(iid);
+    if (box < 0) {
+        AddBagItem(iid, num);
+        return;
+    }
+    if (!eng::Prefs::HasKey("IsFirstBox") && !NoviceGuide::IsFirst()) {
+        // The first crate ever opened gives the starter pack instead of its contents.
+        eng::Prefs::SetInt("IsFirstBox", 1);
+        AddBagItem(1003, 30);
+        AddBagItem(1001, 30);
+        AddBagItem(1002, 30);
+        mScriptMain->ShowStateHint();
+        if (HudActions::resetSpawnerScale) HudActions::resetSpawnerScale();
+        return;
+    }
+    static std::mt19937 rng(std::random_device{}());
+    for (const BoxMtrl& m : BoxStore::GetBoxMtrlList(box)) {
+        std::uniform_int_distribution<int> amount(std::min(m.min, m.max), std::max(m.min, m.max));
+        AddBagItem(m.mid, amount(rng));
+    }
+}
+
+void UIManager::AddBagItem(int iid, int num) {
+    const bool all = NewInvStore::AddBagItem(iid, num);
+    RefreshInv();
+    if (!all) {
+        ShowHint("hint.bag_full");
+        return;
+    }
+    ShowBanner(iid, num);
+    if (ItemTypeOf(iid) == ItemType::UNUSE) {
+        // The icon flies from above the bag button down into it.
+        eng::GameObject* fly = hud::Make(world(), "FlyIcon", mBagButton, {0, -128});
+        hud::Sprite(fly, HudAtlas::ItemIcon(iid), {48, 48}, 20);
+        eng::Tween* t = eng::Tween::Position(*fly, {0, -128, 0}, {0, 0, 0}, 0.6f);
+        t->ignoreTimeScale = true;
+        t->onFinished.Add([fly] { fly->world().Destroy(fly); });
+    }
+    ShowBlueGuide();
+}
+
+void UIManager::ShowBanner(int iid, int num) {
+    for (int i = 0; i < kBannerSlots; ++i) {
+        if (mBanners[i]) continue;
+        eng::GameObject* b = hud::Make(world(), "UIBannerAddItem", mBannerAnchor, {0, 38.0f * static_cast<float>(i)});
+        hud::Sprite(b, "panel", {150, 34}, 10)->SetColor({0, 0, 0, 0.5f});
+        hud::Sprite(hud::Make(world(), "BannerIcon", b, {-56, 0}), HudAtlas::ItemIcon(iid), {32, 32}, 11);
+        eng::GameObject* text = hud::Make(world(), "BannerText", b, {16, 0});
+        hud::Label(text, {110, 30}, 16, 11, eng::TextAlign::left)->SetText(Texts::ItemName(iid) + " x" + std::to_string(num));
+        eng::Tween* fade = eng::Tween::Alpha(*b, 1.0f, 0.0f, 0.5f);
+        fade->delay = 2.0f;
+        fade->ignoreTimeScale = true;
+        fade->onFinished.Add([b] { b->world().Destroy(b); });
+        mBanners[i] = b;
+        mBannerLog.push_back(Texts::ItemName(iid) + " x" + std::to_string(num));
+        return;
+    }
+}
+
+void UIManager::PrimaryPackage() {
+    for (int iid : {1003, 1001, 1002}) AddBagItem(iid, 99);
+}
+
+void UIManager::AdvancedPackage() {
+    for (int iid : {1004, 1005, 1006}) AddBagItem(iid, 99);
+}
+
+void UIManager::CraftItem(int iid) {
+    if (!NewInvStore::CanAddBagItem(iid, 1)) {
+        ShowHint("hint.bag_full");
+        return;
+    }
+    NewInvStore::CraftItem(iid);
+    RefreshInv();
+}
+
+void UIManager::Reap(int iid, int num) {
+    if (!NewInvStore::CanAddBagItem(iid, num)) {
+        ShowHint("hint.bag_full");
+        return;
+    }
+    NewInvStore::AddBagItem(iid, num);
+    RefreshBag();
+}
+
+// ---- Bag and chest ----
+
+void UIManager::DestroyHands() {
+    for (eng::WeakRef<eng::GameObject>* h : {&mHand, &mSpearHand, &mCupHand})
+        if (*h) world().Destroy(h->get());
+    mBuildIndex = -1;
+}
+
+void UIManager::RefreshInv() {
+    DestroyHands();
+    if (HudActions::refreshCup) HudActions::refreshCup();
+    mQuickBar->LoadItems();
+    TryHideUISelected();
+    mScriptMain->UpdateTask();
+}
+
+void UIManager::RefreshBag() { RefreshInv(); }
+
+void UIManager::TryHideUISelected() {
+    if (mSelectedIndex >= 0 && NewInvStore::ValidIndex(mSelectedIndex)) {
+        const auto& it = NewInvStore::GetBagItem(mSelectedIndex);
+        if (it && it->iid == mSelectedIid) return;
+    }
+    mSelectedIndex = -1;
+    mSelectedIid = 0;
+    mQuickBar->SetSelected(-1);
+}
+
+void UIManager::ShowBag() {
+    if (mBagOpen) return;
+    mBagOpen = true;
+    DestroyHands();
+    Open("bag");
+    if (Screens().bag) Screens().bag();
+}
+
+void UIManager::OnBtnBagClick() {
+    if (mBagOpen) {
+        if (IsOpen("build")) {
+            HideInfo();
+            mBagOpen = false;
+            CloseScreen("bag");
+            if (Screens().hideBag) Screens().hideBag();
+        } else {
+            HideInventory();
+        }
+        return;
+    }
+    ShowBag();
+    eng::Timer::FadeDoSomething(1.0f, [] { NullSdk::ShowInterstitial("stock"); });
+}
+
+void UIManager::HideInventory() {
+    if (!mBagOpen) return;
+    HideInfo();
+    CloseScreen("chest");
+    CloseScreen("plantation");
+    NewInvStore::SetCurrentChest(nullptr);
+    mBagOpen = false;
+    CloseScreen("bag");
+    if (Screens().hideBag) Screens().hideBag();
+    isStartTime = true;
+    SetHudShown(true);
+    GetState();
+}
+
+void UIManager::OpenChest(ChestSlots* chest) {
+    ShowBag();
+    isStartTime = false;
+    hud::SetVisible(&mScriptMain->gameObject(), false);
+    NewInvStore::SetCurrentChest(chest);
+    Open("chest");
+    if (Screens().chest) Screens().chest(chest);
+}
+
+// ---- Item info panel ----
+
+void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
+    mIndex = index;
+    mIid = iid;
+    mIsBagItem = isBagItem;
+    mType = ItemTypeOf(iid);
+    const bool quick = isBagItem && index >= 0 && index < NewInvStore::QUICK_BAR;
+    if (quick) {
+        mQuickBar->SetSelected(index);
+        mSelectedIndex = index;
+        mSelectedIid = iid;
+    }
+    std::string left, mid, right;
+    if ((!isBagItem && mType != ItemType::TOOL) || mType == ItemType::UNUSE) {
+        mid = "info.split";
+    } else {
+        switch (mType) {
+        case ItemType::EAT: left = "info.split"; right = "info.eat"; break;
+        case ItemType::DRINK: left = "info.split"; right = "info.drink"; break;
+        case ItemType::PUT: mid = "info.build"; break;
+        case ItemType::USE: left = "info.split"; right = "info.use"; break;
+        case ItemType::TOOL: break;
+        default: left = "info.split"; break;
+        }
+    }
+    if (mType == ItemType::TOOL && quick && CanOpen()) {
+        if (iid == 1008) {
+            NullSdk::Analytics("water", "tap");
+            if (mCupHand) world().Destroy(mCupHand.get());
+            if (!NoviceGuide::HasStep(NoviceGuide::WATER) && HudActions::showWaterArrow) HudActions::showWaterArrow();
+        } else if (iid == 3005) {
+            ShowHint("hint.not_on_raft");
+            return;
+        } else if (iid == 3002) {
+            if (mSpearHand) world().Destroy(mSpearHand.get());
+        }
+        mToolIndex = index;
+        mToolHP = NewInvStore::GetBagToolHP(index);
+        mToolID = iid;
+        GameStore::CurrentTool = iid;
+        if (HudActions::equip) HudActions::equip(iid);
+        ToUseTool(iid);
+        return;
+    }
+    glm::vec2 at{264, -32};
+    if (!isBagItem) at = {-159, -90};
+    else if (quick && !mBagOpen) at = {0, 60};
+    else if (IsOpen("chest") || IsOpen("plantation")) at = {159, -90};
+    mCanHideInfo = false;
+    mScriptInfo->ShowInfo(iid, "", "", left, mid, right, at);
+    if (iid == 4002 && mHand) {
+        NullSdk::Analytics("build", "07");
+        mBuildIndex = -1;
+    }
+}
+
+void UIManager::OnItemDelete(int index, bool isBagItem) {
+    // The trashed slot itself is remembered: confirming deletes that slot (when it still
+    // holds the same item), never the item tapped last.
+    const std::optional<ItemInfo>* slot = nullptr;
+    if (isBagItem) slot = &NewInvStore::GetBagItem(index);
+    else if (ChestSlots* c = NewInvStore::CurrentChest) slot = &c->GetItem(index);
+    mDelete = Pending{index, slot && *slot ? (*slot)->iid : 0, isBagItem};
+    mType = ItemType::EMPTY;
+    mScriptInfo->ShowInfo(0, "info.warning", "info.delete_ask", "info.yes", "", "info.no", {0, 0});
+}
+
+void UIManager::OnInfoBtnLeftClick() {
+    if (mType != ItemType::EMPTY) {
+        SplitItem();
+        return;
+    }
+    const Pending d = mDelete;
+    mDelete = Pending{};
+    HideInfo();
+    if (d.iid == 0) return;
+    if (d.isBagItem) {
+        const auto& it = NewInvStore::GetBagItem(d.index);
+        if (it && it->iid == d.iid) NewInvStore::RemoveBagItem(d.index);
+        else eng::Log::Warning("delete: bag slot " + std::to_string(d.index) + " no longer holds " + std::to_string(d.iid));
+    } else if (ChestSlots* c = NewInvStore::CurrentChest) {
+        const auto& it = c->GetItem(d.index);
+        if (it && it->iid == d.iid) NewInvStore::RemoveChestItem(d.index);
+    }
+    RefreshBag();
+}
+
+void UIManager::OnInfoBtnMidClick() {
+    if (mType != ItemType::PUT) {
+        SplitItem();
+        return;
+    }
+    const int sid = Sid::ToSid(mIid);
+    if (mIsBuildMode) {
+        if (mHand) {
+            world().Destroy(mHand.get());
+            NullSdk::Analytics("build", "08");
+        }
+        HideInfo();
+        mBagOpen = false;
+        CloseScreen("bag");
+        if (Screens().hideBag) Screens().hideBag();
+        Build(sid);
+    } else {
+        HideInventory();
+        HideInfo();
+        mItemBuildSid = sid;
+        StartBuild();
+    }
+}
+
+void UIManager::OnInfoBtnRightClick() {
+    if (mType == ItemType::EMPTY) { // "No" to a deletion
+        mDelete = Pending{};
+        HideInfo();
+        return;
+    }
+    HideInfo();
+    const int iid = mIid;
+    const auto& it = mIsBagItem ? NewInvStore::GetBagItem(mIndex) : std::optional<ItemInfo>{};
+    if (!it || it->iid != iid) return; // the slot changed under the panel
+    if (mType == ItemType::USE) {
+        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
+    } else if (mType == ItemType::DRINK) {
+        SoundManager::PlaySound(Sound::DRINK);
+        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
+        // The container comes back; when the bag has no room it waits in the overflow list.
+        const int container = iid == 2000 || iid == 2001 ? 1008 : 2017;
+        if (NewInvStore::CanAddBagItem(container, 1)) NewInvStore::AddBagItem(container, 1);
+        else NewInvStore::AddToStoreBag(container, 1);
+    } else if (mType == ItemType::EAT) {
+        SoundManager::PlaySound(Sound::EAT);
+        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
+    } else {
+        return;
+    }
+    mScriptMain->AddSurvival(iid);
+    if (GameManager* gm = GameManager::Instance()) gm->AddSurvival(iid);
+    RefreshBag();
+}
+
+bool UIManager::EatSelected() {
+    if (mSelectedIndex < 0) return false;
+    const auto& it = NewInvStore::GetBagItem(mSelectedIndex);
+    if (!it) return false;
+    const int type = ItemTypeOf(it->iid);
+    if (type != ItemType::EAT && type != ItemType::DRINK && type != ItemType::USE) return false;
+    mIndex = mSelectedIndex;
+    mIid = it->iid;
+    mIsBagItem = true;
+    mType = type;
+    OnInfoBtnRightClick();
+    return true;
+}
+
+void UIManager::SplitItem() {
+    HideInfo();
+    if (mIsBagItem) {
+        if (!NewInvStore::CanAddNewBagItem()) {
+            ShowHint("hint.bag_full");
+            return;
+        }
+        NewInvStore::SplitBagItem(mIndex);
+    } else {
+        if (!NewInvStore::CanAddNewChestItem()) {
+            ShowHint("hint.bag_full");
+            return;
+        }
+        NewInvStore::SplitChestItem(mIndex);
+    }
+    RefreshBag();
+}
+
+void UIManager::OnItemUnselect() {
+    if (mDontHideInfo) mDontHideInfo = false;
+    else mCanHideInfo = true;
+    eng::Timer::FadeDoSomething(0.3f, [] {
+        if (UIManager* ui = Instance())
+            if (ui->mCanHideInfo) ui->HideInfo();
+    });
+}
+
+void UIManager::HideInfoLater() {
+    eng::Timer::FadeDoSomething(0.3f, [] {
+        if (UIManager* ui = Instance()) ui->HideInfo();
+    });
+}
+
+void UIManager::OnItemMove() {
+    if (mBuildIndex != -1 && mHand) world().Destroy(mHand.get());
+}
+
+void UIManager::HideInfo() { mScriptInfo->Hide(); }
+
+// ---- The tool in hand ----
+
+void UIManager::ReuseTool(int iid) {
+    int index = -1;
+    for (int i = 0; i < NewInvStore::SIZE && index < 0; ++i) {
+        const auto& it = NewInvStore::GetBagItem(i);
+        if (it && it->iid == iid) index = i;
+    }
+    if (index < 0 || index >= NewInvStore::QUICK_BAR) {
+        ToCollect();
+        return;
+    }
+    mToolIndex = index;
+    mToolHP = NewInvStore::GetBagToolHP(index);
+    mToolID = iid;
+    GameStore::CurrentTool = iid;
+    if (HudActions::equip) HudActions::equip(iid);
+    ToUseTool(iid);
+}
+
+bool UIManager::UseTool() {
+    const int slot = NewInvStore::UseBagTool(mToolIndex, mToolID, mToolHP);
+    if (slot == -1) {
+        mToolID = 3000;
+        mToolHP = 0;
+        mToolIndex = -1;
+        GameStore::CurrentTool = 3000;
+        if (HudActions::equip) HudActions::equip(3000);
+        ToCollect();
+        RefreshInv();
+        return true;
+    }
+    mToolIndex = slot;
+    mToolHP = NewInvStore::GetBagToolHP(slot);
+    UpdateDurable();
+    RefreshInv();
+    return false;
+}
+
+void UIManager::UpdateDurable() {
+    const BTool* t = ToolStore::GetTool(mToolID);
+    mScriptMain->SetDurable(t && t->hp > 0 ? static_cast<float>(mToolHP) / static_cast<float>(t->hp) : 0.0f);
+}
+
+void UIManager::ToCollect() {
+    mToolID = 3000;
+    mScriptMain->ToCollect();
+}
+
+void UIManager::ToUseTool(int iid) {
+    if (iid == 3000) {
+        ToCollect();
+        return;
+    }
+    if (iid == 3004) mScriptMain->ToFish();
+    else mScriptMain->ToUseTool(iid);
+    if (iid != 1008) UpdateDurable();
+}
+
+void UIManager::FetchWater() {
+    const int cups = NewInvStore::ConsumeAll(1008);
+    if (cups > 0) AddItem(2000, cups);
+    mScriptMain->FetchWater();
+    RefreshInv();
+}
+
+void UIManager::SetPgsFillAmount(float amount) { mScriptMain->SetPgsFillAmount(amount); }
+void UIManager::ToIdle() { mScriptMain->ToIdle(); }
+void UIManager::ToPull() { mScriptMain->ToPull(); }
+void UIManager::ToClose() { mScriptMain->ToClose(); }
+void UIManager::ToOpen() { mScriptMain->ToOpen(); }
+void UIManager::UnOpen() { mScriptMain->UnOpen(); }
+void UIManager::ToFree() { mScriptMain->ToFree(); }
+void UIManager::ToPickup() { mScriptMain->ToPickup(); }
+void UIManager::UnPickup() { mScriptMain->UnPickup(); }
+void UIManager::ShowHolo(bool active) { mScriptMain->ShowHolo(active); }
+bool UIManager::CanChange() const { return mScriptMain->CanChange(); }
+bool UIManager::CanOpen() const { return mScriptMain->CanOpen(); }
+
+// ---- Pointing hands ----
+
+namespace {
+int FirstSlot(int iid, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        const auto& it = NewInvStore::GetBagItem(i);
+        if (it && it->iid == iid) return i;
+    }
+    return -1;
+}
+} // namespace
+
+void UIManager::ShowCupHand() {
+    if (mCupHand || !CanOpen()) return;
+    const int slot = FirstSlot(1008, 0, NewInvStore::QUICK_BAR);
+    if (slot < 0) return;
+    mCupHand = hud::Make(world(), "CupHand", mQuickBar->slot(slot), {14, -30});
+    hud::Sprite(mCupHand.get(), "guide-hand", {40, 40}, 60);
+}
+
+void UIManager::ShowSpearHand() {
+    if (mSpearHand || !CanOpen()) return;
+    const int slot = FirstSlot(3002, 0, NewInvStore::QUICK_BAR);
+    if (slot < 0) return;
+    mSpearHand = hud::Make(world(), "SpearHand", mQuickBar->slot(slot), {14, -30});
+    hud::Sprite(mSpearHand.get(), "guide-hand", {40, 40}, 60);
+}
+
+void UIManager::ShowBuildHand() {
+    if (mHand) return;
+    mBuildIndex = FirstSlot(4002, 0, NewInvStore::SIZE);
+    // Only a slot of the bag proper gets the hand; the bag screen draws it over its grid.
+    if (mBuildIndex > 5 && mBagOpen) {
+        mHand = hud::Make(world(), "BuildHand", &gameObject());
+        hud::Sprite(mHand.get(), "guide-hand", {40, 40}, 60);
+    }
+}
+
+void UIManager::ShowBlueGuide() {
+    const int step = NoviceGuide::GetStep();
+    if (NoviceGuide::IsNovice() && (step == 1 || step == 4 || step == 5)) mScriptMain->ShowBlueGuide();
+}
+
+// ---- Build mode ----
+
+void UIManager::StartBuild() {
+    if (mScriptPB) return; // not while drowning
+    mIsBuildMode = true;
+    isStartTime = false;
+    SetHudShown(false);
+    if (HudActions::toBuildView) HudActions::toBuildView();
+    else EnterBuild(0); // no build camera to wait for
+}
+
+void UIManager::EnterBuild(int layer) {
+    eng::Time::SetTimeScale(0.0f);
+    Open("build");
+    if (Screens().build) Screens().build();
+    SetLayer(layer);
+    if (mItemBuildSid != 0) {
+        Build(mItemBuildSid);
+        mItemBuildSid = 0;
+    }
+}
+
+void UIManager::SetLayer(int /*layer*/) {}
+
+void UIManager::Build(int sid) {
+    const int iid = Sid::ToIid(sid);
+    const int type = ItemTypeOf(iid);
+    // A placeable item is placed from the bag, so the bag must hold one; anything else is
+    // paid from its materials.
+    const bool canPlace = type == ItemType::PUT ? NewInvStore::GetBagItemNum(iid) > 0 : NewInvStore::IsAfford(sid);
+    if (!canPlace) {
+        ShowHint("hint.no_mtrl");
+        if (HudActions::cancelPlace) HudActions::cancelPlace();
+        return;
+    }
+    if (HudActions::placeStct) HudActions::placeStct(sid);
+}
+
+void UIManager::ExitBuild() {
+    isStartTime = true;
+    SetHudShown(true);
+    if (HudActions::toNormalView) HudActions::toNormalView();
+    RefreshInv();
+    eng::Time::SetTimeScale(1.0f);
+    mIsBuildMode = false;
+    CloseScreen("build");
+    if (!NoviceGuide::HasStep(NoviceGuide::BUILD) && NewInvStore::GetBagItemNum(4002) > 0) mScriptMain->ShowBuildGuide();
+    GetState();
+}
