@@ -31,6 +31,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    render offscreen and write a PNG after the frames (default 30),\n"
            "                       or when the --script ends\n"
            "  --scene NAME         start in that scene\n"
+           "  --sdk PLUGIN         vendor plugin: stand-in (default, no advertisements) or scripted\n"
+           "                       (answers set with the console's sdk command)\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -71,6 +73,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (!value(o.screenshotPath)) return cl;
         } else if (a == "--scene") {
             if (!value(o.startScene)) return cl;
+        } else if (a == "--sdk") {
+            if (!value(v)) return cl;
+            if (v != "stand-in" && v != "scripted") {
+                cl.error = "--sdk needs stand-in or scripted, not \"" + v + "\"";
+                return cl;
+            }
+            cl.sdkPlugin = v;
         } else if (a == "--exec") {
             if (!value(v)) return cl;
             o.execs.push_back(v);

@@ -15,6 +15,7 @@
 #include "game/core/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/platform/platform_boot.h"
 #include "game/ui/ui_hub.h"
 
 void GameBoot::Register() {
@@ -42,10 +43,12 @@ void GameBoot::Register() {
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    PlatformBoot::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
     app.world().scenes().LoadNow(first);

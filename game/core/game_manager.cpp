@@ -12,12 +12,14 @@
 #include "game/core/novice_guide.h"
 #include "game/core/player_move.h"
 #include "game/core/save_and_load.h"
+#include "game/core/start_game.h"
 #include "game/core/sound.h"
 #include "game/core/sound_manager.h"
 #include "game/core/survival_store.h"
 #include "game/core/xp_store.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/platform/platform.h"
+#include "game/platform/bridge/flurry_key.h"
+#include "game/platform/bridge/platform.h"
 #include "game/platform/quill_pref.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
@@ -55,8 +57,8 @@ void GameManager::ChooseEntry() {
         hub.ShowStartScreen();
     } else {
         GameReady();
-        // Entering play from an island asks for a full-screen advertisement; the desktop has none.
-        (void)GameStore::IsReturn();
+        // Entering play from an island (and every later entry without the start screen).
+        if (GameStore::IsReturn()) StartGame::ShowAD();
     }
 }
 
@@ -118,6 +120,7 @@ void GameManager::SwitchTime() {
     if (mIsNight == GameStore::IsNight()) return;
     mIsNight = GameStore::IsNight();
     if (!StartCamera) UIHub::Current().ShowDayNight(mIsNight);
+    if (mIsNight) FlurryKey::FlurryLogEvent(FlurryKey::MISSION, FlurryKey::MISSION_NIGHT);
     ApplyLighting(mIsNight);
 }
 
