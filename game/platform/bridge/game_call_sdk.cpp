@@ -74,6 +74,8 @@ void GameCallSDK::Awake() {
 void GameCallSDK::OnDestroy() {
     if (mInstance.get() != this) return;
     mInstance.reset();
+    // The waiting queries belong to this bridge (their answers would reach a gone object).
+    listEvent().clear();
     if (mPausedForAd) ResumeAfterAd();
 }
 

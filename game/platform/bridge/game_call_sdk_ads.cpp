@@ -116,7 +116,7 @@ void GameCallSDK::ShowAds(const std::string& adsid, const eng::UIWidget* Adicon,
     pos.height = std::trunc(tl.y - br.y);
     pos.x = std::trunc(tl.x);
     pos.y = std::trunc(screenH - tl.y);
-    pos.alpha = 0.1f;
+    pos.alpha = 0.1;
     pos.scene_name = sceneName;
     // Only "1" shows the icon ("3", which other placements accept, does not).
     if (CallSDKReturnString(adsid)[0] != "1") return;

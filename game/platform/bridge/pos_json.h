@@ -6,13 +6,13 @@
 #include <string>
 
 struct PosJson {
-    float width = 0, height = 0, x = 0, y = 0, alpha = 0.1f;
+    double width = 0, height = 0, x = 0, y = 0, alpha = 0.1;
     std::string scene_name;
     std::string ToJson() const;
 };
 
 struct ButtonPosJson {
-    float btn_width = 0, btn_height = 0, btn_x = 0, btn_y = 0, btn_alpha = 1.0f;
+    double btn_width = 0, btn_height = 0, btn_x = 0, btn_y = 0, btn_alpha = 1.0;
     std::string btn_name;
     std::string ToJson() const;
 };

@@ -24,6 +24,7 @@ ConsoleResult NeedsScripted() {
 }
 
 bool IsCode(const std::string& s) {
+    if (s == StandInPlugin::kFullScreenSmall || s == StandInPlugin::kVideo) return true;
     return !s.empty() && s.size() <= 8 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -36,7 +37,7 @@ ConsoleResult State(const ConsoleArgs& a) {
     ScriptedPlugin* p = Scripted();
     if (!p) return NeedsScripted();
     if (a.size() != 3) return ConsoleResult::Fail("usage: sdk state CODE \"ANSWER\"");
-    if (!IsCode(a.Str(1))) return ConsoleResult::Fail("CODE must be 1 to 8 digits, not \"" + a.Str(1) + "\"");
+    if (!IsCode(a.Str(1))) return ConsoleResult::Fail("CODE must be 1 to 8 digits, FullScreenSmall or Video, not \"" + a.Str(1) + "\"");
     if (a.Str(2).size() > 256) return ConsoleResult::Fail("ANSWER is longer than 256 characters");
     p->SetState(a.Str(1), a.Str(2));
     return ConsoleResult::Ok("state " + a.Str(1) + " answers \"" + a.Str(2) + "\"");

@@ -44,7 +44,7 @@ long long StandInPlugin::ServerTime() {
 
 void StandInPlugin::ShowFullScreenSmall() {
     Record("ShowFullScreenSmall");
-    ShowPanel(kFullScreenSmall);
+    if (Answer(kFullScreenSmall) == "1") ShowPanel(kFullScreenSmall);
 }
 
 void StandInPlugin::HideFullScreenSmall() {
@@ -57,7 +57,7 @@ bool StandInPlugin::IsFullScreenSmallShowing() { return PanelCode() == kFullScre
 
 void StandInPlugin::ShowVideoAd() {
     Record("ShowVideoAd");
-    ShowPanel(kVideo);
+    if (IsVideoReady()) ShowPanel(kVideo);
 }
 
 std::string StandInPlugin::PanelCode() const {

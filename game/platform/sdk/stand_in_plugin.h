@@ -1,10 +1,11 @@
 // The desktop's vendor plugin: no network and no advertiser. Every state query it has no
-// answer for reads "0" (off), so by default no advertisement is ever asked for and it
-// sends nothing. When the game does command an advertisement (an answer was set, or the
-// platform facade asks for a small full-screen one), it shows a plain full-screen panel
-// with a countdown and a close button, and closing it sends the result a real
-// advertiser would: "106" after the periodic interstitial, "50" after a rewarded video,
-// "151" after the rating page, and the facade's close messages.
+// answer for reads "0" (off), so by default no advertisement is ever asked for, none is
+// shown and it sends nothing. Given answers (the scripted plugin), an advertisement the
+// game commands shows as a plain full-screen panel with a countdown and a close button,
+// and closing it sends the result a real advertiser would: "106" after the periodic
+// interstitial, "50" after a rewarded video, "151" after the rating page, and the
+// facade's close messages. The facade's small full-screen advertisement and video are
+// available while the answers for "FullScreenSmall" and "Video" are "1".
 #pragma once
 
 #include "engine/core/weak_ref.h"
@@ -30,7 +31,7 @@ public:
     void ShowFullScreenSmall() override;
     void HideFullScreenSmall() override;
     bool IsFullScreenSmallShowing() override;
-    bool IsVideoReady() override { return true; }
+    bool IsVideoReady() override { return Answer(kVideo) == "1"; }
     void ShowVideoAd() override;
 
     // The answer to a state query for `code` ("0" when none was set).
