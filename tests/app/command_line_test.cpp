@@ -29,7 +29,7 @@ TEST_F(CommandLineTest, HeadlessRunMakesTheStoreAndExitsCleanly) {
 TEST_F(CommandLineTest, BadFlagsPrintUsageAndExit2) {
     const std::vector<std::vector<std::string>> cases = {
         {"--no-such-flag"}, {"--frames"}, {"--frames", "0"}, {"--frames", "ten"},
-        {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir", ""},
+        {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir", ""}, {"--sdk"}, {"--sdk", "vendor"},
     };
     for (const auto& args : cases) {
         ProcessResult r = RunProcess(SALTWAKE_EXE, args);

@@ -40,6 +40,7 @@ public:
     static std::string AsyncAnswer(const std::string& code, const std::string& answer);
 
 protected:
+    bool Recording() const override { return true; }
     void Record(const std::string& line) override;
 
 private:

@@ -17,24 +17,24 @@ const std::string& StandInPlugin::Answer(const std::string& code) const {
 }
 
 void StandInPlugin::PluginCall(const std::string& code, const std::string& a, const std::string& b) {
-    Record("PluginCall " + code + " " + a + " " + b);
+    if (Recording()) Record("PluginCall " + code + " " + a + " " + b);
     if (PanelTitle(code)) ShowPanel(code);
 }
 
 std::string StandInPlugin::PluginCallBackString(const std::string& code, const std::string& a, const std::string& b) {
     const std::string& answer = Answer(code);
-    Record("PluginCallBackString " + code + " " + a + " " + b + " = " + answer);
+    if (Recording()) Record("PluginCallBackString " + code + " " + a + " " + b + " = " + answer);
     return answer;
 }
 
 void StandInPlugin::getAndRe(const std::string& code, const std::string& a, const std::string& b) {
     // No advertiser to ask: the answer never comes.
-    Record("getAndRe " + code + " " + a + " " + b);
+    if (Recording()) Record("getAndRe " + code + " " + a + " " + b);
 }
 
 void StandInPlugin::getGameProgress(const std::string& name, const std::string& v1, const std::string& v2,
                                     const std::string& v3, const std::string& v4) {
-    Record("getGameProgress " + name + " " + v1 + " " + v2 + " " + v3 + " " + v4);
+    if (Recording()) Record("getGameProgress " + name + " " + v1 + " " + v2 + " " + v3 + " " + v4);
 }
 
 long long StandInPlugin::ServerTime() {
@@ -43,12 +43,12 @@ long long StandInPlugin::ServerTime() {
 }
 
 void StandInPlugin::ShowFullScreenSmall() {
-    Record("ShowFullScreenSmall");
+    if (Recording()) Record("ShowFullScreenSmall");
     if (Answer(kFullScreenSmall) == "1") ShowPanel(kFullScreenSmall);
 }
 
 void StandInPlugin::HideFullScreenSmall() {
-    Record("HideFullScreenSmall");
+    if (Recording()) Record("HideFullScreenSmall");
     // Taken away by the game: no close message, the game knows.
     if (PanelCode() == kFullScreenSmall) mPanel->Close(false);
 }
@@ -56,7 +56,7 @@ void StandInPlugin::HideFullScreenSmall() {
 bool StandInPlugin::IsFullScreenSmallShowing() { return PanelCode() == kFullScreenSmall; }
 
 void StandInPlugin::ShowVideoAd() {
-    Record("ShowVideoAd");
+    if (Recording()) Record("ShowVideoAd");
     if (IsVideoReady()) ShowPanel(kVideo);
 }
 

@@ -47,7 +47,8 @@ public:
     static constexpr const char* kVideo = "Video";
 
 protected:
-    // Subclasses record what the game sent.
+    // Subclasses that record what the game sent say so (the line is built only then).
+    virtual bool Recording() const { return false; }
     virtual void Record(const std::string& /*line*/) {}
     std::map<std::string, std::string> mAnswers;
 
