@@ -12,7 +12,7 @@
 #include "engine/prefs/sqlite_pref_store.h"
 #include "game/game_boot.h"
 #include "game/platform/bridge/platform.h"
-#include "game/platform/platform_boot.h"
+#include "game/platform_boot.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         // The store's troubles (damaged save moved aside, saving failing) reach the player.
         eng::SqlitePrefStore* notices = store.get();
         app.postFrame.Add([notices](float) {
-            while (auto text = notices->TakePlayerNotice()) GameBoot::ShowNotice(*text);
+            while (auto n = notices->TakeNotice()) GameBoot::ShowNotice(*n);
         });
         eng::UIConsole::Install(); // `timescale`, `scene` and the backquote console
         if (!GameBoot::Start(app)) {

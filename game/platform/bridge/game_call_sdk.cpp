@@ -5,8 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "game/core/game_store.h"
-#include "game/core/scene.h"
 #include "game/platform/bridge/ad_setting.h"
 #include "game/platform/bridge/mask_mgr.h"
 #include "game/platform/bridge/platform.h"
@@ -303,6 +301,8 @@ void GameCallSDK::GetCompanyName(const std::string& name) {
 }
 
 void GameCallSDK::StartGame(const std::string& /*unused*/) {
+    // The plugin's own start screen is done: the game's first scene.
     index = -1;
-    GameStore::LoadScene(Scene::START);
+    if (hooks().loadFirstScene) hooks().loadFirstScene();
+    else eng::Log::Warning("StartGame: no first scene to load");
 }

@@ -45,6 +45,7 @@ public:
     struct Hooks {
         std::function<void(const std::string& text, float seconds)> showText; // short text pop-up
         std::function<void()> rereadRatingDelay; // the raft hub re-reads its rating prompt delay
+        std::function<void()> loadFirstScene;    // the plugin's StartGame message
     };
     static Hooks& hooks();
 

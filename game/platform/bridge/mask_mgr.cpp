@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/content/ad_panel_content.h"
+#include "game/platform/sdk/ui_ad_panel.h"
 
 MaskMgr& MaskMgr::Get() {
     if (!mInstance) eng::World::Current().CreateObject("MaskMgr")->AddComponent<MaskMgr>();
@@ -17,7 +17,7 @@ void MaskMgr::Awake() {
     }
     mInstance = this;
     world().DontDestroyOnLoad(&gameObject());
-    mask = AdPanelContent::BuildMask(world(), &gameObject());
+    mask = UIAdPanel::BuildMask(world(), &gameObject());
 }
 
 void MaskMgr::OnDestroy() {

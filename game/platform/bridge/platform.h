@@ -34,14 +34,11 @@ public:
     static int RegisterFullScreenExitClosedListener(std::function<void()> action);
     static void UnRegisterFullScreenExitClosedListener(int token);
     static void Billing(const std::string& sku) { OnPurchaseSuccess(sku); }
-    // Delivery: the special offers go to the store bag and move the offer period on; the
-    // video packs ask for rewarded videos; the free pack asks the open shop (FreePack).
+    // Hands the SKU to the game's delivery (PurchaseDelivery fills `Delivery`).
     static void OnPurchaseSuccess(const std::string& sku);
-    // Set by the open shop: whether its free pack may be taken now (and, when it may, the
-    // shop restarts its own wait). Empty while no shop is open.
-    static inline std::function<bool()> FreePack;
-    // Videos counted towards the 500-coin pack (preference "Gold500"); the shop shows it.
-    static inline eng::Event<int> OnGold500Changed;
+    static inline std::function<void(const std::string&)> Delivery;
+    static bool HasPurchaseListeners() { return !PurchaseListeners().Empty(); }
+    static void TellPurchaseListeners(const std::string& sku) { PurchaseListeners().Invoke(sku); }
 
     // ---- Daily bonus ----
     static int GetBonusCount() { return -1; } // nothing to collect
@@ -109,6 +106,5 @@ public:
 private:
     static eng::Event<const std::string&>& PurchaseListeners();
     static eng::Event<>& ExitClosedListeners();
-    static void AddCoinsAndTell(int coins, const std::string& sku);
     static inline eng::WeakRef<Platform> mInstance;
 };

@@ -1,7 +1,7 @@
 // Advertisement pacing.
 #include "game/platform/offers/ad_pacing.h"
 
-#include "game/core/game_clock.h"
+#include "game/core/state/game_clock.h"
 #include "game/platform/bridge/platform.h"
 
 bool AdPacing::ShowAD() {

@@ -2,8 +2,8 @@
 #include "game/platform/offers/offer_periods.h"
 
 #include "engine/prefs/pref_store.h"
-#include "game/core/game_clock.h"
-#include "game/core/key.h"
+#include "game/core/state/game_clock.h"
+#include "game/core/ids/key.h"
 #include "game/platform/bridge/platform.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/content/ad_panel_content.h"
 #include "game/platform/sdk/plugin_inbox.h"
 #include "game/platform/sdk/ui_ad_panel.h"
 
@@ -70,10 +69,10 @@ const char* StandInPlugin::PanelTitle(const std::string& code) {
     static const char* const kInterstitials[] = {"103", "104", "106", "118", "119", "120", "121", "122", "123",
                                                   "124", "125", "127", "128", "132", "160", "161"};
     for (const char* c : kInterstitials)
-        if (code == c) return AdPanelContent::kInterstitialTitle;
-    if (code == "50" || code == kVideo) return AdPanelContent::kVideoTitle;
-    if (code == "907") return AdPanelContent::kRatingTitle;
-    if (code == kFullScreenSmall) return AdPanelContent::kInterstitialTitle;
+        if (code == c) return UIAdPanel::kInterstitialTitle;
+    if (code == "50" || code == kVideo) return UIAdPanel::kVideoTitle;
+    if (code == "907") return UIAdPanel::kRatingTitle;
+    if (code == kFullScreenSmall) return UIAdPanel::kInterstitialTitle;
     return nullptr; // banners, the icon advertisement and plain commands show nothing
 }
 
@@ -90,7 +89,7 @@ void StandInPlugin::ShowPanel(const std::string& code) {
     else if (code == "907") object = "GameCallSDK", method = "SDKCallGame", text = "151";
     else if (code == kFullScreenSmall) object = "Platform", method = "HideFullScreenSmallFromAndroid";
     else if (code == kVideo) object = "Platform", method = "VideoClosed";
-    UIAdPanel* panel = AdPanelContent::Build(eng::World::Current(), PanelTitle(code));
+    UIAdPanel* panel = UIAdPanel::Build(eng::World::Current(), PanelTitle(code));
     panel->Open(code, kCountdown, [object, method, text] {
         if (!object.empty()) PluginInbox::Post(object, method, text);
     });

@@ -284,6 +284,16 @@ TEST_F(GameCallSDKTest, MessagesAreUntrusted) {
     EXPECT_EQ(PluginInbox::Pending(), 0u);
 }
 
+TEST_F(GameCallSDKTest, StartGameLoadsTheFirstSceneAndLetsTheBannerRun) {
+    int loads = 0;
+    GameCallSDK::hooks().loadFirstScene = [&] { ++loads; };
+    mSdk->index = 0;
+    ScriptedPlugin::Send("GameCallSDK", "StartGame", "");
+    Frame();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(mSdk->index, -1);
+}
+
 TEST_F(GameCallSDKTest, ThePublisherNameIsKeptPrintableAndShort) {
     mSdk->GetCompanyName("Brin\nlow\x07 游戏");
     EXPECT_EQ(mSdk->companyName, "Brinlow 游戏");

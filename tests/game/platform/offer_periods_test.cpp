@@ -3,8 +3,8 @@
 #include "sdk_fixture.h"
 
 #include "engine/core/assets.h"
-#include "game/core/key.h"
-#include "game/core/table_stores.h"
+#include "game/core/ids/key.h"
+#include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
 

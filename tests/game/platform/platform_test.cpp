@@ -4,10 +4,10 @@
 
 #include "engine/app/script_runner.h"
 #include "engine/core/console.h"
-#include "game/core/save_and_load.h"
+#include "game/core/save/save_and_load.h"
 #include "game/platform/bridge/flurry_key.h"
 #include "game/platform/quill_pref.h"
-#include "game/platform/sdk/sdk_console.h"
+#include "game/platform/console/sdk_console.h"
 
 #include <chrono>
 #include <filesystem>
@@ -50,7 +50,7 @@ TEST_F(PlatformTest, CoinPacksNeedAShopListeningAndPayAfterTheirVideos) {
     EXPECT_EQ(told, (std::vector<std::string>{"gold_4999"}));
 
     std::vector<int> counts;
-    Platform::OnGold500Changed.Add([&](int n) { counts.push_back(n); });
+    PurchaseDelivery::OnGold500Changed.Add([&](int n) { counts.push_back(n); });
     Platform::Billing("gold_9999");
     mSdk->SDKCallGame("50");
     EXPECT_EQ(eng::Prefs::GetInt("Gold500"), 1);
@@ -64,7 +64,7 @@ TEST_F(PlatformTest, CoinPacksNeedAShopListeningAndPayAfterTheirVideos) {
     Platform::Billing("gold_1999");
     EXPECT_EQ(mPopups, (std::vector<std::string>{"过一会再来吧 !"})) << "no free pack without the shop's say";
     bool ready = true;
-    Platform::FreePack = [&] { return std::exchange(ready, false); };
+    PurchaseDelivery::FreePack = [&] { return std::exchange(ready, false); };
     Platform::Billing("gold_1999");
     Platform::Billing("gold_1999");
     EXPECT_EQ(QuillPref::GetUserCoins(), start + 740);

@@ -8,12 +8,13 @@
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
-#include "game/core/game_clock.h"
+#include "game/core/state/game_clock.h"
 #include "game/platform/bridge/ad_setting.h"
 #include "game/platform/bridge/game_call_sdk.h"
 #include "game/platform/bridge/platform.h"
 #include "game/platform/offers/ad_pacing.h"
 #include "game/platform/offers/offer_periods.h"
+#include "game/platform/offers/purchase_delivery.h"
 #include "game/platform/sdk/plugin_host.h"
 #include "game/platform/sdk/plugin_inbox.h"
 #include "game/platform/sdk/scripted_plugin.h"
@@ -32,6 +33,7 @@ protected:
         ResetStatics();
         mPlugin = &PluginHost::Use<ScriptedPlugin>();
         AdSetting::SetOn(true);
+        PurchaseDelivery::Install();
         GameCallSDK::hooks().showText = [this](const std::string& text, float) { mPopups.push_back(text); };
         mWorld = std::make_unique<eng::World>();
         mSdk = MakeBridge();
@@ -49,8 +51,8 @@ protected:
         GameCallSDK::timer = 0.0f;
         GameCallSDK::timeDone = false;
         Platform::OnVideoClosed = nullptr;
-        Platform::FreePack = nullptr;
-        Platform::OnGold500Changed.Clear();
+        PurchaseDelivery::FreePack = nullptr;
+        PurchaseDelivery::OnGold500Changed.Clear();
         OfferPeriods::ResetForTests();
         AdPacing::ResetForTests();
         GameClock::SetSourceForTests({});
