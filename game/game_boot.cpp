@@ -23,6 +23,8 @@
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/hud_console.h"
+#include "game/ui/screens/screens.h"
+#include "game/ui/screens/settings_store.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/text/text_console.h"
 #include "game/ui/text/texts.h"
@@ -73,6 +75,7 @@ void GameBoot::Register() {
     TextConsole::Register();
     HudConsole::Register();
     PlatformBoot::Register();
+    Screens::Install();
 }
 
 bool GameBoot::Start(eng::Application& app) {
@@ -80,6 +83,7 @@ bool GameBoot::Start(eng::Application& app) {
     // Texts first: every screen shows them.
     Texts::Init();
     Texts::ApplyStartLanguage(Texts::Parse(app.options().language));
+    SettingsStore::Init();
     PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;

@@ -25,7 +25,7 @@ struct QueuedEvent {
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
                                      "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
-                                     "pageup", "pagedown"};
+                                     "pageup", "pagedown",  "tab",       "c",         "f",      "h"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 
 struct State {

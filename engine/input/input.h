@@ -23,7 +23,7 @@ namespace eng {
 
 enum class Key {
     W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, PageUp,
-    PageDown, Count
+    PageDown, Tab, C, F, H, Count
 };
 
 struct Touch {

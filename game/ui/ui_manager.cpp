@@ -31,6 +31,7 @@
 #include "game/ui/hud/ui_task.h"
 #include "game/ui/hud/xp_ui.h"
 #include "game/ui/raft_controls_hud.h"
+#include "game/ui/screens/screen_keys.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
 
@@ -49,6 +50,7 @@ UIManager::ScreenHooks& UIManager::Screens() {
 UIManager* UIManager::Build(eng::World& w) {
     eng::GameObject* root = w.CreateObject("UIManager");
     root->AddComponent<eng::UIRoot>();
+    root->AddComponent<ScreenKeys>();
     auto* ui = root->AddComponent<UIManager>();
     if (root->destroyed()) return nullptr;
     ui->mScriptMain = UIMain::Build(w, root);
@@ -91,7 +93,16 @@ void UIManager::Open(const std::string& name) {
     if (!IsOpen(name)) mOpen.push_back(name);
 }
 
-void UIManager::CloseScreen(const std::string& name) { std::erase(mOpen, name); }
+void UIManager::CloseScreen(const std::string& name) {
+    if (!IsOpen(name)) return;
+    std::erase(mOpen, name);
+    if (Screens().close) Screens().close(name);
+}
+
+void UIManager::ShowFakeLoading() {
+    Open("fake-loading");
+    if (Screens().fakeLoading) Screens().fakeLoading();
+}
 
 void UIManager::SetHudShown(bool on) {
     mIsHudShown = on;

@@ -36,7 +36,9 @@ public:
         std::function<void(void*)> com;           // production queue
         std::function<void(int)> blue;            // crafting (mode 0 plain, 1 HP, 2 VP, 3 TP)
         std::function<void()> store, sail, upgrade, explore, pause, start, death, dailyBonus, specialOffer, rate,
-            day, build, exitDialog;
+            day, build, exitDialog, fakeLoading;
+        // The hub closing a screen by name (the screen's own close tells the hub back).
+        std::function<void(const std::string&)> close;
     };
     static ScreenHooks& Screens();
 
@@ -53,7 +55,7 @@ public:
     void StartGuide() override;
     void ShowStartScreen() override;
     void ShowDailyBonus() override;
-    void ShowFakeLoading() override { Open("fake-loading"); }
+    void ShowFakeLoading() override;
     void ShowDayNight(bool night) override;
     void ShowExit() override;
     void OnDeath() override;
