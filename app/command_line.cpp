@@ -50,6 +50,8 @@ std::string CommandLine::Usage() {
            "  --fullscreen         start full screen (F11 goes back to the --window size)\n"
            "  --lang zh|en         language of the game's texts for this run (default: the stored\n"
            "                       setting, else Chinese)\n"
+           "  --sdk PLUGIN         vendor plugin: stand-in (default, no advertisements) or scripted\n"
+           "                       (answers set with the console's sdk command)\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -90,6 +92,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (!value(o.screenshotPath)) return cl;
         } else if (a == "--scene") {
             if (!value(o.startScene)) return cl;
+        } else if (a == "--sdk") {
+            if (!value(v)) return cl;
+            if (v != "stand-in" && v != "scripted") {
+                cl.error = "--sdk needs stand-in or scripted, not \"" + v + "\"";
+                return cl;
+            }
+            cl.sdkPlugin = v;
         } else if (a == "--exec") {
             if (!value(v)) return cl;
             o.execs.push_back(v);

@@ -15,9 +15,11 @@
 #include "game/core/guide/guide_console.h"
 #include "game/core/ids/scene.h"
 #include "game/core/save/save_notice.h"
+#include "game/core/state/game_store.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/platform_boot.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/hud_console.h"
@@ -36,7 +38,10 @@ void GameBoot::Register() {
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
     StructureSample::Register();    // the look-only scene "raft-sample"
-    // Saved chests fill when their structure loads.
+    // The save store rebuilds the raft through the loader and clears the tool in hand on a
+    // death reset; saved chests fill when their structure loads.
+    StructureLoader::Install();
+    GameStore::Install();
     StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
@@ -67,6 +72,7 @@ void GameBoot::Register() {
     GuideConsole::Register();
     TextConsole::Register();
     HudConsole::Register();
+    PlatformBoot::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
@@ -74,6 +80,7 @@ bool GameBoot::Start(eng::Application& app) {
     // Texts first: every screen shows them.
     Texts::Init();
     Texts::ApplyStartLanguage(Texts::Parse(app.options().language));
+    PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
     app.world().scenes().LoadNow(first);
