@@ -489,5 +489,6 @@ std::string UIManager::DescribeJson() const {
     j["banners"] = std::move(banners);
     j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
     j["task"] = m.task() ? (m.task()->isWater() ? "water" : "cup") : "";
+    j["ratingDelay"] = evaluateTime;
     return j.dump();
 }
