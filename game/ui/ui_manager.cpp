@@ -18,8 +18,9 @@
 #include "game/core/save/save_and_load.h"
 #include "game/core/state/game_store.h"
 #include "game/core/tables/xp_store.h"
+#include "game/platform/bridge/game_call_sdk.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/hud/btn_main.h"
 #include "game/ui/hud/btn_vice.h"
@@ -67,6 +68,9 @@ UIManager* UIManager::Build(eng::World& w) {
     ui->mBagButton = hud::Button(w, "BtnBag", root, "slot", {48, 48}, 1, [ui] { ui->OnBtnBagClick(); });
     ui->mBagButton->AddComponent<UIAnchor>()->Set(UIAnchor::side::bottom, {39 + 160, -34});
     hud::Sprite(hud::Make(w, "BtnBagIcon", ui->mBagButton), "Icon_Chest", {34, 34}, 2);
+    // Where the icon advertisement may show, a clear widget over the top-right corner.
+    ui->mAdsIcon = hud::Anchored(w, "adsIcon", root, UIAnchor::side::topRight, {-40, 140});
+    hud::Sprite(ui->mAdsIcon.get(), "solid", {64, 64}, 0)->SetAlpha(0.0f);
     ui->SetHudShown(false);
     return ui;
 }
@@ -74,6 +78,9 @@ UIManager* UIManager::Build(eng::World& w) {
 // A hub installed by someone else (a test's stand-in) stays in charge.
 void UIManager::Awake() {
     if (!UIHub::IsInstalled()) UIHub::Install(this);
+    GameCallSDK::hooks().rereadRatingDelay = [] {
+        if (UIManager* ui = Instance()) ui->GetState();
+    };
 }
 
 void UIManager::OnDestroy() {
@@ -197,7 +204,7 @@ void UIManager::UpdateXP() {
     mXPUI->SetLevel(GameStore::Level());
     const float need = GameStore::LevelUpXP();
     mXPUI->SetValue(need > 0 ? GameStore::CurrentXP() / need : 0.0f);
-    NullSdk::ReportProgress("Stage_Page_Level");
+    HubSdk::ReportProgress("Stage_Page_Level");
 }
 
 void UIManager::ShowGold(int coins) { mScriptMain->SetGold(coins); }
@@ -384,7 +391,7 @@ float UIManager::SecondField(const std::string& answer, float fallback) {
     return v;
 }
 
-void UIManager::GetState() { evaluateTime = SecondField(NullSdk::GetState("310"), 150.0f); }
+void UIManager::GetState() { evaluateTime = SecondField(HubSdk::GetState("310"), 150.0f); }
 
 void UIManager::Update() {
     if (!UIHub::IsInstalled()) UIHub::Install(this);
@@ -393,7 +400,7 @@ void UIManager::Update() {
     waiteTime += eng::Time::deltaTime();
     if (waiteTime < evaluateTime) return;
     waiteTime = 0;
-    const std::string answer = NullSdk::GetState("310");
+    const std::string answer = HubSdk::GetState("310");
     if (!answer.empty() && answer[0] == '1' && (answer.size() == 1 || answer[1] == ',')) {
         eng::Time::SetTimeScale(0.0f);
         Open("rate");
@@ -410,10 +417,12 @@ void UIManager::CloseRating() {
 
 void UIManager::ShowDealy() {
     // The repeat interval comes from the icon placement's state; none known: no repeat.
-    const float interval = SecondField(NullSdk::GetState("162"), 0.0f);
+    const float interval = SecondField(HubSdk::GetState("162"), 0.0f);
     Cancel();
     mAdsRepeating = true;
-    auto show = [] { NullSdk::ShowIconAd("162", "游戏中挖框", 0.1f); };
+    auto show = [this] {
+        HubSdk::ShowIconAd("162", mAdsIcon ? mAdsIcon->GetComponent<eng::UISprite>() : nullptr, "游戏中挖框", 0.1f);
+    };
     if (interval > 0) {
         waiteTimeAds = interval;
         InvokeRepeating("ShowAds", 3.0f, interval, show);
@@ -491,5 +500,6 @@ std::string UIManager::DescribeJson() const {
     j["banners"] = std::move(banners);
     j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
     j["task"] = m.task() ? (m.task()->isWater() ? "water" : "cup") : "";
+    j["ratingDelay"] = evaluateTime;
     return j.dump();
 }

@@ -202,7 +202,7 @@ private:
     UIQuickBar* mQuickBar = nullptr;
     XPUI* mXPUI = nullptr;
     eng::GameObject *mTopAnchor = nullptr, *mBannerAnchor = nullptr, *mBagButton = nullptr;
-    eng::WeakRef<eng::GameObject> mHint, mScriptPB, mWarning, mHand, mSpearHand, mCupHand, mXPText, mEvaluatePanel;
+    eng::WeakRef<eng::GameObject> mHint, mScriptPB, mWarning, mHand, mSpearHand, mCupHand, mXPText, mEvaluatePanel, mAdsIcon;
 
     bool mIsBuildMode = false;
     int mItemBuildSid = 0;

@@ -23,7 +23,7 @@
 #include "game/core/tables/tool_store.h"
 #include "game/inventory/chest_slots.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/hud_actions.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
@@ -164,6 +164,7 @@ void UIManager::ShowBag() {
 
 void UIManager::OnBtnBagClick() {
     if (mBagOpen) {
+        if (!IsOpen("build")) HubSdk::AllowBanner();
         if (IsOpen("build")) {
             HideInfo();
             mBagOpen = false;
@@ -175,7 +176,7 @@ void UIManager::OnBtnBagClick() {
         return;
     }
     ShowBag();
-    eng::Timer::FadeDoSomething(1.0f, [] { NullSdk::ShowInterstitial("stock"); });
+    eng::Timer::FadeDoSomething(1.0f, [] { HubSdk::ShowStockScreenAd(); });
 }
 
 void UIManager::HideInventory() {
@@ -229,7 +230,7 @@ void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
     }
     if (mType == ItemType::TOOL && quick && CanOpen()) {
         if (iid == 1008) {
-            NullSdk::Analytics("water", "tap");
+            HubSdk::Analytics("water", "tap");
             if (mCupHand) world().Destroy(mCupHand.get());
             if (!NoviceGuide::HasStep(NoviceGuide::WATER) && HudActions::showWaterArrow) HudActions::showWaterArrow();
         } else if (iid == 3005) {
@@ -253,7 +254,7 @@ void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
     mCanHideInfo = false;
     mScriptInfo->ShowInfo(iid, "", "", left, mid, right, at);
     if (iid == 4002 && mHand) {
-        NullSdk::Analytics("build", "07");
+        HubSdk::Analytics("build", "07");
         mBuildIndex = -1;
     }
 }
@@ -298,7 +299,7 @@ void UIManager::OnInfoBtnMidClick() {
     if (mIsBuildMode) {
         if (mHand) {
             world().Destroy(mHand.get());
-            NullSdk::Analytics("build", "08");
+            HubSdk::Analytics("build", "08");
         }
         HideInfo();
         mBagOpen = false;

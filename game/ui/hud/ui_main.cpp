@@ -18,7 +18,7 @@
 #include "game/core/state/game_store.h"
 #include "game/core/tables/survival_store.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/btn_main.h"
 #include "game/ui/hud/btn_vice.h"
 #include "game/ui/hud/hud_actions.h"
@@ -347,8 +347,8 @@ void UIMain::OnBtnPauseClick() {
 
 void UIMain::OnBtnStoreClick() {
     if (UIManager* ui = UIManager::Instance()) ui->EnterStore();
-    eng::Timer::FadeDoSomething(1.0f, [] { NullSdk::ShowInterstitial("coin"); });
-    NullSdk::CloseBanner();
+    eng::Timer::FadeDoSomething(1.0f, [] { HubSdk::ShowCoinScreenAd(); });
+    HubSdk::CloseBanner();
 }
 
 void UIMain::OnBtnBlueClick() {
@@ -370,7 +370,7 @@ void UIMain::OnBtnBuildClick() {
     ui->StartBuild();
     if (mBtnGuide) {
         world().Destroy(mBtnGuide.get());
-        NullSdk::Analytics("build", "01");
+        HubSdk::Analytics("build", "01");
     }
 }
 
@@ -394,8 +394,8 @@ void UIMain::OnTPClick() {
 
 namespace {
 void RefillBy(const char* code, void (GameManager::*add)()) {
-    NullSdk::ShowRewardVideo(
-        code,
+    (void)code;
+    HubSdk::ShowRewardVideo(
         [add] {
             if (GameManager* gm = GameManager::Instance()) (gm->*add)();
         },
@@ -443,7 +443,7 @@ void UIMain::ShowMoveGuide() {
     mGuidePhase = 1;
     InvokeRepeating("GuideCheck", 0.2f, 0.2f, [this] {
         if (mGuidePhase == 1 && eng::Input::GetMoveVector() != glm::vec2(0.0f)) {
-            NullSdk::Analytics("guide", "move");
+            HubSdk::Analytics("guide", "move");
             ClearGuide();
             mGuidePhase = 0;
             Invoke("RotateGuide", 2.0f, [this] {
@@ -454,7 +454,7 @@ void UIMain::ShowMoveGuide() {
                 GuideBubble("guide.rotate", mGuideHand.get(), {-60, -110});
             });
         } else if (mGuidePhase == 2 && ViewCtrl::IsDragging) {
-            NullSdk::Analytics("guide", "scence");
+            HubSdk::Analytics("guide", "scence");
             ClearGuide();
             mGuidePhase = 0;
             Invoke("CollectGuide", 2.0f, [this] {
@@ -466,7 +466,7 @@ void UIMain::ShowMoveGuide() {
                 GuideBubble("guide.collect", Anchor_BR, {-100, -110});
             });
         } else if (mGuidePhase == 3 && BtnMain::IsPress) {
-            NullSdk::Analytics("guide", "hook_begin");
+            HubSdk::Analytics("guide", "hook_begin");
             ClearGuide();
             if (mBg) world().Destroy(mBg.get());
             mGuidePhase = 0;
@@ -534,7 +534,7 @@ void UIMain::DestroyComGuide() {
 void UIMain::OnStoryTap() {
     switch (mStep) {
     case 1:
-        NullSdk::Analytics("guide", "tishi2");
+        HubSdk::Analytics("guide", "tishi2");
         mHint->GetComponentInChildren<UIText>()->Set("story.2");
         mStep = 2;
         break;
@@ -561,7 +561,7 @@ void UIMain::EndStory() {
 }
 
 void UIMain::ShowHint() {
-    NullSdk::Analytics("guide", "tishi1");
+    HubSdk::Analytics("guide", "tishi1");
     EndStory();
     mStep = 1;
     eng::GameObject* bg = hud::Button(world(), "StoryBg", &gameObject(), "solid", {4000, 4000}, 40, [this] { OnStoryTap(); });
