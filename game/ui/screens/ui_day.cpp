@@ -6,7 +6,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/state/game_store.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/text/ui_text.h"
 
@@ -20,7 +20,7 @@ UIDay* UIDay::Open(eng::World& w, eng::GameObject* parent) {
     UIText* t = d->AddText("LabelDay", bg, "", {0, 0}, {280, 60}, 34);
     t->Set("day.banner", {std::to_string(GameStore::PresentDay())});
     d->LabelDay = t->gameObject().GetComponent<eng::UILabel>();
-    NullSdk::ReportProgress("Stage_Page_DayNum");
+    HubSdk::ReportProgress("Stage_Page_DayNum");
     return d;
 }
 

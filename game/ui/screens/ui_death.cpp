@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/flow/game_flow.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/hud_widgets.h"
 
 UIDeath* UIDeath::Open(eng::World& w, eng::GameObject* parent) {
@@ -19,10 +19,6 @@ UIDeath* UIDeath::Open(eng::World& w, eng::GameObject* parent) {
 
 void UIDeath::Tick(float) {
     if (age() >= 1.0f && !mDone && !hud::Visible(Countine)) hud::SetVisible(Countine, true);
-    if (age() >= 2.0f && !mAdAsked) {
-        mAdAsked = true;
-        NullSdk::ShowInterstitial("125");
-    }
 }
 
 void UIDeath::OnRestartBtnClick() {

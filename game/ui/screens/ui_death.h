@@ -14,5 +14,5 @@ protected:
     void Tick(float dt) override;
 
 private:
-    bool mAdAsked = false, mDone = false;
+    bool mDone = false;
 };

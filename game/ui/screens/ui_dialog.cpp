@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_label.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/text/texts.h"
 
@@ -29,10 +29,6 @@ void UIDialog::SetMessage(const std::string& title, const std::string& msg) {
 
 void UIDialog::Tick(float) {
     if (age() >= 1.0f && !hud::Visible(yes) && !mAnswered) hud::SetVisible(yes, true);
-    if (age() >= 2.0f && !mAdAsked) {
-        mAdAsked = true;
-        NullSdk::ShowInterstitial("127");
-    }
 }
 
 void UIDialog::OnBtnYesClick() {

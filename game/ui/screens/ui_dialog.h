@@ -29,5 +29,5 @@ protected:
     void Tick(float dt) override;
 
 private:
-    bool mAnswered = false, mAdAsked = false;
+    bool mAnswered = false;
 };

@@ -3,7 +3,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/game_object.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/hud_widgets.h"
 
 UIExit* UIExit::Open(eng::World& w, eng::GameObject* parent) {
@@ -25,4 +25,4 @@ void UIExit::OnBtnYesClick() {
 }
 
 void UIExit::OnBtnNoClick() { Close(); }
-void UIExit::OnBtnMoreGamesClick() { NullSdk::Analytics("more", "games"); }
+void UIExit::OnBtnMoreGamesClick() { HubSdk::Analytics("more", "games"); }

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "game/core/ids/scene.h"
 #include "game/core/state/game_store.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/screens/screens.h"
@@ -22,7 +22,7 @@ UIPause* UIPause::Open(eng::World& w, eng::GameObject* parent) {
     p->AddButton("BtnContinue", p->Menu, "pause.continue", {0, -30}, {220, 46}, [p] { p->OnContinueBtnClick(); });
     p->AddButton("BtnSettings", p->Menu, "start.settings", {0, 26}, {220, 46}, [p] { p->OnBtnSettingsClick(); });
     p->AddButton("BtnGoBack", p->Menu, "pause.home", {0, 82}, {220, 46}, [p] { p->OnBtnGoBackClick(); });
-    NullSdk::CloseBanner();
+    HubSdk::CloseBanner();
     // The menu shows 1 s after opening.
     hud::SetVisible(p->Menu, false);
     return p;
@@ -30,10 +30,6 @@ UIPause* UIPause::Open(eng::World& w, eng::GameObject* parent) {
 
 void UIPause::Tick(float) {
     if (!mIsDismissing && age() >= 1.0f && !hud::Visible(Menu)) hud::SetVisible(Menu, true);
-    if (!mAdAsked && age() >= 2.0f) {
-        mAdAsked = true;
-        NullSdk::ShowInterstitial("123");
-    }
 }
 
 void UIPause::OnContinueBtnClick() {

@@ -20,5 +20,5 @@ protected:
     void Tick(float dt) override;
 
 private:
-    bool mIsDismissing = false, mAdAsked = false;
+    bool mIsDismissing = false;
 };

@@ -2,7 +2,7 @@
 #include "game/ui/screens/ui_rate.h"
 
 #include "engine/core/game_object.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/ui_manager.h"
 
 UIRate* UIRate::Open(eng::World& w, eng::GameObject* parent) {
@@ -17,7 +17,7 @@ UIRate* UIRate::Open(eng::World& w, eng::GameObject* parent) {
 }
 
 void UIRate::OnBtnRateClick() {
-    NullSdk::OpenRating({});
+    HubSdk::OpenRating([] {});
     OnBtnCloseClick();
 }
 

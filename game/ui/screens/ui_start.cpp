@@ -10,7 +10,7 @@
 #include "game/core/flow/game_flow.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/save/save_and_load.h"
-#include "game/platform/null_sdk.h"
+#include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/ui_dialog.h"
@@ -51,9 +51,9 @@ UIStart* UIStart::Open(eng::World& w, eng::GameObject* parent) {
 
     // When shown.
     hud::SetVisible(s->dialog, false);
-    hud::SetVisible(box, Field0On(NullSdk::GetState("400")));
-    NullSdk::ReportProgress("Stage_Page_Start");
-    hud::SetVisible(s->JingCai, Field0On(NullSdk::GetState("902")));
+    hud::SetVisible(box, Field0On(HubSdk::GetState("400")));
+    HubSdk::ReportProgress("Stage_Page_Start");
+    hud::SetVisible(s->JingCai, Field0On(HubSdk::GetState("902")));
     // When it starts: without a save the new-game button takes continue's place.
     if (!SaveAndLoad::HasFile()) {
         hud::SetVisible(s->BtnContinue, false);
@@ -79,7 +79,7 @@ void UIStart::Tick(float dt) {
     if (mReminder > 0 && (mReminder -= dt) <= 0) hud::SetVisible(dialog, false);
 }
 
-void UIStart::OnChange(bool ticked) { NullSdk::ReportProgress(ticked ? "Stage_Agreement_On" : "Stage_Agreement_Off"); }
+void UIStart::OnChange(bool ticked) { HubSdk::ReportProgress(ticked ? "Stage_Agreement_On" : "Stage_Agreement_Off"); }
 
 void UIStart::OnBtnContinueClick() {
     if (closing() || !Agreed()) return;
@@ -91,7 +91,7 @@ void UIStart::OnBtnNewGameClik() {
     if (closing() || !Agreed()) return;
     if (Screens::Find("dialog")) return;
     if (!SaveAndLoad::HasFile()) {
-        NullSdk::Analytics("guide", "start");
+        HubSdk::Analytics("guide", "start");
         Confirm();
         return;
     }
@@ -115,7 +115,7 @@ void UIStart::OnBtnMoreGamesClick() {
     if (NoviceGuide::IsFirst()) return;
     if (!eng::Prefs::HasKey("RedPoint")) eng::Prefs::SetInt("RedPoint", 1);
     hud::SetVisible(RedPoint, false);
-    NullSdk::Analytics("more", "games");
+    HubSdk::Analytics("more", "games");
 }
 
 // The special-offer screen is the shop's; the hub opens it when it exists.
