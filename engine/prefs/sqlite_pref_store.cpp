@@ -24,14 +24,18 @@ SqlitePrefStore::SqlitePrefStore(std::string dataDir) : mDir(std::move(dataDir))
     if (!Open()) {
         mFailing = true;
         mLastTry = std::chrono::steady_clock::now();
-        Notice(kNoticeNotSaving);
+        if (!mUnread) Notice(kNoticeNotSaving); // an unread save has told its own notice
     }
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (mFailing && !WriteHeld())
-        Log::Error("prefs: " + std::to_string(mHeld.size() + (mHeldDeleteAll ? 1 : 0)) +
-                   " changes could not be saved to " + mPath + " before quitting");
+    if (mFailing && !WriteHeld()) {
+        const std::string count = std::to_string(mHeld.size() + (mHeldDeleteAll ? 1 : 0));
+        if (mDetached || mUnread)
+            Log::Warning("prefs: " + count + " changes of this run were not saved; " + mPath + " is kept as it was");
+        else
+            Log::Error("prefs: " + count + " changes could not be saved to " + mPath + " before quitting");
+    }
     mCheckpointer.reset();
     if (mDb) sqlite3_wal_checkpoint_v2(mDb, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     CloseDb();
@@ -53,7 +57,7 @@ std::vector<std::string> SqlitePrefStore::Keys() const { return mCache.Keys(); }
 
 void SqlitePrefStore::DeleteKey(const std::string& key) {
     // Not in memory means not on disk either, unless the file could not even be read.
-    if (!mCache.HasKey(key) && (mDb || mLoadedReadOnly)) return;
+    if (!mCache.HasKey(key) && mRead) return;
     mCache.DeleteKey(key);
     if (mFailing) {
         mHeld.insert(key);

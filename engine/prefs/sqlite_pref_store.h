@@ -1,6 +1,7 @@
 // The preference store on SQLite: one table, WAL, every set committed before it returns.
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
 
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,9 +24,14 @@ class PrefCheckpointer;
 // Lives in DIR/prefs.db. Every value is also kept in memory, so a get is a map look-up
 // and the game keeps running on those values when the disk refuses writes.
 //
-// Start: a damaged or unreadable file is moved aside as prefs.db.damaged-<stamp> (with
-// its -wal and -shm), never deleted, and a fresh store is started. A file of a newer
-// format is left untouched and prefs-v<kFormatVersion>.db beside it is used instead.
+// Start: a damaged file is moved aside as prefs.db.damaged-<stamp> (with its -wal and
+// -shm), never deleted, and a fresh store is started. A file of a newer format is left
+// untouched and prefs-v<kFormatVersion>.db beside it is used instead. A store that SQLite
+// cannot open where it lies (full disk, read-only folder) is read into memory with its
+// log (PrefSnapshot) and the game runs on its values. A save that exists but cannot be
+// read at all (a folder that cannot be entered) is never written over: the run keeps its
+// changes in memory, and when the save can be read later it is left as it is (the run
+// began without it) unless it turns out to hold nothing.
 // Before the first write of a run the store is copied to backups/prefs-<stamp>.db.
 //
 // Writes: a failed write (read-only folder, full disk, I/O error) keeps the value in
@@ -75,19 +83,29 @@ public:
     static constexpr const char* kNoticeDamaged = "存档已损坏，已另存备份并开始新的游戏。";
     static constexpr const char* kNoticeNotSaving = "无法保存进度，请检查存储空间。";
     static constexpr const char* kNoticeNewer = "存档来自更新版本的游戏，已保留原存档并开始新的游戏。";
+    static constexpr const char* kNoticeUnread = "无法读取存档：原存档保持不变，本次进度暂不保存。";
+    static constexpr const char* kNoticeRestart = "存档现在可以读取了：本次进度不会写入原存档，重新启动游戏即可继续原来的进度。";
 
 private:
-    enum class probe { ok, damaged, newer, failed };
+    // How an attempt to open the store ended. unreadable: a save may be there but cannot
+    // be read; held_back: it can be read now, but the run began without it.
+    enum class probe { ok, damaged, newer, failed, unreadable, held_back };
 
     // sqlite_pref_store_open.cpp
     bool Open();
+    bool OpenOnce();
+    probe Inspect(const std::string& path, std::string& why);
     probe TryOpen(const std::string& path, std::string& why);
     probe CheckAndPrepare(const std::string& path, std::string& why);
-    int LoadRows(const std::string& path); // SQLITE_DONE when every row was read
-    void LoadReadOnly(const std::string& path);
-    bool MoveAside(const std::string& path, bool quiet);
+    probe CheckContents(sqlite3* db, std::string& why, bool& fresh, long long& version);
+    int LoadRows(sqlite3* db, const std::string& path); // SQLITE_DONE when every row was read
+    void ReadSnapshot(const std::string& path);
+    void Unread(const std::string& path, const std::string& why);
+    void HoldBack(const std::string& path, const std::string& why);
+    bool MoveAside(const std::string& path);
     void CloseDb();
     void Notice(const char* text);
+    void Report(Log::level lvl, std::string text);
 
     // sqlite_pref_store.cpp
     void Write(const std::string& key, PrefValue value);
@@ -110,7 +128,9 @@ private:
     std::unique_ptr<PrefCheckpointer> mCheckpointer;
     std::optional<std::string> mBackupTmp; // made at open, finished by the checkpoint thread
     bool mBackedUp = false;
-    bool mLoadedReadOnly = false; // values read from a file that cannot be opened for writing
+    bool mRead = false;     // the cache holds what the save held (opened, read into memory, or none there)
+    bool mUnread = false;   // a save may exist that could not be read: nothing is written over it
+    bool mDetached = false; // it became readable after the run began without it: this run saves nothing
 
     MemoryPrefStore mCache;
     std::unordered_set<std::string> mHeld; // keys changed in memory but not on disk
@@ -122,6 +142,12 @@ private:
     std::deque<std::string> mNotices;
     bool mToldDamaged = false;
     bool mToldNewer = false;
+    bool mToldUnread = false;
+
+    // What one attempt to open has to log; a line already logged since the store last
+    // opened is not logged again, so retries of the same failure stay silent.
+    std::vector<std::pair<Log::level, std::string>> mReport;
+    std::unordered_set<std::string> mReported;
 };
 
 } // namespace eng

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/pref_backups.h"
 #include "engine/prefs/pref_checkpointer.h"
+#include "engine/prefs/pref_snapshot.h"
 #include "engine/prefs/sqlite_pref_store.h"
 
 #include <cerrno>
@@ -65,45 +66,83 @@ std::string FallbackName() { return "prefs-v" + std::to_string(SqlitePrefStore::
 } // namespace
 
 bool SqlitePrefStore::Open() {
-    const bool quiet = mFailing; // a retry after a failed start logs only what changed
+    if (mDetached) return false;
+    mReport.clear();
+    const bool opened = OpenOnce();
+    for (const auto& [lvl, text] : mReport)
+        if (mReported.insert(text).second) Log::Write(lvl, text);
+    if (opened) mReported.clear();
+    return opened;
+}
+
+void SqlitePrefStore::Report(Log::level lvl, std::string text) { mReport.emplace_back(lvl, std::move(text)); }
+
+bool SqlitePrefStore::OpenOnce() {
     std::string path = mDir + "/prefs.db";
     for (int attempt = 0; attempt < 4; ++attempt) {
         std::string why;
-        probe result = TryOpen(path, why);
+        probe result = Inspect(path, why);
+        if (result == probe::ok) result = TryOpen(path, why);
         if (result == probe::ok) {
             mPath = path;
+            mRead = true;
+            mUnread = false;
             mCheckpointer = std::make_unique<PrefCheckpointer>(mPath, std::exchange(mBackupTmp, std::nullopt));
             return true;
         }
         if (result == probe::newer && path != mDir + "/" + FallbackName()) {
             std::string fallback = mDir + "/" + FallbackName();
             if (!mToldNewer) {
-                Log::Warning("prefs: " + path + " was written by a newer version of the game (" + why +
-                             ", this build writes format " + std::to_string(kFormatVersion) +
-                             "); leaving it untouched and using " + fallback);
+                Report(Log::level::warning, "prefs: " + path + " was written by a newer version of the game (" + why +
+                                                ", this build writes format " + std::to_string(kFormatVersion) +
+                                                "); leaving it untouched and using " + fallback);
                 Notice(kNoticeNewer);
                 mToldNewer = true;
             }
             path = fallback;
             continue;
         }
+        mPath = path;
         if (result == probe::damaged) {
-            if (!quiet) Log::Warning("prefs: " + path + " is damaged or unreadable (" + why + ")");
-            if (!MoveAside(path, quiet)) break;
+            Report(Log::level::warning, "prefs: " + path + " is damaged or unreadable (" + why + ")");
+            if (!MoveAside(path)) return false;
             if (!mToldDamaged) {
                 Notice(kNoticeDamaged);
                 mToldDamaged = true;
             }
             continue;
         }
-        if (!quiet)
-            Log::Error("prefs: cannot open " + path + " (" + why + "); running on values in memory and trying again");
-        mPath = path;
-        if (!mLoadedReadOnly) LoadReadOnly(path);
+        if (result == probe::held_back) {
+            HoldBack(path, why);
+            return false;
+        }
+        if (result == probe::unreadable) {
+            if (mRead)
+                Report(Log::level::error, "prefs: cannot read " + path + " (" + why +
+                                              "); keeping changes in memory and trying again");
+            else
+                Unread(path, why);
+            return false;
+        }
+        Report(Log::level::error,
+               "prefs: cannot open " + path + " (" + why + "); running on values in memory and trying again");
+        if (!mRead) ReadSnapshot(path);
         return false;
     }
     mPath = path;
     return false;
+}
+
+SqlitePrefStore::probe SqlitePrefStore::Inspect(const std::string& path, std::string& why) {
+    (void)path;
+    // Without search permission on the folder nothing in it can even be looked at: a save
+    // may well be there.
+    if (::access(mDir.c_str(), X_OK) != 0) {
+        const int err = errno;
+        why = "cannot enter the folder " + mDir + ": " + std::strerror(err);
+        return err == EACCES || err == EPERM ? probe::unreadable : probe::failed;
+    }
+    return probe::ok;
 }
 
 SqlitePrefStore::probe SqlitePrefStore::TryOpen(const std::string& path, std::string& why) {
@@ -131,6 +170,51 @@ SqlitePrefStore::probe SqlitePrefStore::TryOpen(const std::string& path, std::st
     return result;
 }
 
+SqlitePrefStore::probe SqlitePrefStore::CheckContents(sqlite3* db, std::string& why, bool& fresh, long long& version) {
+    auto fail = [&](int rc) {
+        why = std::string(sqlite3_errmsg(db)) + ", code " + std::to_string(rc);
+        return IsDamage(rc) ? probe::damaged : probe::failed;
+    };
+    std::string text;
+    int rc = QueryText(db, "PRAGMA user_version", text);
+    if (rc != SQLITE_OK) return fail(rc);
+    version = std::atoll(text.c_str());
+    if (version > kFormatVersion) {
+        why = "format " + text;
+        return probe::newer;
+    }
+    rc = QueryText(db, "PRAGMA quick_check", text);
+    if (rc != SQLITE_OK) return fail(rc);
+    if (text != "ok") {
+        why = "quick_check: " + text;
+        return probe::damaged;
+    }
+    std::string tables;
+    rc = QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", tables);
+    if (rc != SQLITE_OK) return fail(rc);
+    fresh = tables == "0";
+    if (!fresh) {
+        std::string columns;
+        rc = QueryText(db, "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
+                       columns);
+        if (rc != SQLITE_OK) return fail(rc);
+        if (columns != "key,value") {
+            why = "no prefs table of the expected layout";
+            return probe::damaged;
+        }
+    }
+    if (mUnread && !fresh) {
+        // The run began without this save: only an empty one may take its changes.
+        rc = QueryText(db, "SELECT count(*) FROM prefs", text);
+        if (rc != SQLITE_OK) return fail(rc);
+        if (text != "0") {
+            why = text + " values";
+            return probe::held_back;
+        }
+    }
+    return probe::ok;
+}
+
 SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path, std::string& why) {
     // Until the file is known good, closing must not checkpoint a log into it.
     sqlite3_db_config(mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -140,34 +224,11 @@ SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path,
         return IsDamage(rc) ? probe::damaged : probe::failed;
     };
 
+    bool fresh = false;
+    long long version = 0;
+    if (probe checked = CheckContents(mDb, why, fresh, version); checked != probe::ok) return checked;
     std::string text;
-    int rc = QueryText(mDb, "PRAGMA user_version", text);
-    if (rc != SQLITE_OK) return fail(rc);
-    const long long version = std::atoll(text.c_str());
-    if (version > kFormatVersion) {
-        why = "format " + text;
-        return probe::newer;
-    }
-    rc = QueryText(mDb, "PRAGMA quick_check", text);
-    if (rc != SQLITE_OK) return fail(rc);
-    if (text != "ok") {
-        why = "quick_check: " + text;
-        return probe::damaged;
-    }
-    std::string tables;
-    rc = QueryText(mDb, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", tables);
-    if (rc != SQLITE_OK) return fail(rc);
-    const bool fresh = tables == "0";
-    if (!fresh) {
-        std::string columns;
-        rc = QueryText(mDb, "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
-                       columns);
-        if (rc != SQLITE_OK) return fail(rc);
-        if (columns != "key,value") {
-            why = "no prefs table of the expected layout";
-            return probe::damaged;
-        }
-    }
+    int rc = SQLITE_OK;
 
     // The copy is taken before this run's first write, so a bad run can be undone by hand.
     if (!fresh && !mBackedUp) {
@@ -175,8 +236,8 @@ SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path,
         mBackupTmp = PrefBackups::Copy(mDb, mDir + "/backups", error);
         if (mBackupTmp)
             mBackedUp = true;
-        else if (!mFailing)
-            Log::Warning("prefs: no backup this run: " + error);
+        else
+            Report(Log::level::warning, "prefs: no backup this run: " + error);
     }
 
     rc = QueryText(mDb, "PRAGMA journal_mode=WAL", text);
@@ -205,7 +266,7 @@ SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path,
     mDefaultMaxPages = std::atoll(text.c_str());
 
     // Keys changed in memory while the disk was refusing writes keep their memory values.
-    rc = LoadRows(path);
+    rc = LoadRows(mDb, path);
     if (rc != SQLITE_DONE) return fail(rc);
 
     struct Statement {
@@ -228,9 +289,9 @@ SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path,
     return probe::ok;
 }
 
-int SqlitePrefStore::LoadRows(const std::string& path) {
+int SqlitePrefStore::LoadRows(sqlite3* db, const std::string& path) {
     sqlite3_stmt* select = nullptr;
-    int rc = sqlite3_prepare_v2(mDb, "SELECT key, value FROM prefs", -1, &select, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         const void* keyBytes = sqlite3_column_blob(select, 0);
         std::size_t keySize = static_cast<std::size_t>(sqlite3_column_bytes(select, 0));
@@ -244,8 +305,8 @@ int SqlitePrefStore::LoadRows(const std::string& path) {
         case SQLITE_INTEGER: {
             sqlite3_int64 i = sqlite3_column_int64(select, 1);
             if (i < INT_MIN || i > INT_MAX) {
-                Log::Warning("prefs: " + path + ": \"" + key + "\" holds " + std::to_string(i) +
-                             ", out of range for an int; ignored");
+                Report(Log::level::warning, "prefs: " + path + ": \"" + key + "\" holds " + std::to_string(i) +
+                                                ", out of range for an int; ignored");
                 rc = SQLITE_OK;
                 continue;
             }
@@ -268,16 +329,15 @@ int SqlitePrefStore::LoadRows(const std::string& path) {
     return rc;
 }
 
-bool SqlitePrefStore::MoveAside(const std::string& path, bool quiet) {
+bool SqlitePrefStore::MoveAside(const std::string& path) {
     std::error_code ec;
     std::string base = path + ".damaged-" + PrefBackups::Stamp();
     std::string target = base;
     for (int n = 2; fs::exists(target, ec) && n < 100; ++n) target = base + "_" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
-        if (!quiet)
-            Log::Error("prefs: cannot move " + path + " aside (" + ec.message() +
-                       "); nothing deleted, running on values in memory");
+        Report(Log::level::error, "prefs: cannot move " + path + " aside (" + ec.message() +
+                                      "); nothing deleted, running on values in memory");
         return false;
     }
     // The log and its index go with it: a stale log left here would be replayed into the fresh store.
@@ -285,47 +345,77 @@ bool SqlitePrefStore::MoveAside(const std::string& path, bool quiet) {
         if (!fs::exists(path + suffix, ec)) continue;
         fs::rename(path + suffix, target + suffix, ec);
         if (ec) {
-            Log::Error("prefs: cannot move " + path + suffix + " aside (" + ec.message() +
-                       "); nothing deleted, running on values in memory");
+            Report(Log::level::error, "prefs: cannot move " + path + suffix + " aside (" + ec.message() +
+                                          "); nothing deleted, running on values in memory");
             return false;
         }
     }
-    Log::Warning("prefs: moved the damaged store to " + target + "; starting a fresh store at " + path);
+    Report(Log::level::warning, "prefs: moved the damaged store to " + target + "; starting a fresh store at " + path);
     return true;
 }
 
-void SqlitePrefStore::LoadReadOnly(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    // A plain read-only open needs to create -shm; in a read-only folder with no log
-    // left over, the file alone is the whole store and can be read as immutable.
-    std::string uri = "file:";
-    for (char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
-            uri += hex;
-        } else {
-            uri += c;
-        }
+void SqlitePrefStore::ReadSnapshot(const std::string& path) {
+    std::string image;
+    std::string why;
+    switch (PrefSnapshot::Read(path, false, image, why)) {
+    case PrefSnapshot::result::missing:
+        mRead = true; // nothing was saved yet: there is nothing to keep safe
+        return;
+    case PrefSnapshot::result::no_access:
+    case PrefSnapshot::result::error:
+        Unread(path, why);
+        return;
+    case PrefSnapshot::result::damaged:
+        Report(Log::level::warning, "prefs: " + path + " is damaged (" + why + "); left where it is");
+        return;
+    case PrefSnapshot::result::ok: break;
     }
-    std::vector<std::string> tries = {uri + "?mode=ro"};
-    if (!fs::exists(path + "-wal", ec)) tries.push_back(uri + "?immutable=1");
-    int rc = SQLITE_ERROR;
-    for (const std::string& target : tries) {
-        sqlite3* db = nullptr;
-        rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-        std::swap(db, mDb);
-        if (rc == SQLITE_OK) rc = LoadRows(path);
-        std::swap(db, mDb);
-        sqlite3_close(db);
-        if (rc == SQLITE_DONE) break;
+    sqlite3* db = PrefSnapshot::Open(image, why);
+    if (!db) {
+        Unread(path, why);
+        return;
     }
-    mLoadedReadOnly = rc == SQLITE_DONE;
-    if (mLoadedReadOnly)
-        Log::Warning("prefs: read " + std::to_string(mCache.Size()) + " values from " + path + " without writing");
-    else
-        Log::Warning("prefs: cannot read " + path + " either (" + sqlite3_errstr(rc) + "); starting on empty values");
+    bool fresh = false;
+    long long version = 0;
+    probe checked = CheckContents(db, why, fresh, version);
+    int rc = SQLITE_DONE;
+    if (checked == probe::ok && !fresh) rc = LoadRows(db, path);
+    sqlite3_close(db);
+    if (checked == probe::held_back) {
+        HoldBack(path, why);
+    } else if (checked == probe::damaged) {
+        Report(Log::level::warning, "prefs: " + path + " is damaged (" + why + "); left where it is");
+    } else if (checked == probe::newer) {
+        Report(Log::level::warning, "prefs: " + path + " was written by a newer version of the game (" + why +
+                                        "); not read, left untouched");
+        mRead = true; // changes go beside it once writing works, never into it
+    } else if (checked != probe::ok || rc != SQLITE_DONE) {
+        Unread(path, why.empty() ? std::string(sqlite3_errstr(rc)) : why);
+    } else {
+        mRead = true;
+        mUnread = false;
+        Report(Log::level::warning,
+               "prefs: read " + std::to_string(mCache.Size()) + " values from " + path + " without writing");
+    }
+}
+
+void SqlitePrefStore::Unread(const std::string& path, const std::string& why) {
+    mUnread = true;
+    Report(Log::level::error, "prefs: cannot read " + path + " (" + why +
+                                  "); nothing is written over it until it can be read, running on values in memory");
+    if (!mToldUnread) {
+        Notice(kNoticeUnread);
+        mToldUnread = true;
+    }
+}
+
+void SqlitePrefStore::HoldBack(const std::string& path, const std::string& why) {
+    mDetached = true;
+    mUnread = false;
+    Report(Log::level::warning, "prefs: " + path + " can be read now (" + why +
+                                    "), but this run began without it; nothing of this run is written over it "
+                                    "(restart the game to continue that save)");
+    Notice(kNoticeRestart);
 }
 
 void SqlitePrefStore::CloseDb() {
