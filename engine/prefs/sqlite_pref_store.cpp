@@ -24,7 +24,7 @@ SqlitePrefStore::SqlitePrefStore(std::string dataDir) : mDir(std::move(dataDir))
     if (!Open()) {
         mFailing = true;
         mLastTry = std::chrono::steady_clock::now();
-        if (!mUnread) Notice(kNoticeNotSaving); // an unread save has told its own notice
+        if (!mUnread) Notice(mFailNotice); // an unread save has told its own notice
     }
 }
 
@@ -196,7 +196,7 @@ void SqlitePrefStore::WriteFailed(int rc, const std::string& what) {
     Log::Error("prefs: cannot write " + mPath + " while " + what + " (" + sqlite3_errstr(rc) + ", code " +
                std::to_string(rc) + ": " + sqlite3_errmsg(mDb) +
                "); keeping changes in memory and trying again");
-    Notice(kNoticeNotSaving);
+    Notice(NoticeFor(sqlite3_extended_errcode(mDb), sqlite3_system_errno(mDb)));
 }
 
 } // namespace eng

@@ -83,13 +83,17 @@ public:
     static constexpr const char* kNoticeDamaged = "存档已损坏，已另存备份并开始新的游戏。";
     static constexpr const char* kNoticeNotSaving = "无法保存进度，请检查存储空间。";
     static constexpr const char* kNoticeNewer = "存档来自更新版本的游戏，已保留原存档并开始新的游戏。";
+    static constexpr const char* kNoticeReadOnly = "存档文件夹不可写入，暂时无法保存进度。";
+    static constexpr const char* kNoticeBlocked = "存档的位置被文件夹或失效的链接占用，暂时无法保存进度。";
+    static constexpr const char* kNoticeNoAccess = "没有读取存档的权限：原存档保持不变，本次进度暂不保存。";
     static constexpr const char* kNoticeUnread = "无法读取存档：原存档保持不变，本次进度暂不保存。";
     static constexpr const char* kNoticeRestart = "存档现在可以读取了：本次进度不会写入原存档，重新启动游戏即可继续原来的进度。";
 
 private:
     // How an attempt to open the store ended. unreadable: a save may be there but cannot
-    // be read; held_back: it can be read now, but the run began without it.
-    enum class probe { ok, damaged, newer, failed, unreadable, held_back };
+    // be read; blocked: a folder, a link to nothing or the like stands where a file of the
+    // store should be; held_back: the save can be read now, but the run began without it.
+    enum class probe { ok, damaged, newer, failed, unreadable, blocked, held_back };
 
     // sqlite_pref_store_open.cpp
     bool Open();
@@ -105,6 +109,7 @@ private:
     bool MoveAside(const std::string& path);
     void CloseDb();
     void Notice(const char* text);
+    static const char* NoticeFor(int rc, int sysErrno); // the player's notice for a failed open or write
     void Report(Log::level lvl, std::string text);
 
     // sqlite_pref_store.cpp
@@ -143,6 +148,10 @@ private:
     bool mToldDamaged = false;
     bool mToldNewer = false;
     bool mToldUnread = false;
+    const char* mFailNotice = kNoticeNotSaving; // why the last open failed, for the player
+    int mFailRc = 0;                            // SQLite's code and errno of that failure
+    int mFailErrno = 0;
+    bool mIgnoreLog = false; // the -wal is not a file: the store file alone is the save
 
     // What one attempt to open has to log; a line already logged since the store last
     // opened is not logged again, so retries of the same failure stay silent.

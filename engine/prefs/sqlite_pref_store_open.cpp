@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
@@ -50,15 +51,78 @@ bool IsDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// The format version in a database file's header (user_version, big-endian at byte 60),
-// or -1 when the file is not a readable SQLite file.
-long long HeaderVersion(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char header[100];
-    if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return -1;
+std::uint32_t Be(const unsigned char* p, int bytes) {
     std::uint32_t v = 0;
-    for (int i = 60; i < 64; ++i) v = (v << 8) | static_cast<unsigned char>(header[i]);
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
     return v;
+}
+
+// What the first 100 bytes of a store file say. Only a header that SQLite itself could
+// have written counts as a store; then version is its format (user_version, byte 60).
+struct Header {
+    bool plausible = false;
+    long long version = 0;
+    std::string why; // what is wrong with an implausible one
+};
+
+Header ReadHeader(const std::string& path, long long size) {
+    Header h;
+    std::ifstream in(path, std::ios::binary);
+    unsigned char b[100];
+    if (size < 100 || !in.read(reinterpret_cast<char*>(b), sizeof b)) {
+        h.why = "only " + std::to_string(size) + " bytes, too short for a store";
+        return h;
+    }
+    if (std::memcmp(b, "SQLite format 3", 16) != 0) {
+        h.why = "not a store file";
+        return h;
+    }
+    std::uint32_t pageSize = Be(b + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    const std::uint32_t schemaFormat = Be(b + 44, 4);
+    const std::uint32_t encoding = Be(b + 56, 4);
+    const bool pageOk = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    if (!pageOk) h.why = "page size " + std::to_string(pageSize);
+    else if (b[18] < 1 || b[18] > 2 || b[19] < 1 || b[19] > 2) h.why = "file format bytes " + std::to_string(b[18]) + "," + std::to_string(b[19]);
+    else if (b[21] != 64 || b[22] != 32 || b[23] != 32) h.why = "payload fractions " + std::to_string(b[21]) + "," + std::to_string(b[22]) + "," + std::to_string(b[23]);
+    else if (schemaFormat > 4) h.why = "schema format " + std::to_string(schemaFormat);
+    else if (encoding > 3) h.why = "text encoding " + std::to_string(encoding);
+    else if (size % pageSize != 0) h.why = std::to_string(size) + " bytes, not a whole number of " + std::to_string(pageSize) + "-byte pages";
+    if (!h.why.empty()) {
+        h.why = "its header is not a store's: " + h.why;
+        return h;
+    }
+    h.plausible = true;
+    h.version = Be(b + 60, 4);
+    return h;
+}
+
+// Why PATH cannot serve as a file of the store (a folder, a link to nothing, a pipe...),
+// or empty when it is a regular file or absent. TARGET gets the file's own status; when
+// PATH cannot even be looked at, EXISTS stays false and ERR says why.
+std::string NotAFile(const std::string& path, struct stat& target, bool& exists, int& err) {
+    struct stat st{};
+    exists = false;
+    err = 0;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return "";
+        err = errno;
+        return std::strerror(err);
+    }
+    exists = true;
+    target = st;
+    if (S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        const std::string to = fs::read_symlink(path, ec).string();
+        if (::stat(path.c_str(), &target) != 0)
+            return "a link to " + to + (errno == ENOENT ? ", which does not exist" : ", which cannot be reached: " + std::string(std::strerror(errno)));
+        if (S_ISDIR(target.st_mode)) return "a link to the folder " + to;
+        if (!S_ISREG(target.st_mode)) return "a link to " + to + ", which is not a regular file";
+        return "";
+    }
+    if (S_ISDIR(st.st_mode)) return "a folder, not a file";
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    return "";
 }
 
 std::string FallbackName() { return "prefs-v" + std::to_string(SqlitePrefStore::kFormatVersion) + ".db"; }
@@ -81,6 +145,8 @@ bool SqlitePrefStore::OpenOnce() {
     std::string path = mDir + "/prefs.db";
     for (int attempt = 0; attempt < 4; ++attempt) {
         std::string why;
+        mFailRc = SQLITE_OK;
+        mFailErrno = 0;
         probe result = Inspect(path, why);
         if (result == probe::ok) result = TryOpen(path, why);
         if (result == probe::ok) {
@@ -104,8 +170,11 @@ bool SqlitePrefStore::OpenOnce() {
         }
         mPath = path;
         if (result == probe::damaged) {
-            Report(Log::level::warning, "prefs: " + path + " is damaged or unreadable (" + why + ")");
-            if (!MoveAside(path)) return false;
+            Report(Log::level::warning, "prefs: " + path + " is damaged (" + why + ")");
+            if (!MoveAside(path)) {
+                mFailNotice = NoticeFor(SQLITE_CANTOPEN, mFailErrno);
+                return false;
+            }
             if (!mToldDamaged) {
                 Notice(kNoticeDamaged);
                 mToldDamaged = true;
@@ -117,6 +186,7 @@ bool SqlitePrefStore::OpenOnce() {
             return false;
         }
         if (result == probe::unreadable) {
+            mFailNotice = mFailErrno == EACCES || mFailErrno == EPERM ? kNoticeNoAccess : kNoticeUnread;
             if (mRead)
                 Report(Log::level::error, "prefs: cannot read " + path + " (" + why +
                                               "); keeping changes in memory and trying again");
@@ -124,6 +194,22 @@ bool SqlitePrefStore::OpenOnce() {
                 Unread(path, why);
             return false;
         }
+        if (result == probe::blocked) {
+            // Nothing can be saved here until the thing in the way is removed; what the
+            // store file holds (when it is one) is still read.
+            mFailNotice = kNoticeBlocked;
+            Report(Log::level::error, "prefs: cannot save to " + path + ": " + why +
+                                          "; running on values in memory until that is put right");
+            if (!mRead) {
+                struct stat st{};
+                bool exists = false;
+                int err = 0;
+                if (NotAFile(path, st, exists, err).empty() && exists) ReadSnapshot(path);
+                else mRead = true; // no store file: nothing was saved there
+            }
+            return false;
+        }
+        mFailNotice = NoticeFor(mFailRc, mFailErrno);
         Report(Log::level::error,
                "prefs: cannot open " + path + " (" + why + "); running on values in memory and trying again");
         if (!mRead) ReadSnapshot(path);
@@ -134,39 +220,84 @@ bool SqlitePrefStore::OpenOnce() {
 }
 
 SqlitePrefStore::probe SqlitePrefStore::Inspect(const std::string& path, std::string& why) {
-    (void)path;
+    mIgnoreLog = false;
     // Without search permission on the folder nothing in it can even be looked at: a save
     // may well be there.
     if (::access(mDir.c_str(), X_OK) != 0) {
         const int err = errno;
         why = "cannot enter the folder " + mDir + ": " + std::strerror(err);
+        mFailErrno = err;
         return err == EACCES || err == EPERM ? probe::unreadable : probe::failed;
+    }
+    struct stat st{};
+    bool exists = false;
+    int err = 0;
+    if (std::string wrong = NotAFile(path, st, exists, err); !wrong.empty()) {
+        if (!exists) {
+            why = "cannot look at it: " + wrong;
+            mFailErrno = err;
+            return probe::unreadable;
+        }
+        why = path + " is " + wrong;
+        mIgnoreLog = true;
+        return probe::blocked;
+    }
+    const bool hasLog = [&] {
+        struct stat logSt{};
+        return ::lstat((path + "-wal").c_str(), &logSt) == 0;
+    }();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        struct stat side{};
+        bool sideExists = false;
+        if (std::string wrong = NotAFile(path + suffix, side, sideExists, err); !wrong.empty() && sideExists) {
+            why = path + suffix + " is " + wrong;
+            mIgnoreLog = std::string(suffix) == "-wal";
+            return probe::blocked;
+        }
+    }
+    if (exists && ::access(path.c_str(), R_OK) != 0) {
+        mFailErrno = errno;
+        why = "no permission to read it (" + std::string(std::strerror(errno)) + ")";
+        return probe::unreadable;
+    }
+    if (hasLog && ::access((path + "-wal").c_str(), R_OK) != 0) {
+        mFailErrno = errno;
+        why = "no permission to read its log " + path + "-wal (" + std::strerror(errno) + ")";
+        return probe::unreadable;
+    }
+    // An empty file is a store not yet written (its first pages may still be in the log).
+    if (!exists || st.st_size == 0) return probe::ok;
+    const Header header = ReadHeader(path, static_cast<long long>(st.st_size));
+    if (!header.plausible) {
+        why = header.why;
+        return probe::damaged;
+    }
+    // A newer store with no log beside it is judged from its header alone, so that not
+    // even an empty -wal or -shm file appears next to it.
+    if (header.version > kFormatVersion && !hasLog) {
+        why = "format " + std::to_string(header.version);
+        return probe::newer;
     }
     return probe::ok;
 }
 
 SqlitePrefStore::probe SqlitePrefStore::TryOpen(const std::string& path, std::string& why) {
-    std::error_code ec;
-    if (fs::exists(path, ec) && ::access(path.c_str(), R_OK) != 0) {
-        why = std::string("cannot read it: ") + std::strerror(errno);
-        return probe::damaged;
-    }
-    // A newer store with no log beside it is judged from its header alone, so that not
-    // even an empty -wal or -shm file appears next to it.
-    if (long long version = HeaderVersion(path); version > kFormatVersion && !fs::exists(path + "-wal", ec)) {
-        why = "format " + std::to_string(version);
-        return probe::newer;
-    }
     int rc = sqlite3_open_v2(path.c_str(), &mDb,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
                              nullptr);
     if (rc != SQLITE_OK) {
         why = mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc);
+        mFailRc = mDb ? sqlite3_extended_errcode(mDb) : rc;
+        mFailErrno = mDb ? sqlite3_system_errno(mDb) : 0;
         CloseDb();
         return IsDamage(rc) ? probe::damaged : probe::failed;
     }
     probe result = CheckAndPrepare(path, why);
-    if (result != probe::ok) CloseDb();
+    if (result != probe::ok) {
+        mFailRc = sqlite3_extended_errcode(mDb);
+        mFailErrno = sqlite3_system_errno(mDb);
+        CloseDb();
+    }
     return result;
 }
 
@@ -336,6 +467,7 @@ bool SqlitePrefStore::MoveAside(const std::string& path) {
     for (int n = 2; fs::exists(target, ec) && n < 100; ++n) target = base + "_" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
+        mFailErrno = ec.value();
         Report(Log::level::error, "prefs: cannot move " + path + " aside (" + ec.message() +
                                       "); nothing deleted, running on values in memory");
         return false;
@@ -345,6 +477,7 @@ bool SqlitePrefStore::MoveAside(const std::string& path) {
         if (!fs::exists(path + suffix, ec)) continue;
         fs::rename(path + suffix, target + suffix, ec);
         if (ec) {
+            mFailErrno = ec.value();
             Report(Log::level::error, "prefs: cannot move " + path + suffix + " aside (" + ec.message() +
                                           "); nothing deleted, running on values in memory");
             return false;
@@ -357,12 +490,16 @@ bool SqlitePrefStore::MoveAside(const std::string& path) {
 void SqlitePrefStore::ReadSnapshot(const std::string& path) {
     std::string image;
     std::string why;
-    switch (PrefSnapshot::Read(path, false, image, why)) {
+    switch (PrefSnapshot::Read(path, mIgnoreLog, image, why)) {
     case PrefSnapshot::result::missing:
         mRead = true; // nothing was saved yet: there is nothing to keep safe
         return;
     case PrefSnapshot::result::no_access:
+        mFailNotice = kNoticeNoAccess;
+        Unread(path, why);
+        return;
     case PrefSnapshot::result::error:
+        mFailNotice = kNoticeUnread;
         Unread(path, why);
         return;
     case PrefSnapshot::result::damaged:
@@ -394,8 +531,9 @@ void SqlitePrefStore::ReadSnapshot(const std::string& path) {
     } else {
         mRead = true;
         mUnread = false;
-        Report(Log::level::warning,
-               "prefs: read " + std::to_string(mCache.Size()) + " values from " + path + " without writing");
+        if (!fresh)
+            Report(Log::level::warning,
+                   "prefs: read " + std::to_string(mCache.Size()) + " values from " + path + " without writing");
     }
 }
 
@@ -404,7 +542,7 @@ void SqlitePrefStore::Unread(const std::string& path, const std::string& why) {
     Report(Log::level::error, "prefs: cannot read " + path + " (" + why +
                                   "); nothing is written over it until it can be read, running on values in memory");
     if (!mToldUnread) {
-        Notice(kNoticeUnread);
+        Notice(mFailNotice == kNoticeNoAccess ? kNoticeNoAccess : kNoticeUnread);
         mToldUnread = true;
     }
 }
@@ -428,5 +566,14 @@ void SqlitePrefStore::CloseDb() {
 }
 
 void SqlitePrefStore::Notice(const char* text) { mNotices.emplace_back(text); }
+
+const char* SqlitePrefStore::NoticeFor(int rc, int sysErrno) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || sysErrno == ENOSPC || sysErrno == EDQUOT) return kNoticeNotSaving;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || sysErrno == EACCES || sysErrno == EPERM ||
+        sysErrno == EROFS)
+        return kNoticeReadOnly;
+    return kNoticeNotSaving;
+}
 
 } // namespace eng

@@ -235,7 +235,7 @@ TEST_F(SqlitePrefStoreFaults, AFolderThatCannotBeEnteredIsNeverWrittenOverByTheN
         auto store = std::make_unique<SqlitePrefStore>(mDir.Path());
         EXPECT_FALSE(store->HasKey("xp")) << "nothing could be read";
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeUnread});
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNoAccess});
         PlayAFewTicks(*store); // a new game: the hook alone
         store->Flush();
         EXPECT_EQ(store->GetString("bag"), kHookOnly);
@@ -272,6 +272,137 @@ TEST_F(SqlitePrefStoreFaults, AFolderThatCannotBeEnteredAndHoldsNoSaveTakesTheRu
         EXPECT_EQ(again.GetString("bag"), kHookOnly);
         EXPECT_EQ(again.GetInt("time"), 1);
     });
+}
+
+// Lines logged at warning or error while alive.
+class Problems {
+public:
+    Problems() {
+        mId = eng::Log::AddListener([this](eng::Log::level lvl, const std::string& line) {
+            if (lvl != eng::Log::level::info) mLines.push_back(line);
+        });
+    }
+    ~Problems() { eng::Log::RemoveListener(mId); }
+    Problems(const Problems&) = delete;
+    Problems& operator=(const Problems&) = delete;
+    const std::vector<std::string>& Lines() const { return mLines; }
+    bool Has(const std::string& part) const {
+        for (const auto& l : mLines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    int mId = 0;
+    std::vector<std::string> mLines;
+};
+
+TEST_F(SqlitePrefStoreFaults, SomethingInTheWayOfAStoreFileIsNamedOnceAndTheSaveStillRead) {
+    struct Case {
+        const char* name;
+        const char* file;       // which file of the store is taken
+        bool link;              // a link to nothing, else a folder
+        const char* said;       // what the log says about it
+        bool saveThere;         // the store file itself is fine
+    };
+    const Case cases[] = {
+        {"prefs.db is a folder", "prefs.db", false, "prefs.db is a folder, not a file", false},
+        {"prefs.db links to nothing", "prefs.db", true, "which does not exist", false},
+        {"the -wal is a folder", "prefs.db-wal", false, "prefs.db-wal is a folder, not a file", true},
+        {"the -wal links to nothing", "prefs.db-wal", true, "which does not exist", true},
+        {"the -shm is a folder", "prefs.db-shm", false, "prefs.db-shm is a folder, not a file", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.saveThere) MakeSave(dir.Path());
+        const std::string taken = dir / c.file;
+        if (c.link) fs::create_symlink(dir / "gone/nowhere", taken);
+        else fs::create_directory(taken);
+
+        Problems problems;
+        auto store = std::make_unique<SqlitePrefStore>(dir.Path());
+        EXPECT_FALSE(store->IsSaving());
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeBlocked});
+        EXPECT_TRUE(problems.Has(c.said)) << (problems.Lines().empty() ? "nothing logged" : problems.Lines()[0]);
+        if (c.saveThere) ExpectSave(*store, 5000, 42);
+        else EXPECT_TRUE(store->Keys().empty());
+        const std::size_t atStart = problems.Lines().size();
+        for (int retry = 0; retry < 5; ++retry) {
+            PlayAFewTicks(*store);
+            store->Flush(); // each one tries to open the store again
+        }
+        EXPECT_EQ(problems.Lines().size(), atStart) << "retries repeat: " << problems.Lines().back();
+        EXPECT_TRUE(Notices(*store).empty());
+
+        if (c.link) fs::remove(taken);
+        else fs::remove_all(taken);
+        store->Flush();
+        EXPECT_TRUE(store->IsSaving());
+        store.reset();
+        SqlitePrefStore again(dir.Path());
+        if (c.saveThere) ExpectSave(again, 5005, 37);
+        else EXPECT_EQ(again.GetInt("time"), 5);
+    }
+}
+
+// Writes 100 header bytes over the start of a store file.
+void SetHeaderBytes(const std::string& db, std::size_t at, std::initializer_list<unsigned char> bytes) {
+    std::fstream f(db, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(at));
+    for (unsigned char b : bytes) f.put(static_cast<char>(b));
+}
+
+TEST_F(SqlitePrefStoreFaults, AHeaderNoStoreCouldHaveIsDamagedNotFromANewerVersion) {
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::initializer_list<unsigned char> bytes;
+    };
+    const Case cases[] = {
+        {"page size 3", 16, {0x00, 0x03}},
+        {"file format byte 9", 18, {9}},
+        {"payload fractions", 21, {0, 0, 0}},
+        {"text encoding 77", 56, {0, 0, 0, 77}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MakeSave(dir.Path());
+        SetHeaderBytes(dir / "prefs.db", 60, {0x5a, 0x5a, 0x5a, 0x5a}); // a "format" far ahead of this build
+        SetHeaderBytes(dir / "prefs.db", c.at, c.bytes);
+        const std::string bytes = prefs_test::ReadFile(dir / "prefs.db");
+        {
+            SqlitePrefStore store(dir.Path());
+            EXPECT_EQ(Notices(store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+            EXPECT_EQ(store.Path(), dir / "prefs.db");
+            EXPECT_TRUE(store.IsSaving());
+        }
+        EXPECT_FALSE(fs::exists(dir / "prefs-v1.db"));
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(dir.Path()))
+            if (e.path().filename().string().starts_with("prefs.db.damaged-"))
+                kept += prefs_test::ReadFile(e.path().string()) == bytes;
+        EXPECT_EQ(kept, 1);
+    }
+}
+
+TEST_F(SqlitePrefStoreFaults, AZeroLengthStoreIsAFreshOneAndSaysNothing) {
+    for (const bool emptyLog : {false, true}) {
+        SCOPED_TRACE(emptyLog ? "with an empty -wal" : "alone");
+        TempDir dir;
+        prefs_test::WriteFile(dir / "prefs.db", "");
+        if (emptyLog) prefs_test::WriteFile(dir / "prefs.db-wal", "");
+        Problems problems;
+        {
+            SqlitePrefStore store(dir.Path());
+            EXPECT_TRUE(store.IsSaving());
+            EXPECT_TRUE(Notices(store).empty());
+            store.SetInt("hp", 9);
+        }
+        EXPECT_TRUE(problems.Lines().empty()) << problems.Lines()[0];
+        EXPECT_EQ(SqlitePrefStore(dir.Path()).GetInt("hp"), 9);
+    }
 }
 
 } // namespace

@@ -185,14 +185,30 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileIsMovedAsideNeverDeletedAndTheStoreStart
     }
 }
 
-TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAside) {
+TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsNeitherDamagedNorMovedNorWrittenOver) {
     RunAsOrdinaryUser(mDir.Path(), [&] {
-        { Open()->SetInt("a", 1); }
+        {
+            auto store = Open();
+            store->SetInt("a", 1);
+            store->SetString("bag", "1001,7");
+        }
         fs::permissions(Db(), fs::perms::none);
+        {
+            auto store = Open();
+            EXPECT_FALSE(store->HasKey("a"));
+            EXPECT_FALSE(store->IsSaving());
+            EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNoAccess});
+            EXPECT_TRUE(Logged("no permission to read it"));
+            EXPECT_FALSE(Logged("damaged"));
+            store->SetString("bag", "3000,1"); // the new game's bag
+            fs::permissions(Db(), fs::perms::owner_read | fs::perms::owner_write);
+            store->Flush();
+            EXPECT_FALSE(store->IsSaving()) << "the run began without the save: nothing of it goes in";
+        }
+        EXPECT_TRUE(Matching(mDir.Path(), R"(prefs\.db\.damaged-.*)").empty());
         auto store = Open();
-        EXPECT_FALSE(store->HasKey("a"));
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
-        EXPECT_EQ(Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})").size(), 1u);
+        EXPECT_EQ(store->GetInt("a"), 1);
+        EXPECT_EQ(store->GetString("bag"), "1001,7");
     });
 }
 
@@ -205,7 +221,7 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileThatCannotBeMovedIsKeptAndTheGameRunsOnM
         store->SetInt("hp", 9);
         EXPECT_EQ(store->GetInt("hp"), 9);
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeReadOnly});
         const std::size_t logged = mProblems.size();
         store->Flush();
         store->Flush();
@@ -341,7 +357,7 @@ TEST_F(SqlitePrefStoreTest, AReadOnlyFolderAtStartRunsOnTheSavedValuesAndCatches
         EXPECT_EQ(store->GetInt("hp"), 100) << "the saved values are read even though nothing can be written";
         ChangeWhileFailing(*store);
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeReadOnly});
         ExpectChanged(*store);
         fs::permissions(mDir.Path(), fs::perms::owner_all);
         store->Flush();
