@@ -44,6 +44,8 @@ class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr int kFormatVersion = 1;
     static constexpr std::chrono::milliseconds kRetryInterval{1000};
+    // Names tried for a damaged file in one second: prefs.db.damaged-<stamp>, then _2, _3...
+    static constexpr int kMaxDamagedNames = 9999;
 
     // Opens or creates DATADIR/prefs.db; DATADIR must exist (DataDir::Resolve). Never
     // fails: problems are logged and leave a notice for the player.

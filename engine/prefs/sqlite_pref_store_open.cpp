@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -123,6 +124,18 @@ std::string NotAFile(const std::string& path, struct stat& target, bool& exists,
     if (S_ISDIR(st.st_mode)) return "a folder, not a file";
     if (!S_ISREG(st.st_mode)) return "not a regular file";
     return "";
+}
+
+// Renames FROM to TO unless TO exists; 0 or the errno (EEXIST when TO is taken).
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without the flag: a hard link cannot replace anything either.
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0 ? 0 : errno;
+    if (errno == EEXIST) return EEXIST;
+    struct stat st{};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 std::string FallbackName() { return "prefs-v" + std::to_string(SqlitePrefStore::kFormatVersion) + ".db"; }
@@ -461,24 +474,39 @@ int SqlitePrefStore::LoadRows(sqlite3* db, const std::string& path) {
 }
 
 bool SqlitePrefStore::MoveAside(const std::string& path) {
-    std::error_code ec;
-    std::string base = path + ".damaged-" + PrefBackups::Stamp();
-    std::string target = base;
-    for (int n = 2; fs::exists(target, ec) && n < 100; ++n) target = base + "_" + std::to_string(n);
-    fs::rename(path, target, ec);
-    if (ec) {
-        mFailErrno = ec.value();
-        Report(Log::level::error, "prefs: cannot move " + path + " aside (" + ec.message() +
+    // Kept files are never replaced: a name is taken only when it and its -wal and -shm
+    // are all free, and the move itself refuses an existing name.
+    const std::string base = path + ".damaged-" + PrefBackups::Stamp();
+    auto taken = [](const std::string& name) {
+        struct stat st{};
+        return ::lstat(name.c_str(), &st) == 0 || errno != ENOENT;
+    };
+    std::string target;
+    int err = EEXIST;
+    for (int n = 1; n <= kMaxDamagedNames && err == EEXIST; ++n) {
+        target = n == 1 ? base : base + "_" + std::to_string(n);
+        if (taken(target) || taken(target + "-wal") || taken(target + "-shm")) continue;
+        err = RenameNoReplace(path, target);
+    }
+    if (err == EEXIST) {
+        Report(Log::level::error, "prefs: no free name to move " + path + " aside (" + base + "_2.._" +
+                                      std::to_string(kMaxDamagedNames) +
+                                      " are all kept files); it stays where it is, running on values in memory");
+        mFailErrno = 0;
+        return false;
+    }
+    if (err != 0) {
+        mFailErrno = err;
+        Report(Log::level::error, "prefs: cannot move " + path + " aside (" + std::strerror(err) +
                                       "); nothing deleted, running on values in memory");
         return false;
     }
     // The log and its index go with it: a stale log left here would be replayed into the fresh store.
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (!fs::exists(path + suffix, ec)) continue;
-        fs::rename(path + suffix, target + suffix, ec);
-        if (ec) {
-            mFailErrno = ec.value();
-            Report(Log::level::error, "prefs: cannot move " + path + suffix + " aside (" + ec.message() +
+        if (!taken(path + suffix)) continue;
+        if (int sideErr = RenameNoReplace(path + suffix, target + suffix); sideErr != 0) {
+            mFailErrno = sideErr;
+            Report(Log::level::error, "prefs: cannot move " + path + suffix + " aside (" + std::strerror(sideErr) +
                                           "); nothing deleted, running on values in memory");
             return false;
         }

@@ -5,8 +5,10 @@
 #include "support/ordinary_user.h"
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -183,6 +185,39 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileIsMovedAsideNeverDeletedAndTheStoreStart
         EXPECT_FALSE(again.TakePlayerNotice()) << "told once, not on every start";
         EXPECT_EQ(Matching(dir.Path(), R"(prefs\.db\.damaged-[^-]*-[^-]*)").size(), 1u);
     }
+}
+
+TEST_F(SqlitePrefStoreTest, MovingADamagedFileAsideNeverReplacesAKeptOne) {
+    // Every numbered name of this second and the next few is taken by a file kept earlier.
+    std::map<std::string, std::string> kept;
+    const std::time_t now = std::time(nullptr);
+    for (int later = 0; later < 4; ++later) {
+        const std::time_t t = now + later;
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+        for (int n = 1; n <= 99; ++n) {
+            const std::string name = "prefs.db.damaged-" + std::string(stamp) + (n == 1 ? "" : "_" + std::to_string(n));
+            kept[name] = "kept earlier as " + name;
+            prefs_test::WriteFile(mDir / name, kept[name]);
+        }
+    }
+    const std::string garbage(3000, '\x5a');
+    prefs_test::WriteFile(Db(), garbage);
+    prefs_test::WriteFile(Db() + "-wal", "its old log");
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->IsSaving());
+        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+    }
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(prefs_test::ReadFile(mDir / name), bytes) << name;
+    std::vector<std::string> added;
+    for (const std::string& name : Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6}(_\d+)?)"))
+        if (!kept.count(name)) added.push_back(name);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(prefs_test::ReadFile(mDir / added[0]), garbage);
+    EXPECT_EQ(prefs_test::ReadFile(mDir / (added[0] + "-wal")), "its old log");
 }
 
 TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsNeitherDamagedNorMovedNorWrittenOver) {
