@@ -77,6 +77,9 @@ public:
     bool IsSaving() const { return !mFailing; }
     // The database file in use (prefs.db, or the fresh store beside a newer one).
     const std::string& Path() const { return mPath; }
+    // Pages in the write-ahead log after the last commit (tests, benchmarks): it drops
+    // back when the log starts again from its beginning.
+    int LogFrames() const { return mLogFrames; }
 
     // Test hook for a full disk: caps the file at its present page count (true) or
     // lifts the cap (false). Works as root, where a read-only folder does not.
@@ -145,6 +148,8 @@ private:
     bool mFailing = false;
     std::chrono::steady_clock::time_point mLastTry{};
     long long mDefaultMaxPages = 0;
+    long long mPageSize = 4096;
+    int mLogFrames = 0;
 
     std::deque<std::string> mNotices;
     bool mToldDamaged = false;

@@ -5,6 +5,7 @@
 #include "engine/prefs/pref_snapshot.h"
 #include "engine/prefs/sqlite_pref_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -167,6 +168,18 @@ bool SqlitePrefStore::OpenOnce() {
             mRead = true;
             mUnread = false;
             mCheckpointer = std::make_unique<PrefCheckpointer>(mPath, std::exchange(mBackupTmp, std::nullopt));
+            // Each commit reports the log's length; past the limit the checkpoint thread
+            // is woken at once rather than at its next period.
+            sqlite3_wal_hook(
+                mDb,
+                [](void* self, sqlite3*, const char*, int frames) {
+                    auto* store = static_cast<SqlitePrefStore*>(self);
+                    store->mLogFrames = frames;
+                    if (static_cast<long long>(frames) * store->mPageSize > PrefCheckpointer::kLogLimit)
+                        store->mCheckpointer->Wake();
+                    return SQLITE_OK;
+                },
+                this);
             return true;
         }
         if (result == probe::newer && path != mDir + "/" + FallbackName()) {
@@ -362,7 +375,8 @@ SqlitePrefStore::probe SqlitePrefStore::CheckContents(sqlite3* db, std::string& 
 SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path, std::string& why) {
     // Until the file is known good, closing must not checkpoint a log into it.
     sqlite3_db_config(mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(mDb, 200);
+    // A set waits this long for a truncating checkpoint of the checkpoint thread.
+    sqlite3_busy_timeout(mDb, 1000);
     auto fail = [&](int rc) {
         why = std::string(sqlite3_errmsg(mDb)) + ", code " + std::to_string(rc);
         return IsDamage(rc) ? probe::damaged : probe::failed;
@@ -393,6 +407,9 @@ SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path,
     rc = Exec(mDb, "PRAGMA synchronous=NORMAL");
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_wal_autocheckpoint(mDb, 0); // the checkpoint thread does it
+    rc = QueryText(mDb, "PRAGMA page_size", text);
+    if (rc != SQLITE_OK) return fail(rc);
+    mPageSize = std::max(512LL, std::atoll(text.c_str()));
     if (fresh) {
         std::string create = "BEGIN IMMEDIATE; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; "
                              "PRAGMA user_version = " + std::to_string(kFormatVersion) + "; COMMIT;";

@@ -1,5 +1,6 @@
 // SQLite preference store: write-through, damaged and newer files, backups, write failures.
 #include "engine/core/log.h"
+#include "engine/prefs/pref_checkpointer.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "prefs_test_dir.h"
 #include "support/ordinary_user.h"
@@ -138,6 +139,40 @@ TEST_F(SqlitePrefStoreTest, TheCheckpointThreadGetsSetsIntoTheMainFileWithinSeco
             seen = raw.TryOne("SELECT value FROM prefs WHERE key = 'raft'").value_or("<torn>");
     }
     EXPECT_EQ(seen, "level2");
+}
+
+TEST_F(SqlitePrefStoreTest, TheLogStaysBoundedWhileSetsComeFasterThanACheckpointPeriod) {
+    // Every set of a new 600-byte value adds a page to the log: 40,000 of them, as fast as
+    // they go, would leave a log of about 160 MB if it never started again. How large it
+    // gets in between depends on how busy the machine is; that it starts again while the
+    // sets keep coming, and ends within the limit, does not.
+    auto store = Open();
+    const std::string wal = Db() + "-wal";
+    std::string bag(600, 'x');
+    std::uintmax_t largest = 0;
+    int lastFrames = 0;
+    int restarts = 0;
+    for (int i = 0; i < 40000; ++i) {
+        bag[static_cast<std::size_t>(i) % bag.size()] ^= 1;
+        store->SetString("bag", bag);
+        restarts += store->LogFrames() < lastFrames;
+        lastFrames = store->LogFrames();
+        std::error_code ec;
+        largest = std::max(largest, fs::file_size(wal, ec));
+    }
+    EXPECT_GE(restarts, 1) << "the log only grew, to " << largest << " bytes";
+    constexpr auto limit = static_cast<std::uintmax_t>(eng::PrefCheckpointer::kLogLimit);
+    std::error_code ec;
+    std::uintmax_t now = fs::file_size(wal, ec);
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         now > limit && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        now = fs::file_size(wal, ec);
+    }
+    EXPECT_LE(now, limit) << "once the sets stop";
+    EXPECT_TRUE(mProblems.empty()) << mProblems.front();
+    store.reset();
+    EXPECT_EQ(Open()->GetString("bag"), bag);
 }
 
 struct Damage {
