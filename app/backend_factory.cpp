@@ -2,13 +2,16 @@
 // reference 800x480 for --screenshot; otherwise the SDL window. With --script too, the
 // script drives the offscreen run and writes the --screenshot picture when it ends
 // (the script runner does that), so the backend does not shoot after a frame count.
+// --gles asks the SDL backend for OpenGL ES 3.0 (no effect with --headless: no GL there).
 #include "app/backend_factory.h"
 
 #include "engine/platform/sdl_backend.h"
 
-std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::string& error) {
+std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::string& error, int& exitCode) {
+    exitCode = 0;
     if (options.headless) return std::make_unique<eng::NullBackend>();
     eng::SdlBackend::Config config;
+    config.gles = options.gles;
     if (!options.screenshotPath.empty()) {
         config.offscreen = true;
         config.width = 800;
@@ -20,7 +23,9 @@ std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::s
             config.screenshotFrame = options.frames.value_or(30);
         }
     }
-    auto backend = eng::SdlBackend::Create(config, error);
-    if (!backend) return nullptr;
+    bool noContext = false;
+    auto backend = eng::SdlBackend::Create(config, error, &noContext);
+    // An OpenGL ES run on a machine without ES is a request this machine cannot serve.
+    if (!backend) exitCode = noContext && eng::SdlBackend::UsesGles(config) ? 2 : 1;
     return backend;
 }

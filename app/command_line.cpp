@@ -31,6 +31,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    render offscreen and write a PNG after the frames (default 30),\n"
            "                       or when the --script ends\n"
            "  --scene NAME         start in that scene\n"
+           "  --gles               draw on an OpenGL ES 3.0 context (as on Android) instead of OpenGL 3.3\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -59,6 +60,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.showVersion = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--gles") {
+            o.gles = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return cl;
         } else if (a == "--assets") {

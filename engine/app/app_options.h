@@ -18,6 +18,7 @@ struct AppOptions {
     std::string screenshotPath;      // PNG written after the frames (offscreen)
     std::string scriptPath;          // timed input script
     std::string startScene;          // empty: the game's first scene
+    bool gles = false;               // OpenGL ES 3.0 context instead of GL 3.3 core
     float fixedStep = 1.0f / 60.0f;  // seconds per headless frame
 };
 
