@@ -12,7 +12,7 @@
 #include "engine/platform/sdl_backend.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/structure_models.h"
-#include "game/core/sid.h"
+#include "game/core/ids/sid.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -24,7 +24,8 @@ struct QueuedEvent {
 // Names by Key, in enum order.
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
-                                     "f11",    "backquote", "leftshift", "e",      "q",  "backspace"};
+                                     "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
+                                     "pageup", "pagedown"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 
 struct State {

@@ -22,7 +22,8 @@
 namespace eng {
 
 enum class Key {
-    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, Count
+    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, PageUp,
+    PageDown, Count
 };
 
 struct Touch {
@@ -65,7 +66,7 @@ public:
 
     // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "up"
     // "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
-    // "backspace"; "enter" and "`" are read as "return" and "backquote".
+    // "backspace" "pageup" "pagedown"; "enter" and "`" are read as "return" and "backquote".
     static const char* KeyName(Key key);
     static std::optional<Key> KeyFromName(const std::string& name);
     // The known names, space-separated (for error messages).

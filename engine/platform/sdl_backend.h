@@ -33,11 +33,12 @@ class SdlBackend : public Backend {
 public:
     struct Config {
         bool offscreen = false;  // SDL's offscreen driver: no window on screen, fixed steps
-        int width = 1280;
+        int width = 1280;        // window size in points (the picture's size offscreen)
         int height = 768;
+        bool fullscreen = false; // desktop-sized; F11 goes back to width x height
         bool vsync = true;
         bool audio = true;
-        bool gles = false;  // OpenGL ES 3.0 instead of GL 3.3 core (SALTWAKE_GLES=1 asks for it too)
+        bool gles = false;       // OpenGL ES 3.0, not GL 3.3 core (SALTWAKE_GLES=1 asks for it too)
         std::string screenshotPath; // written after `screenshotFrame` rendered frames
         long screenshotFrame = 30;
         std::string title = "Saltwake";

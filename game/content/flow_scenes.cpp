@@ -10,15 +10,16 @@
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_templates.h"
-#include "game/core/game_manager.h"
-#include "game/core/music_manager.h"
-#include "game/core/player_move.h"
-#include "game/core/sound_manager.h"
-#include "game/core/loading_level.h"
-#include "game/core/scene.h"
-#include "game/core/start_game.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/audio/music_manager.h"
+#include "game/core/player/player_move.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/flow/loading_level.h"
+#include "game/core/ids/scene.h"
+#include "game/core/flow/start_game.h"
+#include "game/core/player/start_cam_ctrl.h"
 #include "game/ui/raft_controls_hud.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <memory>
 
@@ -74,7 +75,9 @@ void BuildStart(eng::SceneBuild& b) {
         }
         player->SetActive(false); // switched on when play begins
 
+        // Behind the start screen the camera circles the boat, a turn a minute at 60 frames a second.
         eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
+        startCam->AddComponent<StartCamCtrl>()->RotateSpeed = 0.1f;
         eng::GameObject* spawner = w.CreateObject("Spawner");
         spawner->SetActive(false);
 
@@ -91,6 +94,9 @@ void BuildStart(eng::SceneBuild& b) {
         gm->Sun = sun->GetComponent<eng::Light>();
         gm->Day = RaftSceneContent::DaySky();
         gm->Night = RaftSceneContent::NightSky();
+        gm->DayNightLighting = [](eng::World& world, bool night, bool extras) {
+            RaftSceneContent::ApplyDayNight(world, night, extras);
+        };
     });
 }
 

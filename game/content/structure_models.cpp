@@ -4,7 +4,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/content/raft_scene_content.h"
-#include "game/core/sid.h"
+#include "game/core/ids/sid.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>

@@ -3,9 +3,9 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
-#include "game/core/iid.h"
-#include "game/core/item_store.h"
-#include "game/core/key.h"
+#include "game/core/ids/iid.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/ids/key.h"
 #include "game/inventory/chest_slots.h"
 #include "game/inventory/slot_codec.h"
 

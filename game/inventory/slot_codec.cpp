@@ -2,9 +2,9 @@
 #include "game/inventory/slot_codec.h"
 
 #include "engine/core/log.h"
-#include "game/core/item_store.h"
-#include "game/core/pref_text.h"
-#include "game/core/tool_store.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/save/pref_text.h"
+#include "game/core/tables/tool_store.h"
 
 #include <charconv>
 

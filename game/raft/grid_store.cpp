@@ -2,7 +2,7 @@
 #include "game/raft/grid_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 #include "game/raft/wall_store.h"

@@ -1,7 +1,7 @@
 // The raft's floor plan: placement proposals (ring search, next floor tile) and turning.
 #include "game/raft/grid_store.h"
 
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
 #include "game/raft/wall_store.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "game/raft/wall_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/const.h"
-#include "game/core/sid.h"
+#include "game/core/ids/const.h"
+#include "game/core/ids/sid.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 

@@ -11,9 +11,9 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/core/game_manager.h"
-#include "game/core/joystick.h"
-#include "game/core/view_ctrl.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/player/joystick.h"
+#include "game/core/player/view_ctrl.h"
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }

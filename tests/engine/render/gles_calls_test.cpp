@@ -77,10 +77,10 @@ TEST(GlesCallsTest, EveryGlNameInTheCodeIsInOpenGlEs30) {
 
     int files = 0;
     for (const char* folder : {"engine", "game", "app", "bench"})
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(SALTWAKE_SOURCE_DIR) / folder)) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(SALTWAKE_SOURCE_ROOT) / folder)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
-            const std::string rel = fs::relative(entry.path(), SALTWAKE_SOURCE_DIR).generic_string();
+            const std::string rel = fs::relative(entry.path(), SALTWAKE_SOURCE_ROOT).generic_string();
             const auto allowed = kDesktopBranches.find(rel);
             ++files;
             for (const std::string& n : GlNames(WithoutComments(ReadAll(entry.path())))) {

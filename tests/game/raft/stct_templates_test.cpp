@@ -9,16 +9,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/content/structure_models.h"
 #include "game/content/structure_templates.h"
-#include "game/core/const.h"
-#include "game/core/item_store.h"
-#include "game/core/save_and_load.h"
-#include "game/core/sid.h"
-#include "game/core/stct_identity.h"
-#include "game/core/tag.h"
+#include "game/core/ids/const.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/save/save_and_load.h"
+#include "game/core/ids/sid.h"
+#include "game/core/ids/stct_identity.h"
+#include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/stct_ctrl.h"
-#include "tests/game/core/table_fixture.h"
+#include "tests/game/core/tables/table_fixture.h"
 
 #include <gtest/gtest.h>
 
