@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct Scene {
     const char* name;
     std::vector<std::string> args;
 };
+void PrintTo(const Scene& s, std::ostream* os) { *os << s.name; }
 
 class GlesPictureTest : public ::testing::TestWithParam<Scene> {
 protected:
