@@ -19,6 +19,7 @@
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/platform_boot.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
 
@@ -55,10 +56,12 @@ void GameBoot::Register() {
     SpineConsole::Register();
     InventoryConsole::Register();
     GuideConsole::Register();
+    PlatformBoot::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
     app.world().scenes().LoadNow(first);
