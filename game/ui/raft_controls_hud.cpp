@@ -11,9 +11,12 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/content/build_icons.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
+#include "game/raft/build/build_mode.h"
+#include "game/ui/ui_hub.h"
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }
@@ -40,6 +43,9 @@ eng::Atlas& RaftControlsHud::Icons() {
         jump.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1, 1, 1, 0.7f});
         jump.Polygon({{40, 18}, {60, 42}, {48, 42}, {48, 60}, {32, 60}, {32, 42}, {20, 42}}, {1, 1, 1, 0.85f});
         jump.AddTo(*a, "jump");
+        eng::IconPainter use(80, 80);
+        use.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1.0f, 0.88f, 0.35f, 0.9f});
+        use.AddTo(*a, "ring");
         return a;
     }();
     return *atlas;
@@ -72,10 +78,31 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     Sprite(jump, "jump", {80, 80}, 1)->SetRaycastTarget(true);
     jump->AddComponent<eng::UIButton>()->onPress.Add([](int) { OnJump(); });
 
+    eng::GameObject* build = Make(w, BUILD, root);
+    build->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::topRight, {-50, 50});
+    Sprite(build, "jump", {72, 72}, 1)->SetRaycastTarget(true);
+    auto* hammer = Make(w, "BtnBuildGlyph", build)->AddComponent<eng::UISprite>();
+    hammer->SetSprite(&BuildIcons::Atlas(), BuildIcons::BUILD);
+    hammer->SetSize({44, 44});
+    hammer->SetDepth(2);
+    build->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnBuild(); });
+
+    eng::GameObject* use = Make(w, USE, root);
+    use->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-90, -200});
+    Sprite(use, "ring", {80, 80}, 1)->SetRaycastTarget(true);
+    auto* palm = Make(w, "BtnUseGlyph", use)->AddComponent<eng::UISprite>();
+    palm->SetSprite(&BuildIcons::Atlas(), BuildIcons::USE);
+    palm->SetSize({48, 48});
+    palm->SetDepth(2);
+    use->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnUse(); });
+    use->transform().SetLocalScale(glm::vec3(0.0f));
+
     auto* hud = root->AddComponent<RaftControlsHud>();
     hud->mJoystickObj = stick;
     hud->mJumpObj = jump;
     hud->mViewObj = view;
+    hud->mBuildObj = build;
+    hud->mUseObj = use;
     return hud;
 }
 
@@ -83,22 +110,37 @@ void RaftControlsHud::OnJump() {
     if (GameManager* gm = GameManager::Instance()) gm->Jump();
 }
 
+void RaftControlsHud::OnBuild() { UIHub::Current().StartBuild(); }
+
+void RaftControlsHud::OnUse() {
+    if (BuildMode* bm = BuildMode::Instance()) bm->UseStct();
+}
+
 void RaftControlsHud::Update() {
-    // Shown while the castaway is in play (the start screen shows the raft without it).
+    // Shown while the castaway is in play (the start screen shows the raft without it),
+    // and not while a screen such as the build screen has replaced it.
     GameManager* gm = GameManager::Instance();
-    Show(!gm || gm->ready());
+    Show(!gm || (gm->ready() && UIHub::Current().HudVisible()));
     if (!mShown) return;
     if (eng::GameObject* s = mJoystickObj.get())
         if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
     if (eng::Input::GetKeyDown(eng::Key::Space)) OnJump();
+    // The use button while the focus check offers a structure.
+    BuildMode* bm = BuildMode::Instance();
+    const bool offered = bm && bm->HitTrans();
+    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered ? 1.0f : 0.0f));
+    if (eng::Input::GetKeyDown(eng::Key::E) && offered) OnUse();
+    if (eng::Input::GetKeyDown(eng::Key::B) && gm && gm->started()) OnBuild();
 }
 
 void RaftControlsHud::Show(bool on) {
     if (on == mShown) return;
     mShown = on;
     // Hidden the toolkit's way: scaled to zero, still running, taking no touches.
-    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get(), mViewObj.get()})
+    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get(), mViewObj.get(), mBuildObj.get()})
         if (g) g->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    if (!on)
+        if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(0.0f));
     if (!on)
         if (eng::GameObject* s = mJoystickObj.get())
             if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(glm::vec2(0.0f));

@@ -44,6 +44,41 @@ public:
     // 1 - ratio); RemovePB takes it away when the castaway is out of the water.
     virtual void Drowning(float ratio) = 0;
     virtual void RemovePB() = 0;
+
+    // Build mode. StartBuild (the HUD's build button) hides the HUD and starts the build
+    // camera's move-in; build mode calls EnterBuild when the camera has arrived and game
+    // time is stopped, and the hub opens the build screen on that layer; ExitBuild (the
+    // screen's back button) ends build mode, which starts time again. Build asks for a
+    // structure kind by its code: the hub checks the price and starts placing it, or
+    // tells the player what is missing.
+    virtual void StartBuild() = 0;
+    virtual void EnterBuild(int layer) = 0;
+    virtual void ExitBuild() = 0;
+    virtual void Build(int sid) = 0;
+    virtual bool IsBuilding() const = 0;
+    // Forwarded to the build screen while it is open.
+    virtual void SetLayer(int layer) = 0;
+    virtual void InitBuild() = 0;
+    virtual void LoadRes(int sid) = 0;
+    virtual void SetBtnsBuildActive(bool active) = 0;
+    // Pays the recipe of item iid, bag first, then chests; false when it cannot be paid.
+    virtual bool ConsumeMtrl(int iid) = 0;
+    virtual void ShowBtnBuild() = 0;  // the HUD's build button appears
+    virtual void ShowBuildHand() = 0; // the guide's hint at the bag
+    virtual void ShowCupHint() = 0;   // the guide's hint after the first purifier
+    virtual void OnBtnBagClick() = 0; // the bag opened or closed over the build screen
+
+    // Using structures. ToOpen and UnOpen turn the main button to "use" and back; CanOpen
+    // says whether its mode allows using (a held hook or tool does, a throw does not).
+    virtual void ToOpen() = 0;
+    virtual void UnOpen() = 0;
+    virtual bool CanOpen() const = 0;
+    virtual void ShowComGuide() = 0;  // the guide's hand at the use button (water purifier)
+    virtual void ExitCom() = 0;       // closes the production screen
+    virtual void HideInventory() = 0; // closes the bag and chest screens
+    virtual void ToUIUpgrade() = 0;   // the raft-upgrade screen
+    virtual void GotoSail() = 0;      // the sea chart
+    virtual void ExitPanel() = 0;     // a screen that replaced the HUD closed
 };
 
 // Stand-in hub: remembers open screens and the last HUD values.
@@ -81,6 +116,36 @@ public:
         CloseScreen("drowning-bar");
     }
 
+    // Build mode and structure use are recorded only: "build-view" from StartBuild to
+    // ExitBuild, "build" while the build screen would be open, "use" while the main button
+    // offers using. The playable stand-in (StandInHub) does the work on top of this.
+    void StartBuild() override;
+    void EnterBuild(int layer) override;
+    void ExitBuild() override;
+    void Build(int sid) override { mLastBuild = sid; }
+    bool IsBuilding() const override { return IsOpen("build-view"); }
+    void SetLayer(int layer) override { mBuildLayer = layer; }
+    void InitBuild() override {}
+    void LoadRes(int sid) override { mLastRes = sid; }
+    void SetBtnsBuildActive(bool active) override { mBtnsBuild = active; }
+    bool ConsumeMtrl(int iid) override;
+    void ShowBtnBuild() override {}
+    void ShowBuildHand() override { Open("build-bag-hint"); }
+    void ShowCupHint() override { Open("cup-hint"); }
+    void OnBtnBagClick() override {}
+    void ToOpen() override { Open("use"); }
+    void UnOpen() override { CloseScreen("use"); }
+    bool CanOpen() const override { return mCanOpen; }
+    void ShowComGuide() override { Open("com-guide"); }
+    void ExitCom() override { CloseScreen("com"); }
+    void HideInventory() override {
+        CloseScreen("bag");
+        CloseScreen("chest");
+    }
+    void ToUIUpgrade() override;
+    void GotoSail() override { Open("sail"); }
+    void ExitPanel() override;
+
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
@@ -90,10 +155,20 @@ public:
     float drowning() const { return mDrowning; } // -1 when no bar is shown
     int gold() const { return mGold; }
     int tool() const { return mTool; }
+    int buildLayer() const { return mBuildLayer; }
+    int lastBuild() const { return mLastBuild; }
+    int lastRes() const { return mLastRes; }
+    bool btnsBuild() const { return mBtnsBuild; }
+    // Whether the main button's mode allows using a structure (tests, hand tools).
+    void SetCanOpen(bool on) { mCanOpen = on; }
     void Reset();
 
-private:
+protected:
+    void SetHud(bool on) { mHud = on; }
+
     void Open(const std::string& name);
+
+private:
     std::vector<std::string> mOpen;
     std::vector<std::string> mHints;
     std::string mBanner;
@@ -105,4 +180,9 @@ private:
     int mGold = 0;
     int mClock = 0;
     int mTool = 0;
+    int mBuildLayer = 0;
+    int mLastBuild = 0;
+    int mLastRes = 0;
+    bool mBtnsBuild = false;
+    bool mCanOpen = true;
 };
