@@ -11,15 +11,21 @@
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
 #include "game/core/flow/flow_console.h"
+#include "game/core/flow/structure_loader.h"
+#include "game/core/guide/guide_console.h"
 #include "game/core/ids/scene.h"
+#include "game/core/save/save_notice.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/raft/build/build_console.h"
 #include "game/raft/build/build_mode.h"
 #include "game/raft/stct_ctrl.h"
+#include "game/ui/hub/screen_log.h"
+#include "game/ui/hub/ui_hub.h"
 #include "game/ui/stand_in_hub.h"
-#include "game/ui/ui_hub.h"
+
+#include <string>
 
 void GameBoot::Register() {
     static bool registered = false;
@@ -30,7 +36,9 @@ void GameBoot::Register() {
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
     StructureSample::Register();    // the look-only scene "raft-sample"
-    Chest::InstallLoaderHooks();    // saved chests fill when their structure loads
+    // Saved chests fill when their structure loads.
+    StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
+    StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.
@@ -46,6 +54,7 @@ void GameBoot::Register() {
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    GuideConsole::Register();
     BuildConsole::Register();
     // Build mode's state, for the tests that read state dumps.
     eng::Application::AddDumpSection("build", [] {
@@ -80,7 +89,8 @@ bool GameBoot::Start(eng::Application& app) {
     return true;
 }
 
-void GameBoot::ShowNotice(const std::string& text) {
+void GameBoot::ShowNotice(eng::StoreNotice notice) {
+    const std::string text = SaveNotice::Text(notice);
     eng::Log::Info("told the player: " + text);
     UIHub::Current().ShowHint(text);
 }

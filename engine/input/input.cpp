@@ -27,7 +27,7 @@ struct QueuedEvent {
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
                                      "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
-                                     "r",      "delete",    "b"};
+                                     "pageup", "pagedown",  "r",         "delete", "b"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 
 struct State {

@@ -22,8 +22,8 @@
 namespace eng {
 
 enum class Key {
-    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, R, Delete, B,
-    Count
+    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, PageUp,
+    PageDown, R, Delete, B, Count
 };
 
 // The mouse buttons besides the left one, which is touch 0.
@@ -75,7 +75,8 @@ public:
 
     // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "r" "b"
     // "up" "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
-    // "backspace" "delete"; "enter" and "`" are read as "return" and "backquote".
+    // "backspace" "pageup" "pagedown" "delete"; "enter" and "`" are read as "return" and
+    // "backquote".
     static const char* KeyName(Key key);
     static std::optional<Key> KeyFromName(const std::string& name);
     // The known names, space-separated (for error messages).

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/structure_templates.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/ids/const.h"
 #include "game/raft/build/build_cam_ctrl.h"
 #include "game/raft/build/build_mode.h"
@@ -139,6 +140,9 @@ BuildMode* BuildContent::Equip(eng::GameObject* host, eng::GameObject* assets, e
     bm->HaloGO = halo;
     bm->PfbStcts = [root = eng::WeakRef<eng::GameObject>(assets)](int iid) {
         return StructureTemplates::Spawn(root.get(), iid);
+    };
+    bm->AwardXP = [](float xp) {
+        if (GameManager* gm = GameManager::Instance()) gm->AddXP(xp);
     };
     return bm;
 }

@@ -366,13 +366,6 @@ void AddUi(eng::Atlas& a) {
     Hand(hand);
     hand.AddTo(a, BuildIcons::HAND);
     IconPainter(32, 32).Polygon({{4, 16}, {28, 2}, {28, 30}}, kWhite).AddTo(a, BuildIcons::ARROW);
-    IconPainter build(64, 64);
-    build.Line({20, 50}, {40, 22}, 7, kWoodDark).Rect(26, 8, 30, 14, kIron, 3);
-    build.AddTo(a, BuildIcons::BUILD);
-    IconPainter use(64, 64);
-    use.Rect(18, 24, 30, 30, kSkin, 10);
-    for (float x : {19.0f, 27.0f, 35.0f, 43.0f}) use.Rect(x, 10 + (x == 19.0f ? 8.0f : 0.0f), 6, 22, kSkin, 3);
-    use.AddTo(a, BuildIcons::USE);
 }
 } // namespace
 

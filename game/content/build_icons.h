@@ -30,8 +30,6 @@ public:
     static constexpr const char* BAG = "ui/bag";
     static constexpr const char* HAND = "ui/hand";   // points up
     static constexpr const char* ARROW = "ui/arrow"; // points left
-    static constexpr const char* BUILD = "ui/build"; // the HUD's build button (a hammer)
-    static constexpr const char* USE = "ui/use";     // the HUD's use button (an open hand)
 
     // The vessel pictures by raft level - 1.
     static const std::vector<std::string>& Vessels();

@@ -176,11 +176,12 @@ void BuildList(eng::World& w, GameObject* menu, UIBuild* ui) {
 
 void BuildResPanel(eng::World& w, GameObject* menu, UIBuild* ui) {
     GameObject* panel = Anchored(w, "UIResset", menu, side::left, {kResPanelX, 0});
-    Sprite(panel, BuildIcons::PANEL, {150, 236}, 5, kPanelDark);
+    // At most 192 high: moved as far as +-144 from the middle it stays on the screen.
+    Sprite(panel, BuildIcons::PANEL, {150, 192}, 5, kPanelDark);
     GameObject* arrow = Make(w, "Arrow", panel, {-83, 0});
     Sprite(arrow, BuildIcons::ARROW, {18, 26}, 5, kPanelDark);
     for (int i = 0; i < BuildScreens::RES_SLOTS; ++i) {
-        GameObject* slot = Make(w, "Res" + std::to_string(i), panel, {-38, -84.0f + 56.0f * static_cast<float>(i)});
+        GameObject* slot = Make(w, "Res" + std::to_string(i), panel, {-38, -69.0f + 46.0f * static_cast<float>(i)});
         Sprite(slot, "", {44, 44}, 6);
         Label(Make(w, "Count", slot, {76, 0}), "", {90, 30}, 20, 7);
         ui->ResSprites.emplace_back(slot);

@@ -21,10 +21,11 @@
 #include "game/core/ids/scene.h"
 #include "game/core/flow/start_game.h"
 #include "game/core/ids/const.h"
+#include "game/core/player/start_cam_ctrl.h"
 #include "game/raft/scene/boat_creater.h"
 #include "game/raft/scene/water_creater.h"
 #include "game/ui/raft_controls_hud.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <memory>
 
@@ -87,7 +88,9 @@ void BuildStart(eng::SceneBuild& b) {
         }
         player->SetActive(false); // switched on when play begins
 
+        // Behind the start screen the camera circles the boat, a turn a minute at 60 frames a second.
         eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
+        startCam->AddComponent<StartCamCtrl>()->RotateSpeed = 0.1f;
         eng::GameObject* spawner = w.CreateObject("Spawner");
         spawner->SetActive(false);
 
@@ -104,6 +107,9 @@ void BuildStart(eng::SceneBuild& b) {
         gm->Sun = sun->GetComponent<eng::Light>();
         gm->Day = RaftSceneContent::DaySky();
         gm->Night = RaftSceneContent::NightSky();
+        gm->DayNightLighting = [](eng::World& world, bool night, bool extras) {
+            RaftSceneContent::ApplyDayNight(world, night, extras);
+        };
 
         // Build mode on the controller's object, with its aiming surface and highlight.
         BuildContent::BuildAimSurface(w);

@@ -13,7 +13,7 @@
 #include "game/content/structure_models.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/sid.h"
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
 #include "game/raft/stct_ctrl.h"

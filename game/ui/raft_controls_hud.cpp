@@ -11,12 +11,11 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/content/build_icons.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
 #include "game/raft/build/build_mode.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }
@@ -32,7 +31,7 @@ eng::UISprite* Sprite(eng::GameObject* g, const char* sprite, glm::vec2 size, in
 
 eng::Atlas& RaftControlsHud::Icons() {
     static eng::Atlas* atlas = [] {
-        auto* a = new eng::Atlas("raft-controls", 256, 256);
+        auto* a = new eng::Atlas("raft-controls", 256, 512);
         eng::IconPainter ring(128, 128);
         ring.Circle(64, 64, 62, {0.1f, 0.15f, 0.2f, 0.35f}).Ring(64, 64, 60, 4, {1, 1, 1, 0.6f});
         ring.AddTo(*a, "stick-ring");
@@ -46,6 +45,14 @@ eng::Atlas& RaftControlsHud::Icons() {
         eng::IconPainter use(80, 80);
         use.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1.0f, 0.88f, 0.35f, 0.9f});
         use.AddTo(*a, "ring");
+        eng::IconPainter hammer(64, 64);
+        hammer.Line({20, 50}, {40, 22}, 7, {0.50f, 0.33f, 0.18f, 1}).Rect(26, 8, 30, 14, {0.45f, 0.48f, 0.54f, 1}, 3);
+        hammer.AddTo(*a, "hammer");
+        eng::IconPainter palm(64, 64);
+        const eng::UIColor skin{0.98f, 0.82f, 0.66f, 1};
+        palm.Rect(18, 24, 30, 30, skin, 10);
+        for (float x : {19.0f, 27.0f, 35.0f, 43.0f}) palm.Rect(x, x == 19.0f ? 18.0f : 10.0f, 6, 22, skin, 3);
+        palm.AddTo(*a, "palm");
         return a;
     }();
     return *atlas;
@@ -82,7 +89,7 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     build->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::topRight, {-50, 50});
     Sprite(build, "jump", {72, 72}, 1)->SetRaycastTarget(true);
     auto* hammer = Make(w, "BtnBuildGlyph", build)->AddComponent<eng::UISprite>();
-    hammer->SetSprite(&BuildIcons::Atlas(), BuildIcons::BUILD);
+    hammer->SetSprite(&Icons(), "hammer");
     hammer->SetSize({44, 44});
     hammer->SetDepth(2);
     build->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnBuild(); });
@@ -91,7 +98,7 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     use->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-90, -200});
     Sprite(use, "ring", {80, 80}, 1)->SetRaycastTarget(true);
     auto* palm = Make(w, "BtnUseGlyph", use)->AddComponent<eng::UISprite>();
-    palm->SetSprite(&BuildIcons::Atlas(), BuildIcons::USE);
+    palm->SetSprite(&Icons(), "palm");
     palm->SetSize({48, 48});
     palm->SetDepth(2);
     use->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnUse(); });

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/weak_ref.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/screen_log.h"
 
 #include <string>
 

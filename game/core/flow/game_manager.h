@@ -7,12 +7,14 @@
 #include "engine/core/weak_ref.h"
 #include "engine/render/material.h"
 
+#include <functional>
 #include <string>
 
 namespace eng {
 class GameObject;
 class Light;
-}
+class World;
+} // namespace eng
 
 class GameManager : public eng::SSingleton<GameManager> {
 public:
@@ -25,7 +27,12 @@ public:
     eng::WeakRef<eng::Light> Sun;
     eng::MaterialPtr Day;
     eng::MaterialPtr Night;
+    // Lights the scene for day or night (sun, ambient light, fog where `extras`); none
+    // leaves the lights as they are.
+    std::function<void(eng::World&, bool night, bool extras)> DayNightLighting;
 
+    // Makes this controller's castaway and main camera the view surface's defaults.
+    void Awake() override;
     void Start() override;
 
     void GameReady();

@@ -4,12 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
-#include "game/core/state/game_store.h"
 #include "game/core/ids/key.h"
 #include "game/core/save/pref_text.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/stct_identity.h"
-#include "game/core/save/structure_loader.h"
 
 #include <cmath>
 #include <string_view>
@@ -103,7 +101,9 @@ void SaveAndLoad::AddKey(const std::string& key) { eng::Prefs::SetInt(key, 1); }
 
 bool SaveAndLoad::HasFile() { return eng::Prefs::HasKey(Key::XP); }
 
-void SaveAndLoad::Load() { StructureLoader::LoadStcts(); }
+void SaveAndLoad::Load() {
+    if (mHooks.load) mHooks.load();
+}
 
 int SaveAndLoad::NextStctNo() {
     ++mMaxNo;
@@ -175,7 +175,7 @@ void SaveAndLoad::Dead() {
     eng::Prefs::SetInt(Key::VP, 100);
     eng::Prefs::SetInt(Key::TP, 100);
     eng::Prefs::SetInt(Key::HP, 50);
-    GameStore::CurrentTool = 0;
+    if (mHooks.dead) mHooks.dead();
 }
 
 bool SaveAndLoad::IsDead() {

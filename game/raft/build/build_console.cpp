@@ -15,7 +15,7 @@
 #include "game/raft/grid_store.h"
 #include "game/raft/stairs_store.h"
 #include "game/raft/stct_ctrl.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
 #include <string>

@@ -9,13 +9,12 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/core/flow/game_manager.h"
 #include "game/core/ids/const.h"
 #include "game/raft/build/build_cam_ctrl.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,29 +23,9 @@ namespace {
 std::uint32_t Bit(int layer) { return eng::LayerBit(layer); }
 } // namespace
 
-void BuildMode::Start() {
-    if (GameManager* gm = GameManager::Instance()) {
-        if (!PlayerTrans) PlayerTrans = gm->PlayerTrans.get();
-        if (!MainCamTrans) MainCamTrans = gm->MainCamTrans.get();
-        if (!AssetsTrans) AssetsTrans = gm->AssetsTrans.get();
-    }
-}
-
 void BuildMode::OnDestroy() {
     // The scene is going: time must not stay stopped for the next one.
     if (mArrived) eng::Time::SetTimeScale(1.0f);
-}
-
-eng::GameObject* BuildMode::Player() const {
-    if (PlayerTrans) return PlayerTrans.get();
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->PlayerTrans.get() : nullptr;
-}
-
-eng::GameObject* BuildMode::PlayerCam() const {
-    if (MainCamTrans) return MainCamTrans.get();
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->MainCamTrans.get() : nullptr;
 }
 
 eng::Camera* BuildMode::BuildCamera() const {

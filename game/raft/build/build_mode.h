@@ -38,8 +38,10 @@ public:
     std::function<eng::GameObject*(int iid)> PfbStcts;
     eng::WeakRef<eng::GameObject> AssetsTrans; // root of every structure
     eng::WeakRef<eng::GameObject> HaloGO;      // highlight under a usable structure
-    eng::WeakRef<eng::GameObject> PlayerTrans; // the castaway (none: the raft controller's)
-    eng::WeakRef<eng::GameObject> MainCamTrans;
+    eng::WeakRef<eng::GameObject> PlayerTrans;  // the castaway
+    eng::WeakRef<eng::GameObject> MainCamTrans; // the first-person camera
+    // Grants the experience of a new structure (the raft controller's AddXP).
+    std::function<void(float xp)> AwardXP;
 
     // Preview tints of a structure in hand.
     static constexpr glm::vec4 GREEN{0.0f, 1.0f, 0.0f, 1.0f};
@@ -49,7 +51,6 @@ public:
     static constexpr float VIEW_HEIGHT = 10.0f; // build camera above the player camera
     static constexpr float VIEW_BACK = 4.0f;    // and this far behind it
 
-    void Start() override;
     void OnDestroy() override;
 
     // The build state as after a raft-scene start: no camera, empty hand, layer 0.
@@ -136,8 +137,8 @@ public:
     eng::GameObject* FindStct(int no) const;
 
 private:
-    eng::GameObject* Player() const;
-    eng::GameObject* PlayerCam() const;
+    eng::GameObject* Player() const { return PlayerTrans.get(); }
+    eng::GameObject* PlayerCam() const { return MainCamTrans.get(); }
     eng::Camera* BuildCamera() const;
     glm::vec3 HandFacing() const;
     void PlaceHand(const glm::vec3& stdPos);

@@ -6,7 +6,6 @@
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/flow/game_manager.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/item_type.h"
@@ -24,7 +23,7 @@
 #include "game/raft/stairs_store.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/raft/wall_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -308,7 +307,7 @@ bool BuildMode::SettleStct() {
     if (sid == Sid::ITEM_NET) NetStore::Add(*obj);
     if (sid == Sid::STAIRS) StairsStore::Add(*obj, layer);
     Pay(sid);
-    if (GameManager* gm = GameManager::Instance()) gm->AddXP(static_cast<float>(XPStore::GetXP(XPEvent::MAKE)));
+    if (AwardXP) AwardXP(static_cast<float>(XPStore::GetXP(XPEvent::MAKE)));
     DropHand();
     // Floors, walls, windows and rails chain: the next piece comes into hand at once.
     if (BuildRules::Chains(sid) && NewInvStore::IsAfford(sid))

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/physics/physics.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/sid.h"
@@ -21,7 +21,7 @@
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 #include "game/raft/stct_ctrl.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/const.h"
 
 void WaterCreater::Start() {

@@ -23,7 +23,7 @@
 #include "game/core/tables/mtrl_store.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/raft/build/build_mode.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
 

@@ -53,6 +53,8 @@ public:
     };
 
     static void SetHooks(Hooks hooks) { mHooks = std::move(hooks); }
+    // Makes SaveAndLoad::Load rebuild the raft through LoadStcts (the program start).
+    static void Install();
     static Hooks& GetHooks() { return mHooks; }
 
     // Reads "maxNo" into SaveAndLoad's numbering, then rebuilds records 1..maxNo in number

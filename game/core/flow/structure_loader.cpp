@@ -1,5 +1,5 @@
 // Rebuilds the raft from its numbered structure records.
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
@@ -44,6 +44,8 @@ bool IsStation(int sid) {
            sid == Sid::PURIFIER;
 }
 } // namespace
+
+void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoader::LoadStcts; }
 
 std::optional<StctRecord> StructureLoader::Parse(int no, const std::string& text, std::string* why) {
     auto fail = [&](const std::string& reason) -> std::optional<StctRecord> {

@@ -1,34 +1,20 @@
-// UI hub access and the stand-in screen log.
-#include "game/ui/ui_hub.h"
+// The stand-in hub: open screens and the last HUD values.
+#include "game/ui/hub/screen_log.h"
 
-#include "engine/core/time.h"
+#include "game/core/save/save_and_load.h"
 #include "game/inventory/new_inv_store.h"
 
 #include <algorithm>
-
-namespace {
-UIHub*& Installed() {
-    static UIHub* hub = nullptr;
-    return hub;
-}
-ScreenLog& Fallback() {
-    static ScreenLog log;
-    return log;
-}
-} // namespace
-
-UIHub& UIHub::Current() { return Installed() ? *Installed() : Fallback(); }
-void UIHub::Install(UIHub* hub) { Installed() = hub; }
 
 void ScreenLog::Init() {
     mHud = true;
     CloseScreen("start");
     CloseScreen("fake-loading");
+    // The death flag answers once: a later entry into play stays quiet.
+    if (SaveAndLoad::IsDead()) ShowHint(DEATH_HINT);
 }
 
 void ScreenLog::OnDeath() {
-    // As the real hub: game time stops while the death screen is up.
-    eng::Time::SetTimeScale(0.0f);
     mHud = false;
     Open("death");
 }
