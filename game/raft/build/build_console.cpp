@@ -9,9 +9,11 @@
 #include "game/core/state/game_store.h"
 #include "game/core/tables/item_store.h"
 #include "game/core/tables/mtrl_store.h"
+#include "game/inventory/chest.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/raft/build/build_mode.h"
 #include "game/raft/build/build_rules.h"
+#include "game/raft/door_ctrl.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/stairs_store.h"
 #include "game/raft/stct_ctrl.h"
@@ -123,12 +125,69 @@ ConsoleResult Raft(const eng::ConsoleArgs&) {
         const glm::vec3 p = inHand ? bm->HandPos() : g->transform().position();
         out += std::to_string(no) + ": " + KindText(Sid::ToSid(c->Iid)) + " at " + PosText(p) + " face " +
                std::to_string(SaveAndLoad::FaceOf(BuildRules::Snap(g->transform().forward()))) + " layer " +
-               std::to_string(GridStore::GetLayer(p)) + (inHand ? " (in hand)" : "") + "\n";
+               std::to_string(GridStore::GetLayer(p)) + (inHand ? " (in hand)" : "");
+        if (const DoorCtrl* door = g->GetComponent<DoorCtrl>()) {
+            out += door->IsOpen() ? " open" : " shut";
+            if (const eng::GameObject* leaf = door->Door.get())
+                out += ", leaf facing " + PosText(BuildRules::Snap(leaf->transform().forward()));
+        }
+        // Where it shows in the build view, for scripts that tap it.
+        if (const auto at = bm->ScreenPoint(p))
+            out += " screen " + PrefText::FloatText(at->x) + "," + PrefText::FloatText(at->y);
+        out += "\n";
         settled += inHand ? 0 : 1;
     }
     out += std::to_string(settled) + " structures on the raft, stairs open layers 0.." +
            std::to_string(StairsStore::MaxLayer());
     return ConsoleResult::Ok(out);
+}
+
+ConsoleResult Move(const eng::ConsoleArgs& a) {
+    BuildMode* bm = BuildMode::Instance();
+    if (!bm) return ConsoleResult::Fail("the raft scene is not running");
+    const int no = a.Int(0);
+    const int face = a.size() > 3 ? a.Int(3) : -1;
+    if (face < -1 || face > 3) return ConsoleResult::Fail("FACE must be 0 (+z), 1 (+x), 2 (-z) or 3 (-x)");
+    eng::GameObject* obj = bm->FindStct(no);
+    if (!obj) return ConsoleResult::Fail("there is no structure No " + std::to_string(no));
+    const int sid = Sid::ToSid(obj->GetComponent<StctCtrl>()->Iid);
+    const int layer = GridStore::GetLayer(*obj);
+    if (bm->InBuildView() && layer != bm->Layer())
+        return ConsoleResult::Fail("No " + std::to_string(no) + " is on layer " + std::to_string(layer) +
+                                   "; the build view shows layer " + std::to_string(bm->Layer()));
+    bm->Cancel();
+    if (!bm->InBuildView()) bm->SetLayerForConsole(std::min(layer, StairsStore::MaxLayer()));
+    if (const std::string why = bm->PickUp(*obj); !why.empty())
+        return ConsoleResult::Fail("cannot move No " + std::to_string(no) + ": " + why);
+    const int keep = SaveAndLoad::FaceOf(BuildRules::Snap(obj->transform().forward()));
+    bm->PutHand({a.Float(1), 2.5f * static_cast<float>(layer), a.Float(2)}, face < 0 ? keep : face);
+    const glm::vec3 at = bm->HandPos();
+    const std::string why = bm->HandFits() ? std::string() : BuildRules::WhyNot(sid, at, BuildRules::Snap(obj->transform().forward()));
+    if (!why.empty() || !bm->SettleStct()) {
+        bm->Cancel(); // back where it was
+        return ConsoleResult::Fail("cannot move No " + std::to_string(no) + " to " + PosText(at) + ": " + why);
+    }
+    return ConsoleResult::Ok("moved No " + std::to_string(no) + ": " + KindText(sid) + " to " + PosText(at));
+}
+
+ConsoleResult ChestPut(const eng::ConsoleArgs& a) {
+    BuildMode* bm = BuildMode::Instance();
+    if (!bm) return ConsoleResult::Fail("the raft scene is not running");
+    const int no = a.Int(0), iid = a.Int(1), num = a.Int(2);
+    eng::GameObject* obj = bm->FindStct(no);
+    Chest* chest = obj ? obj->GetComponent<Chest>() : nullptr;
+    if (!chest) return ConsoleResult::Fail("structure No " + std::to_string(no) + " is not a chest on the raft");
+    if (num < 1 || !ItemStore::HasItem(iid) || num > ItemStore::GetItem(iid).num)
+        return ConsoleResult::Fail("N must be 1 up to one stack of item " + std::to_string(iid));
+    if (NewInvStore::GetBagItemNum(iid) < num)
+        return ConsoleResult::Fail("the bag holds only " + std::to_string(NewInvStore::GetBagItemNum(iid)) + " of " +
+                                   std::to_string(iid));
+    const int slot = chest->Slots().GetNextEmptyIndex(0);
+    if (slot < 0) return ConsoleResult::Fail("chest No " + std::to_string(no) + " is full");
+    NewInvStore::ConsumeBagItem(iid, num);
+    chest->Slots().SetItem(slot, {iid, num});
+    return ConsoleResult::Ok("put " + std::to_string(num) + " x " + std::to_string(iid) + " into chest No " +
+                             std::to_string(no) + " slot " + std::to_string(slot));
 }
 
 ConsoleResult RaftLevel(const eng::ConsoleArgs& a) {
@@ -147,7 +206,14 @@ void BuildConsole::Register() {
                            "iff?ii", Build);
     eng::Console::Register("unbuild", "unbuild NO", "removes structure NO for good, as the build screen's remove button",
                            "i", Unbuild);
-    eng::Console::Register("raft", "raft", "prints the raft's structures by number", "", Raft);
+    eng::Console::Register("raft", "raft",
+                           "prints the raft's structures by number (in the build view with where each shows on the screen)",
+                           "", Raft);
+    eng::Console::Register("move", "move NO X Z [FACE]",
+                           "picks structure NO up and settles it at X Z (free of charge, as a move in build mode)", "iff?i",
+                           Move);
+    eng::Console::Register("chest-put", "chest-put NO IID N", "moves N of item IID from the bag into chest NO", "iii",
+                           ChestPut);
     eng::Console::Register("raft-level", "raft-level N", "raises the raft level to N (up to 3), as upgrades would", "i",
                            RaftLevel);
     eng::Console::Register("upgrade-screen", "upgrade-screen", "opens the raft-upgrade screen, as the shipway does", "",

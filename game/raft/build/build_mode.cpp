@@ -201,3 +201,15 @@ bool BuildMode::FireRay(int layer) {
     mRay = eng::Physics::ScreenPointToRay(cam->ViewMatrix(), cam->ProjectionMatrix(w / h), {0.0f, 0.0f, w, h}, screen);
     return eng::Physics::Raycast(mRay, eng::kMaxRayLength, Bit(layer), mHit, eng::TriggerQuery::ignore);
 }
+
+std::optional<glm::vec2> BuildMode::ScreenPoint(const glm::vec3& world) const {
+    eng::Camera* cam = BuildCamera();
+    if (!cam) return std::nullopt;
+    const glm::ivec2 win = eng::Input::WindowSize();
+    const float w = static_cast<float>(win.x), h = static_cast<float>(win.y);
+    const glm::vec4 clip = cam->ProjectionMatrix(w / h) * cam->ViewMatrix() * glm::vec4(world, 1.0f);
+    if (clip.w <= 1e-6f) return std::nullopt;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    const glm::vec2 px((ndc.x * 0.5f + 0.5f) * w, (0.5f - ndc.y * 0.5f) * h);
+    return eng::Input::WindowToReference(px);
+}

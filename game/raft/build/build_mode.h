@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ public:
     void PutHand(const glm::vec3& aim, int face);
     // The placed structure with save number `no` under AssetsTrans; none when there is none.
     eng::GameObject* FindStct(int no) const;
+    // Where a world point shows in the build view, in reference units from the top-left;
+    // none without the build view or behind its camera.
+    std::optional<glm::vec2> ScreenPoint(const glm::vec3& world) const;
 
 private:
     eng::GameObject* Player() const { return PlayerTrans.get(); }
