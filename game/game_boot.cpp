@@ -15,6 +15,7 @@
 #include "game/core/guide/guide_console.h"
 #include "game/core/ids/scene.h"
 #include "game/core/save/save_notice.h"
+#include "game/core/state/game_store.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
@@ -36,7 +37,10 @@ void GameBoot::Register() {
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
     StructureSample::Register();    // the look-only scene "raft-sample"
-    // Saved chests fill when their structure loads.
+    // The save store rebuilds the raft through the loader and clears the tool in hand on a
+    // death reset; saved chests fill when their structure loads.
+    StructureLoader::Install();
+    GameStore::Install();
     StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();

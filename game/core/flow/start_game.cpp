@@ -7,7 +7,6 @@
 #include "engine/input/input.h"
 #include "game/core/state/game_clock.h"
 #include "game/core/flow/game_manager.h"
-#include "game/core/flow/structure_loader.h"
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
 #include "game/core/audio/music_manager.h"
@@ -20,9 +19,6 @@
 void StartGame::Init() {
     if (mInitDone) return;
     mInitDone = true;
-    // The save store's hooks: the raft's rebuild and the tool in hand on a death reset.
-    StructureLoader::Install();
-    GameStore::Install();
     TableStores::InitAll();
     GameStore::Init();
     NoviceGuide::Init();

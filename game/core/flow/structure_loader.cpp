@@ -10,13 +10,14 @@
 #include "game/core/ids/key.h"
 #include "game/core/save/pref_text.h"
 #include "game/core/save/save_and_load.h"
+#include "game/core/save/stct_record.h"
 #include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 
 namespace {
 constexpr int kPurifierGuideStep = 7;
@@ -38,37 +39,9 @@ std::vector<int> StoredStctNumbers() {
     std::sort(out.begin(), out.end());
     return out;
 }
-
-bool IsStation(int sid) {
-    return sid == Sid::WATER_PURIFIER || sid == Sid::COOKING_STATION || sid == Sid::FURNACE || sid == Sid::POT ||
-           sid == Sid::PURIFIER;
-}
 } // namespace
 
 void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoader::LoadStcts; }
-
-std::optional<StctRecord> StructureLoader::Parse(int no, const std::string& text, std::string* why) {
-    auto fail = [&](const std::string& reason) -> std::optional<StctRecord> {
-        if (why) *why = reason;
-        return std::nullopt;
-    };
-    const auto parts = PrefText::Split(text);
-    if (!parts || parts->size() != 5) return fail("expected sid,x,y,z,face in \"" + text + "\"");
-    StctRecord rec;
-    rec.no = no;
-    const auto sid = PrefText::ParseInt((*parts)[0]);
-    if (!sid) return fail("sid \"" + (*parts)[0] + "\" is not a number");
-    rec.sid = *sid;
-    for (int i = 0; i < 3; ++i) {
-        const auto v = PrefText::ParseFloat((*parts)[static_cast<std::size_t>(i + 1)]);
-        if (!v) return fail("position \"" + text + "\" is not three numbers");
-        rec.pos[i] = *v;
-    }
-    const auto face = PrefText::ParseInt((*parts)[4]);
-    if (!face || *face < 0 || *face > 3) return fail("face \"" + (*parts)[4] + "\" is not 0..3");
-    rec.face = *face;
-    return rec;
-}
 
 void StructureLoader::LoadStcts() {
     mLastLoaded = 0;
@@ -109,7 +82,7 @@ void StructureLoader::LoadStcts() {
         const std::string text = eng::Prefs::GetString(key);
         if (text.empty()) continue;
         std::string why;
-        const auto rec = Parse(no, text, &why);
+        const auto rec = StctRecord::Parse(no, text, &why);
         if (!rec) {
             Skip(key, why);
             continue;
@@ -120,7 +93,8 @@ void StructureLoader::LoadStcts() {
 
 bool StructureLoader::LoadOne(const StctRecord& rec, int elapsed) {
     const std::string key = SaveAndLoad::StctKey(rec.no, Key::STCT);
-    if (!GridStore::IsKnownSid(rec.sid)) {
+    const StctKind* kind = StctKinds::Find(rec.sid);
+    if (!kind) {
         Skip(key, "unknown structure " + std::to_string(rec.sid));
         return false;
     }
@@ -133,9 +107,7 @@ bool StructureLoader::LoadOne(const StctRecord& rec, int elapsed) {
     t.SetLocalPosition(rec.pos);
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(glm::vec3(1.0f));
-    // face x 90 degrees about world up: +z turns to +x, -z, -x.
-    const glm::quat turn = glm::angleAxis(glm::radians(90.0f * static_cast<float>(rec.face)), glm::vec3(0, 1, 0));
-    t.SetRotation(turn * t.rotation());
+    t.SetRotation(StctRecord::TurnOf(rec.face) * t.rotation());
 
     const int layer = GridStore::GetLayer(*obj);
     obj->SetLayer(layer + Const::BASE_LAYER);
@@ -149,15 +121,16 @@ bool StructureLoader::LoadOne(const StctRecord& rec, int elapsed) {
     if (rec.sid == Sid::ITEM_NET) NetStore::Add(*obj);
     if (rec.sid == Sid::STAIRS) StairsStore::Add(*obj, layer);
     if (mHooks.setNo) mHooks.setNo(*obj, rec.no);
-    LoadByKind(*obj, rec, layer, elapsed);
+    LoadByKind(*obj, *kind, rec, layer, elapsed);
     return true;
 }
 
-void StructureLoader::LoadByKind(eng::GameObject& obj, const StctRecord& rec, int layer, int elapsed) {
+void StructureLoader::LoadByKind(eng::GameObject& obj, const StctKind& kind, const StctRecord& rec, int layer,
+                                 int elapsed) {
     const int no = rec.no;
     auto fields = [&](const char* suffix) { return SaveAndLoad::GetString(SaveAndLoad::StctKey(no, suffix)); };
 
-    if (rec.sid == Sid::SIMPLE_CROPPLOT || rec.sid == Sid::TREE_CROPPLOT) {
+    if (kind.plot) {
         if (mHooks.loadPlantation) {
             const auto f = fields(Key::PLANTATION);
             mHooks.loadPlantation(obj, f ? &*f : nullptr);
@@ -166,7 +139,7 @@ void StructureLoader::LoadByKind(eng::GameObject& obj, const StctRecord& rec, in
         if (GameStore::RaftLevel() != 0 && mHooks.showBoat) mHooks.showBoat(obj);
     } else if (rec.sid == Sid::DOOR) {
         for (eng::Transform* child : obj.transform().children()) child->gameObject().SetLayer(layer + Const::BASE_LAYER);
-    } else if (rec.sid == Sid::CHEST) {
+    } else if (kind.chest) {
         if (eng::Prefs::HasKey(SaveAndLoad::StctKey(no, Key::CHEST)) && mHooks.loadChest) {
             const auto f = fields(Key::CHEST);
             mHooks.loadChest(obj, f ? *f : Fields{});
@@ -181,7 +154,7 @@ void StructureLoader::LoadByKind(eng::GameObject& obj, const StctRecord& rec, in
         const bool done = mHooks.guideStepDone && mHooks.guideStepDone(kPurifierGuideStep);
         if (!done) mHooks.setWaterPurifier(obj);
     }
-    if (IsStation(rec.sid) && eng::Prefs::HasKey(SaveAndLoad::StctKey(no, Key::QUEUE)) && mHooks.loadQueue) {
+    if (kind.queue && eng::Prefs::HasKey(SaveAndLoad::StctKey(no, Key::QUEUE)) && mHooks.loadQueue) {
         const auto f = fields(Key::QUEUE);
         mHooks.loadQueue(obj, f ? *f : Fields{}, elapsed);
     }

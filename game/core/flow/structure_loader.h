@@ -11,14 +11,8 @@
 namespace eng {
 class GameObject;
 }
-
-// One parsed record No + "stct": "sid,x,y,z,face".
-struct StctRecord {
-    int no = 0;
-    int sid = 0;
-    glm::vec3 pos{0.0f}; // relative to the structure root (at the world origin)
-    int face = 0;        // 0 +z, 1 +x, 2 -z, 3 -x
-};
+struct StctKind;
+struct StctRecord;
 
 // Static, main thread only. The loader owns nothing it creates: structures belong to the
 // scene under the structure root. Side records (chest, tool, queue, plantation) are read
@@ -61,16 +55,12 @@ public:
     // order, skipping missing or empty numbers. Needs GridStore::Init first.
     static void LoadStcts();
 
-    // Parses the record text of key No + "stct"; none (with the reason) for a wrong field
-    // count, a field that is not a number, or a face outside 0..3.
-    static std::optional<StctRecord> Parse(int no, const std::string& text, std::string* why);
-
     // Number of structures the last LoadStcts rebuilt.
     static int LastLoaded() { return mLastLoaded; }
 
 private:
     static bool LoadOne(const StctRecord& rec, int elapsed);
-    static void LoadByKind(eng::GameObject& obj, const StctRecord& rec, int layer, int elapsed);
+    static void LoadByKind(eng::GameObject& obj, const StctKind& kind, const StctRecord& rec, int layer, int elapsed);
 
     static inline Hooks mHooks;
     static inline int mLastLoaded = 0;

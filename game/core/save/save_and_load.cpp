@@ -6,7 +6,8 @@
 #include "engine/prefs/pref_store.h"
 #include "game/core/ids/key.h"
 #include "game/core/save/pref_text.h"
-#include "game/core/ids/sid.h"
+#include "game/core/save/stct_record.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/core/ids/stct_identity.h"
 
 #include <cmath>
@@ -35,12 +36,6 @@ bool Holds(const std::string& key, type want) {
 }
 
 constexpr const char* kSideSuffixes[] = {"stct", "chest", "tool", "queue", "plantation"};
-
-bool HasQueue(int sid) {
-    return sid == Sid::WATER_PURIFIER || sid == Sid::COOKING_STATION || sid == Sid::FURNACE || sid == Sid::POT ||
-           sid == Sid::PURIFIER;
-}
-bool HasPlot(int sid) { return sid == Sid::SIMPLE_CROPPLOT || sid == Sid::TREE_CROPPLOT; }
 } // namespace
 
 int SaveAndLoad::GetInt(const std::string& key, int def) {
@@ -113,16 +108,7 @@ int SaveAndLoad::NextStctNo() {
 
 std::string SaveAndLoad::StctKey(int no, const char* suffix) { return std::to_string(no) + suffix; }
 
-int SaveAndLoad::FaceOf(const glm::vec3& forward) {
-    auto same = [&](const glm::vec3& d) {
-        const glm::vec3 diff = forward - d;
-        return glm::dot(diff, diff) < 1e-10f;
-    };
-    if (same({1.0f, 0.0f, 0.0f})) return 1;
-    if (same({0.0f, 0.0f, -1.0f})) return 2;
-    if (same({-1.0f, 0.0f, 0.0f})) return 3;
-    return 0;
-}
+int SaveAndLoad::FaceOf(const glm::vec3& forward) { return StctRecord::FaceOf(forward); }
 
 void SaveAndLoad::AddStct(int no, int sid, const eng::Transform& t) {
     if (no < 1) {
@@ -130,20 +116,20 @@ void SaveAndLoad::AddStct(int no, int sid, const eng::Transform& t) {
                           " ; record not written");
         return;
     }
-    const glm::vec3 p = t.position();
-    eng::Prefs::SetString(StctKey(no, Key::STCT),
-                          std::to_string(sid) + "," + PrefText::PosText(p) + "," + std::to_string(FaceOf(t.forward())));
+    eng::Prefs::SetString(StctKey(no, Key::STCT), StctRecord{no, sid, t.position(), FaceOf(t.forward())}.Text());
 }
 
 void SaveAndLoad::DeleteStctTemp(int no) { eng::Prefs::DeleteKey(StctKey(no, Key::STCT)); }
 
 void SaveAndLoad::DeleteStct(int no, int sid) {
     eng::Prefs::DeleteKey(StctKey(no, Key::STCT));
-    if (sid == Sid::CHEST)
+    const StctKind* kind = StctKinds::Find(sid);
+    if (!kind) return;
+    if (kind->chest)
         eng::Prefs::DeleteKey(StctKey(no, Key::CHEST));
-    else if (HasQueue(sid))
+    else if (kind->queue)
         eng::Prefs::DeleteKey(StctKey(no, Key::QUEUE));
-    else if (HasPlot(sid))
+    else if (kind->plot)
         eng::Prefs::DeleteKey(StctKey(no, Key::PLANTATION));
 }
 
