@@ -11,6 +11,7 @@
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/core/ids/tag.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/state/game_store.h"
@@ -191,10 +192,8 @@ void BuildMode::UseStct() {
 
 void BuildMode::OnStctDestroy(int iid, int no) {
     if (no != mNO) return;
-    const int sid = Sid::ToSid(iid);
-    if (sid == Sid::WATER_PURIFIER || sid == Sid::COOKING_STATION || sid == Sid::FURNACE || sid == Sid::POT ||
-        sid == Sid::PURIFIER)
-        UIHub::Current().ExitCom();
-    else if (sid == Sid::CHEST)
-        UIHub::Current().HideInventory();
+    const StctKind* kind = StctKinds::Find(Sid::ToSid(iid));
+    if (!kind) return;
+    if (kind->queue) UIHub::Current().ExitCom();
+    else if (kind->chest) UIHub::Current().HideInventory();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/stct_ctrl.h"
@@ -10,32 +11,31 @@
 
 #include <cmath>
 
-bool BuildRules::IsWallPiece(int sid) {
-    return sid == Sid::WINDOW || sid == Sid::DOOR || sid == Sid::WALL || sid == Sid::RAIL;
+namespace {
+using foot = StctKind::footprint;
+} // namespace
+
+bool BuildRules::IsWallPiece(int sid) { return StctKinds::FootprintOf(sid) == foot::edge; }
+
+bool BuildRules::Chains(int sid) {
+    // The kinds the grid suggests a next place for: the floor tile, and the wall pieces but
+    // the door (a doorway is placed on purpose, one at a time).
+    const StctKind* k = StctKinds::Find(sid);
+    if (!k) return false;
+    return k->place == StctKind::rule::floor || (k->foot == foot::edge && !k->opens);
 }
 
-bool BuildRules::Chains(int sid) { return sid == Sid::BASE || sid == Sid::WINDOW || sid == Sid::WALL || sid == Sid::RAIL; }
-
 bool BuildRules::MovesWhenTurned(int sid) {
-    return sid == Sid::CHEST || sid == Sid::STAIRS || sid == Sid::BED || sid == Sid::POT || sid == Sid::TABLE;
+    // Footprints longer one way than the other keep their cells when turned.
+    const foot f = StctKinds::FootprintOf(sid);
+    return StctKinds::IsKnown(sid) && (f == foot::cell1x2 || f == foot::stairs2x3 || f == foot::bed2x3);
 }
 
 bool BuildRules::SnapsFromCorner(int sid) {
-    switch (sid) {
-    case Sid::BASE:
-    case Sid::WINDOW:
-    case Sid::DOOR:
-    case Sid::WALL:
-    case Sid::STAIRS:
-    case Sid::FURNACE:
-    case Sid::BED:
-    case Sid::PURIFIER:
-    case Sid::RAIL:
-    case Sid::TREE_CROPPLOT:
-    case Sid::SHIPWAY:
-    case Sid::ITEM_NET: return true;
-    default: return false;
-    }
+    // Everything wider than one cell but the two-cell row: its standard position is the
+    // corner of a cell, so the aim is moved back half a cell to take the cell under it.
+    const foot f = StctKinds::FootprintOf(sid);
+    return StctKinds::IsKnown(sid) && f != foot::cell1x1 && f != foot::cell1x2;
 }
 
 eng::GameObject* BuildRules::StructureOf(eng::GameObject* obj) {
@@ -66,7 +66,7 @@ std::string BuildRules::WhyNot(int sid, const glm::vec3& pos, const glm::vec3& d
         if (WallStore::GetWall(co) != 0) return "a wall piece already stands on that edge";
         return "a wall piece needs a floor tile beside its edge (or a wall below it), and no structure across it";
     }
-    if (sid == Sid::BASE || sid == Sid::ITEM_NET || sid == Sid::SHIPWAY) {
+    if (StctKind::OnFloorLevel(StctKinds::FootprintOf(sid))) {
         const CoOrds co = GridStore::ToStdCo2x2(pos);
         if (!GridStore::IsAvailableCo(co)) return "outside the raft's building area";
         if (GridStore::GetSid(co) != 0) return "that tile is already taken";

@@ -43,6 +43,9 @@ protected:
         eng::Prefs::SetInt("isFirst", 0);
         eng::Prefs::SetInt("isNovice", 0);
         TableStores::InitAll();
+        // As the game's start: the save store rebuilds through the loader.
+        StructureLoader::Install();
+        GameStore::Install();
         GameStore::ResetForTests();
         GameStore::Init();
         NoviceGuide::Init();
