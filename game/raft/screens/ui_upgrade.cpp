@@ -72,7 +72,11 @@ bool UIUpgrade::CanUpgrade() const {
 }
 
 void UIUpgrade::OnBtnUpgradeClick() {
-    if (!CanUpgrade()) return;
+    // What the screen showed may be out of date (an item used meanwhile): show it again.
+    if (!CanUpgrade()) {
+        Refresh();
+        return;
+    }
     std::vector<ItemInfo> cost;
     for (const BoatMtrl& m : mMtrlList) cost.push_back({m.iid, m.num});
     // All of it or nothing: a level is never given for part of its price.
