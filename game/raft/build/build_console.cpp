@@ -128,8 +128,10 @@ ConsoleResult Raft(const eng::ConsoleArgs&) {
                std::to_string(GridStore::GetLayer(p)) + (inHand ? " (in hand)" : "");
         if (const DoorCtrl* door = g->GetComponent<DoorCtrl>()) {
             out += door->IsOpen() ? " open" : " shut";
+            // Which way the leaf faces, and the way its free edge reaches from the hinge.
             if (const eng::GameObject* leaf = door->Door.get())
-                out += ", leaf facing " + PosText(BuildRules::Snap(leaf->transform().forward()));
+                out += ", leaf facing " + PosText(BuildRules::Snap(leaf->transform().forward())) + " reaching " +
+                       PosText(BuildRules::Snap(leaf->transform().right()));
         }
         // Where it shows in the build view, for scripts that tap it.
         if (const auto at = bm->ScreenPoint(p))
