@@ -19,6 +19,7 @@
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/platform_boot.h"
 #include "game/raft/build/build_console.h"
 #include "game/raft/build/build_mode.h"
 #include "game/raft/stct_ctrl.h"
@@ -59,6 +60,7 @@ void GameBoot::Register() {
     SpineConsole::Register();
     InventoryConsole::Register();
     GuideConsole::Register();
+    PlatformBoot::Register();
     BuildConsole::Register();
     // Build mode's state, for the tests that read state dumps.
     eng::Application::AddDumpSection("build", [] {
@@ -87,6 +89,7 @@ void GameBoot::Register() {
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
     app.world().scenes().LoadNow(first);

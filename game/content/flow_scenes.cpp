@@ -22,6 +22,7 @@
 #include "game/core/flow/start_game.h"
 #include "game/core/ids/const.h"
 #include "game/core/player/start_cam_ctrl.h"
+#include "game/platform/bridge/game_call_sdk.h"
 #include "game/raft/scene/boat_creater.h"
 #include "game/raft/scene/water_creater.h"
 #include "game/ui/raft_controls_hud.h"
@@ -32,8 +33,9 @@
 
 namespace {
 
-// The program object with its sound and music players; on later entries into the raft
-// scene the first program object is still there and the new one removes itself.
+// The program object with its sound and music players and the SDK bridge; on later
+// entries into the raft scene the first program object is still there and the new one
+// removes itself.
 void BuildProgramObject(eng::World& w) {
     eng::GameObject* sgObj = w.CreateObject("StartGame");
     StartGame* sg = sgObj->AddComponent<StartGame>();
@@ -48,6 +50,8 @@ void BuildProgramObject(eng::World& w) {
     music->AddComponent<MusicManager>();
     sg->Sound = sound;
     sg->Music = music;
+    // The SDK bridge, kept across scenes like the program object.
+    w.CreateObject("GameCallSDK")->AddComponent<GameCallSDK>();
 }
 
 void BuildStart(eng::SceneBuild& b) {
