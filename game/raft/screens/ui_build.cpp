@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/timer.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/atlas.h"
@@ -22,6 +23,7 @@
 #include "game/core/tables/item_store.h"
 #include "game/core/tables/mtrl_store.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/platform/bridge/game_call_sdk.h"
 #include "game/raft/build/build_mode.h"
 #include "game/ui/hub/ui_hub.h"
 
@@ -39,13 +41,25 @@ void Show(eng::GameObject* g, bool on) {
 }
 
 BuildMode* Builder() { return BuildMode::Instance(); }
+
+// The first-build guide's progress, for the vendor's analytics.
+void Progress(const char* step) { GameCallSDK::CallSDKGameProgress("build", step); }
 } // namespace
 
 void UIBuild::Awake() { StartGame::CanShowExit = false; }
 
-void UIBuild::OnDestroy() { StartGame::CanShowExit = true; }
+void UIBuild::OnDestroy() {
+    StartGame::CanShowExit = true;
+    if (GameCallSDK* sdk = GameCallSDK::Instance()) sdk->CoverHidden();
+}
 
 void UIBuild::Init() {
+    // The screen covers the game: no banner or timed advertisement over it, and the build
+    // screen's own placement a second later.
+    if (GameCallSDK* sdk = GameCallSDK::Instance()) sdk->CoverShown(true);
+    eng::Timer::FadeDoSomething(1.0f, [] {
+        if (GameCallSDK* sdk = GameCallSDK::Instance()) sdk->GoToBuild();
+    });
     InitUI();
     ShowDialog(false);
     for (const auto& ref : Btns)
@@ -140,6 +154,7 @@ void UIBuild::OnClick(eng::GameObject* go) {
         mStep = STEP_SETTLE;
         if (eng::GameObject* h = mRightHand.get()) eng::GOTools::Destroy(h);
         mRightHand.reset();
+        Progress("02");
     }
     // The materials panel beside the button, as far as the screen allows.
     if (eng::GameObject* panel = UIResset.get()) {
@@ -173,7 +188,9 @@ void UIBuild::OnBtnDownClick() {
 }
 
 void UIBuild::OnBtnBackClick() {
+    if (GameCallSDK* sdk = GameCallSDK::Instance()) sdk->AllowBanner();
     if (mStep != STEP_DONE) return;
+    Progress("10");
     UIHub::Current().ExitBuild();
     eng::GOTools::Destroy(&gameObject());
 }
@@ -189,8 +206,10 @@ void UIBuild::OnBtnSettleClick() {
         mStep = STEP_DONE;
         RemoveHand();
         mIsShowRate = true;
+        Progress("09");
     } else if (mStep == STEP_SETTLE) {
         ++mCount;
+        if (mCount <= 3) Progress(mCount == 1 ? "03" : mCount == 2 ? "04" : "05");
         if (!NewInvStore::IsAfford(Sid::BASE)) {
             mStep = STEP_BAG;
             if (!mHand) mHand = AddHand(PfbHand, BtnBag.get(), kSettleHand);
@@ -227,12 +246,14 @@ void UIBuild::OnBtnRotateClick() {
 }
 
 void UIBuild::OnBtnBagClick() {
+    if (GameCallSDK* sdk = GameCallSDK::Instance()) sdk->AllowBanner();
     if (mStep < STEP_BAG) return;
     Show(Menu.get(), false);
     InitUI();
     if (BuildMode* bm = Builder()) bm->Cancel();
     UIHub::Current().OnBtnBagClick();
     if (mStep == STEP_BAG) {
+        Progress("06");
         RemoveHand();
         UIHub::Current().ShowBuildHand();
     }

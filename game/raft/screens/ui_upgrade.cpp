@@ -11,6 +11,7 @@
 #include "game/core/state/game_store.h"
 #include "game/core/tables/boat_mtrl_store.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/platform/bridge/platform.h"
 #include "game/platform/quill_pref.h"
 #include "game/raft/screens/ui_upgrade_mtrl.h"
 
@@ -28,6 +29,7 @@ void UIUpgrade::Awake() { StartGame::CanShowExit = false; }
 void UIUpgrade::OnDestroy() { StartGame::CanShowExit = true; }
 
 void UIUpgrade::Start() {
+    Platform::ShowFeatureView();
     if (eng::UILabel* gold = LabelGold.get()) gold->SetText(std::to_string(QuillPref::GetUserCoins()));
     Refresh();
 }
@@ -92,10 +94,12 @@ void UIUpgrade::OnBtnUpgradeClick() {
 
 void UIUpgrade::OnBtnBackClick() {
     OnGoBack.Invoke();
+    Platform::HideFeatureView();
     eng::GOTools::Destroy(&gameObject());
 }
 
 void UIUpgrade::OnBtnExploreClick() {
     OnExplore.Invoke();
+    Platform::HideFeatureView();
     eng::GOTools::Destroy(&gameObject());
 }
