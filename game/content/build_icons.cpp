@@ -242,8 +242,14 @@ void Iron(IconPainter& p) {
 }
 
 void Rope(IconPainter& p) {
-    p.Ring(32, 32, 24, 7, kRope).Ring(32, 32, 13, 6, C{0.78f, 0.66f, 0.42f, 1});
-    p.Line({50, 44}, {60, 58}, 5, kRope);
+    // A coil seen from above: three turns with their strands, the loose end over the top.
+    const C dark{0.66f, 0.54f, 0.32f, 1};
+    for (float r : {25.0f, 18.0f, 11.0f}) p.Ring(32, 34, r, 6, kRope).Ring(32, 34, r - 3.2f, 1.2f, dark);
+    for (int i = 0; i < 12; ++i) {
+        const float a = 0.5236f * static_cast<float>(i);
+        p.Line({32 + 22.5f * std::cos(a), 34 + 22.5f * std::sin(a)}, {32 + 27.0f * std::cos(a + 0.3f), 34 + 27.0f * std::sin(a + 0.3f)}, 1.2f, dark);
+    }
+    p.Line({32, 9}, {50, 4}, 5, kRope).Line({50, 4}, {58, 10}, 5, kRope);
 }
 
 void Hull(IconPainter& p, float x0, float x1, float top, float depth, const C& c) {
@@ -358,6 +364,9 @@ void AddUi(eng::Atlas& a) {
     IconPainter back(48, 48);
     back.Polygon({{6, 24}, {24, 8}, {24, 18}, {42, 18}, {42, 30}, {24, 30}, {24, 40}}, ink);
     back.AddTo(a, BuildIcons::BACK);
+    IconPainter next(48, 48);
+    next.Polygon({{42, 24}, {24, 40}, {24, 30}, {6, 30}, {6, 18}, {24, 18}, {24, 8}}, ink);
+    next.AddTo(a, BuildIcons::NEXT);
     IconPainter bag(48, 48);
     bag.Rect(8, 16, 32, 26, C{0.60f, 0.40f, 0.22f, 1}, 6).Ring(24, 16, 8, 3, C{0.45f, 0.28f, 0.15f, 1});
     bag.Rect(8, 22, 32, 4, C{0.45f, 0.28f, 0.15f, 1});

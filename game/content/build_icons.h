@@ -27,6 +27,7 @@ public:
     static constexpr const char* UP = "ui/up";
     static constexpr const char* DOWN = "ui/down";
     static constexpr const char* BACK = "ui/back";
+    static constexpr const char* NEXT = "ui/next"; // points right
     static constexpr const char* BAG = "ui/bag";
     static constexpr const char* HAND = "ui/hand";   // points up
     static constexpr const char* ARROW = "ui/arrow"; // points left

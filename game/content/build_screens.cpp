@@ -276,8 +276,7 @@ GameObject* UpgradeScreen(eng::World& w) {
     preview("Current", "LabelCurrent", {-210, -72}, ui->Current, ui->LabelCurrent);
     preview("Low", "LabelLow", {20, -72}, ui->Low, ui->LabelLow);
     preview("High", "LabelHigh", {220, -72}, ui->High, ui->LabelHigh);
-    Sprite(Make(w, "UpgradeArrow", screen, {120, -72}), BuildIcons::BACK, {40, 40}, 3)
-        ->transform().SetLocalScale({-1, 1, 1}); // the back arrow turned to point at the next level
+    Sprite(Make(w, "UpgradeArrow", screen, {120, -72}), BuildIcons::NEXT, {40, 40}, 3);
 
     for (int i = 0; i < BuildScreens::UPGRADE_ROWS; ++i) {
         const float x = -210.0f + 140.0f * static_cast<float>(i);
@@ -285,9 +284,9 @@ GameObject* UpgradeScreen(eng::World& w) {
         auto* m = row->AddComponent<UIUpgradeMtrl>();
         m->Icons = &BuildIcons::Atlas();
         m->Icon = Sprite(Make(w, "Icon", row, {0, 0}), "", {64, 64}, 3);
-        auto* left = Label(Make(w, "LabelLeft", row, {-10, 46}), "", {70, 26}, 20, 3);
+        auto* left = Label(Make(w, "LabelLeft", row, {-20, 46}), "", {60, 26}, 20, 3);
         left->SetAlign(eng::TextAlign::right);
-        auto* right = Label(Make(w, "LabelRight", row, {36, 46}), "", {60, 26}, 20, 3);
+        auto* right = Label(Make(w, "LabelRight", row, {40, 46}), "", {60, 26}, 20, 3);
         right->SetAlign(eng::TextAlign::left);
         m->LabelLeft = left;
         m->LabelRight = right;
