@@ -273,4 +273,37 @@ TEST_F(BuildRunTest, ADoorOpensAwayFromWhoeverUsesItFromEitherSide) {
     EXPECT_NE(doors[3].find("open, leaf facing -1,0,0 reaching 0,0,1"), std::string::npos) << doors[3];
 }
 
+TEST_F(BuildRunTest, BadBuildRequestsAreRefusedWithTheirReasonAndChangeNothing) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"build 7 0 0", "7 is not a structure that can be built"},
+        {"build 6 4.5 0.5 0 3", "layer 3 is out of range 0..0"},
+        {"build 6 20.5 20.5", "cannot build 6 floor at 20.5,0,20.5: nothing holds it up"},
+        {"build 66 0.5 0.5", "it needs floor tiles under it (not the starting boat)"},
+        {"build 36 0.5 2.4", "a wall piece needs a floor tile beside its edge"},
+        {"unbuild 42", "there is no structure No 42"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string name = "bad" + std::to_string(run++);
+        ProcessResult r = Run(name, "wait 0.5\nconsole give 1001 30\nconsole give 1010 30\nconsole give 1007 30\n" + Dump(name + "-before") +
+                                        "console " + c.line + "\n");
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+        EXPECT_TRUE(Records(Read(name + "-before")).empty());
+    }
+    // A tap on the open sea in the build view picks nothing up and says so in the log.
+    ProcessResult r = Run("sea", std::string("wait 0.5\n") + kEnter + "tap 620 150\nwait 0.1\n" + Dump("sea") + "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(Read("sea")["build"].contains("hand"));
+    std::ifstream log(dir + "/data/saltwake.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("BuildMode : nothing to pick up there"), std::string::npos);
+}
+
 } // namespace
