@@ -96,6 +96,21 @@ TEST_F(BuildRaftTest, BorderPiecesFollowTheRunsOfSideTiles) {
     EXPECT_TRUE(bm->Borders().empty());
 }
 
+TEST_F(BuildRaftTest, TheRaftSceneStartLaysTheBorderAndSchedulesTheFocusCheck) {
+    EXPECT_TRUE(gm->IsInvoking("OpenStct"));
+    EXPECT_EQ(bm->Layer(), 0);
+    EXPECT_FALSE(bm->HasHand());
+    Plenty();
+    for (float x : {-1.5f, 0.5f, 2.5f}) ASSERT_NE(Place(Sid::BASE, {x, 0, -3.5f}), nullptr);
+    // A new start of the raft scene rebuilds the tiles, then lays their border.
+    world.scenes().LoadNow("Start");
+    Step();
+    bm = BuildMode::Instance();
+    ASSERT_NE(bm, nullptr);
+    EXPECT_EQ(bm->Borders().size(), 6u);
+    EXPECT_FALSE(bm->InBuildView());
+}
+
 TEST_F(BuildRaftTest, TheFocusCheckOffersUseWithinReachAndAsksToPutAwayATool) {
     Plenty();
     Give(4001, 1);
