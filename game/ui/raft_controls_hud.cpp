@@ -45,6 +45,9 @@ eng::Atlas& RaftControlsHud::Icons() {
         eng::IconPainter use(80, 80);
         use.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1.0f, 0.88f, 0.35f, 0.9f});
         use.AddTo(*a, "ring");
+        eng::IconPainter plain(80, 80);
+        plain.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1, 1, 1, 0.7f});
+        plain.AddTo(*a, "button");
         eng::IconPainter hammer(64, 64);
         hammer.Line({20, 50}, {40, 22}, 7, {0.50f, 0.33f, 0.18f, 1}).Rect(26, 8, 30, 14, {0.45f, 0.48f, 0.54f, 1}, 3);
         hammer.AddTo(*a, "hammer");
@@ -87,7 +90,7 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
 
     eng::GameObject* build = Make(w, BUILD, root);
     build->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::topRight, {-50, 50});
-    Sprite(build, "jump", {72, 72}, 1)->SetRaycastTarget(true);
+    Sprite(build, "button", {72, 72}, 1)->SetRaycastTarget(true);
     auto* hammer = Make(w, "BtnBuildGlyph", build)->AddComponent<eng::UISprite>();
     hammer->SetSprite(&Icons(), "hammer");
     hammer->SetSize({44, 44});

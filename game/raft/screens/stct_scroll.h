@@ -19,8 +19,8 @@ public:
 
     eng::WeakRef<eng::UIProgressBar> ScrollBar;
     eng::WeakRef<eng::UIScrollView> StctList;
-    // UI units the list moves while the bar goes from TOP to BOTTOM... per unit of value
-    // (the list's scroll range / (BOTTOM - TOP)); set with the list's layout.
+    // UI units the list moves per unit of the bar's value: the list's scroll range divided
+    // by BOTTOM - TOP, so that the bar's whole way is the list's; set with the layout.
     float Travel = 704.0f;
 
     void Update() override;
