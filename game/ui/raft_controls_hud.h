@@ -1,7 +1,9 @@
 // The raft's minimal control HUD: the joystick in the lower left, the jump button in the
-// lower right and the view surface under the whole screen, shown while the castaway is in
-// play. Desktop keys drive the same controls: WASD or the arrows the joystick, space the
-// jump; the mouse presses the widgets like a finger.
+// lower right, the build button in the upper right, the use button over the jump button
+// while a usable structure is in front of the castaway, and the view surface under the
+// whole screen, shown while the castaway is in play. Desktop keys drive the same
+// controls: WASD or the arrows the joystick, space the jump, B build mode, E use; the
+// mouse presses the widgets like a finger.
 #pragma once
 
 #include "engine/core/component.h"
@@ -22,6 +24,8 @@ public:
     static constexpr const char* JOYSTICK = "Joystick";
     static constexpr const char* JUMP = "JumpButton";
     static constexpr const char* VIEW = "ViewSurface";
+    static constexpr const char* BUILD = "BtnBuild";
+    static constexpr const char* USE = "BtnUse";
 
     // Builds the HUD under a new UI root; `player` and `camera` are what the view surface
     // turns and tilts (none: the raft controller's, taken when it starts).
@@ -32,6 +36,10 @@ public:
 
     // The jump button and the space key: GameManager::Jump.
     static void OnJump();
+    // The build button and B: the hub starts build mode.
+    static void OnBuild();
+    // The use button and E, while the main button offers "use": the structure in front.
+    static void OnUse();
 
     bool shown() const { return mShown; }
 
@@ -41,5 +49,7 @@ private:
     eng::WeakRef<eng::GameObject> mJoystickObj;
     eng::WeakRef<eng::GameObject> mJumpObj;
     eng::WeakRef<eng::GameObject> mViewObj;
+    eng::WeakRef<eng::GameObject> mBuildObj;
+    eng::WeakRef<eng::GameObject> mUseObj;
     bool mShown = true;
 };

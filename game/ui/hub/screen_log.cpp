@@ -2,6 +2,7 @@
 #include "game/ui/hub/screen_log.h"
 
 #include "game/core/save/save_and_load.h"
+#include "game/inventory/new_inv_store.h"
 
 #include <algorithm>
 
@@ -32,6 +33,35 @@ void ScreenLog::ShowVitals(float vp, float tp, float hp) {
     mVitals[0] = vp;
     mVitals[1] = tp;
     mVitals[2] = hp;
+}
+
+void ScreenLog::StartBuild() {
+    if (IsOpen("drowning-bar")) return; // not while the castaway is in the water
+    mHud = false;
+    Open("build-view");
+}
+
+void ScreenLog::EnterBuild(int layer) {
+    mBuildLayer = layer;
+    Open("build");
+}
+
+void ScreenLog::ExitBuild() {
+    CloseScreen("build");
+    CloseScreen("build-view");
+    mHud = true;
+}
+
+bool ScreenLog::ConsumeMtrl(int iid) { return NewInvStore::ConsumeMtrl(iid); }
+
+void ScreenLog::ToUIUpgrade() {
+    mHud = false;
+    Open("upgrade");
+}
+
+void ScreenLog::ExitPanel() {
+    CloseScreen("upgrade");
+    mHud = true;
 }
 
 void ScreenLog::Reset() { *this = ScreenLog(); }

@@ -43,6 +43,36 @@ public:
         CloseScreen("drowning-bar");
     }
 
+    // Build mode and structure use are recorded only: "build-view" from StartBuild to
+    // ExitBuild, "build" while the build screen would be open, "use" while the main button
+    // offers using. The playable stand-in (StandInHub) does the work on top of this.
+    void StartBuild() override;
+    void EnterBuild(int layer) override;
+    void ExitBuild() override;
+    void Build(int sid) override { mLastBuild = sid; }
+    bool IsBuilding() const override { return IsOpen("build-view"); }
+    void SetLayer(int layer) override { mBuildLayer = layer; }
+    void InitBuild() override {}
+    void LoadRes(int sid) override { mLastRes = sid; }
+    void SetBtnsBuildActive(bool active) override { mBtnsBuild = active; }
+    bool ConsumeMtrl(int iid) override;
+    void ShowBtnBuild() override {}
+    void ShowBuildHand() override { Open("build-bag-hint"); }
+    void ShowCupHint() override { Open("cup-hint"); }
+    void OnBtnBagClick() override {}
+    void ToOpen() override { Open("use"); }
+    void UnOpen() override { CloseScreen("use"); }
+    bool CanOpen() const override { return mCanOpen; }
+    void ShowComGuide() override { Open("com-guide"); }
+    void ExitCom() override { CloseScreen("com"); }
+    void HideInventory() override {
+        CloseScreen("bag");
+        CloseScreen("chest");
+    }
+    void ToUIUpgrade() override;
+    void GotoSail() override { Open("sail"); }
+    void ExitPanel() override;
+
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
@@ -52,10 +82,18 @@ public:
     float drowning() const { return mDrowning; } // -1 when no bar is shown
     int gold() const { return mGold; }
     int tool() const { return mTool; }
+    int buildLayer() const { return mBuildLayer; }
+    int lastBuild() const { return mLastBuild; }
+    int lastRes() const { return mLastRes; }
+    bool btnsBuild() const { return mBtnsBuild; }
+    // Whether the main button's mode allows using a structure (tests, hand tools).
+    void SetCanOpen(bool on) { mCanOpen = on; }
     void Reset();
 
-private:
+protected:
     void Open(const std::string& name);
+
+private:
     std::vector<std::string> mOpen;
     std::vector<std::string> mHints;
     std::string mBanner;
@@ -67,4 +105,9 @@ private:
     int mGold = 0;
     int mClock = 0;
     int mTool = 0;
+    int mBuildLayer = 0;
+    int mLastBuild = 0;
+    int mLastRes = 0;
+    bool mBtnsBuild = false;
+    bool mCanOpen = true;
 };
