@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 struct QueuedEvent {
-    enum class kind { touch, key, text };
+    enum class kind { touch, key, text, wheel };
     kind what;
     Key key;
     bool down;
@@ -24,7 +24,9 @@ struct QueuedEvent {
 // Names by Key, in enum order.
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
-                                     "f11",    "backquote", "leftshift", "e",      "q",  "backspace"};
+                                     "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
+                                     "1",      "2",         "3",         "4",      "5",  "6",
+                                     "mouse-right"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 
 struct State {
@@ -36,6 +38,7 @@ struct State {
     std::array<bool, static_cast<std::size_t>(Key::Count)> up{};
     long appliedFrame = -1;
     glm::vec2 look{0.0f};
+    float wheel = 0.0f;
     unsigned generation = 0; // bumped by Reset, so an apply interrupted by one stops
     bool keyboardCaptured = false;
 };
@@ -87,6 +90,7 @@ void Apply() {
     s.down.fill(false);
     s.up.fill(false);
     s.look = {0, 0};
+    s.wheel = 0.0f;
     std::vector<QueuedEvent> queue = std::move(s.queue);
     s.queue.clear();
     std::vector<QueuedEvent> later; // a touch that begins and ends in one frame ends in the next
@@ -94,6 +98,10 @@ void Apply() {
         if (s.generation != generation) return; // reset by a listener: the rest is forgotten too
         if (e.what == QueuedEvent::kind::text) {
             if (TheListener().text) TheListener().text(e.text);
+            continue;
+        }
+        if (e.what == QueuedEvent::kind::wheel) {
+            s.wheel += e.px.x;
             continue;
         }
         if (e.what == QueuedEvent::kind::key) {
@@ -191,6 +199,11 @@ void Input::PushText(const std::string& utf8) {
     S().queue.push_back({QueuedEvent::kind::text, Key::Count, false, 0, Touch::phase::began, {}, utf8});
 }
 
+void Input::PushWheel(float notches) {
+    if (!std::isfinite(notches) || notches == 0.0f) return;
+    S().queue.push_back({QueuedEvent::kind::wheel, Key::Count, false, 0, Touch::phase::began, {notches, 0.0f}, {}});
+}
+
 void Input::SetListener(Listener listener) { TheListener() = std::move(listener); }
 
 const char* Input::KeyName(Key key) {
@@ -282,6 +295,11 @@ glm::vec2 Input::GetLookDelta() {
     for (const Touch& t : Touches())
         if (!t.claimed && t.touchPhase != Touch::phase::began) d += t.refDelta;
     return d;
+}
+
+float Input::GetWheel() {
+    EnsureFrame();
+    return S().keyboardCaptured ? 0.0f : S().wheel;
 }
 
 } // namespace eng

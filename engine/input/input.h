@@ -21,8 +21,10 @@
 
 namespace eng {
 
+// The mouse's right button reads as a key, for the secondary action.
 enum class Key {
-    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, Count
+    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace,
+    Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
 };
 
 struct Touch {
@@ -60,12 +62,14 @@ public:
     static void PushKey(Key key, bool down) { InjectKey(key, down); }
     // Text typed on the keyboard (UTF-8, from the platform's text events or a script).
     static void PushText(const std::string& utf8);
+    // Mouse wheel notches: positive turned away from the player (up), negative towards.
+    static void PushWheel(float notches);
     // Forgets every touch and key (focus lost, scene reset, tests); keeps the listener.
     static void Reset();
 
     // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "up"
     // "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
-    // "backspace"; "enter" and "`" are read as "return" and "backquote".
+    // "backspace" "1".."6" "mouse-right"; "enter" and "`" are read as "return" and "backquote".
     static const char* KeyName(Key key);
     static std::optional<Key> KeyFromName(const std::string& name);
     // The known names, space-separated (for error messages).
@@ -100,6 +104,8 @@ public:
     static glm::vec2 GetMoveVector();
     // Reference units dragged this frame by unclaimed touches (mouse drag included).
     static glm::vec2 GetLookDelta();
+    // Wheel notches turned this frame (0 while the keyboard is captured).
+    static float GetWheel();
 
     // Applies the frame's queued events if nobody has read them yet this frame (the UI
     // root calls it every Update so the listener hears events on quiet frames too).

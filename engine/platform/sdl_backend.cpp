@@ -39,6 +39,12 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     case SDL_SCANCODE_F11: out = Key::F11; return true;
     case SDL_SCANCODE_GRAVE: out = Key::Backquote; return true;
     case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
+    case SDL_SCANCODE_1: out = Key::Num1; return true;
+    case SDL_SCANCODE_2: out = Key::Num2; return true;
+    case SDL_SCANCODE_3: out = Key::Num3; return true;
+    case SDL_SCANCODE_4: out = Key::Num4; return true;
+    case SDL_SCANCODE_5: out = Key::Num5; return true;
+    case SDL_SCANCODE_6: out = Key::Num6; return true;
     default: return false;
     }
 }
@@ -169,6 +175,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, true);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mMouseDown = true;
         Input::PushTouch(0, Touch::phase::began, MousePixels(e.button.x, e.button.y));
@@ -178,6 +185,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         Input::PushTouch(0, Touch::phase::moved, MousePixels(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, false);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
         mMouseDown = false;
         Input::PushTouch(0, Touch::phase::ended, MousePixels(e.button.x, e.button.y));
@@ -194,6 +202,12 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                                                    : Touch::phase::moved;
         Input::PushTouch(id, ph, px);
         if (e.type == SDL_FINGERUP) mFingers.erase(e.tfinger.fingerId);
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        Input::PushWheel(static_cast<float>(y));
         break;
     }
     case SDL_TEXTINPUT: Input::PushText(e.text.text); break;
