@@ -5,16 +5,21 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
+#include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
 #include "game/core/flow/flow_console.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/ocean/ocean_console.h"
+#include "game/ui/action_console.h"
 #include "game/ui/ui_hub.h"
 
 void GameBoot::Register() {
@@ -25,6 +30,8 @@ void GameBoot::Register() {
     RaftSceneContent::Register();
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
+    DebrisContent::Register();      // drifting debris, the special box
+    HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
     Chest::InstallLoaderHooks();    // saved chests fill when their structure loads
     FlowScenes::Register();
@@ -37,11 +44,31 @@ void GameBoot::Register() {
             j["hints"] = log->hints();
             j["banner"] = log->banner();
             j["drowning"] = log->drowning();
+            const ActionButtons& b = log->buttons();
+            j["main"] = ActionButtons::MainModeName(b.mainMode());
+            j["vice"] = ActionButtons::ViceModeName(b.viceMode());
+            j["icon"] = b.icon();
+            j["power"] = b.power;
+            j["holo"] = b.holo;
+            j["tool"] = {{"index", log->toolIndex()}, {"iid", log->toolId()}, {"hp", log->toolHP()}};
+            j["selected"] = log->selectedIndex();
+            j["itemBanner"] = {{"iid", log->bannerIid()}, {"num", log->bannerNum()}};
+            j["gold"] = log->gold();
+        }
+        if (GameManager* gm = GameManager::Instance()) {
+            const eng::GameObject* held = gm->toolObject();
+            j["hand"] = {{"object", held ? held->name() : std::string()},
+                         {"gun", gm->HookGun && gm->HookGun->activeSelf()},
+                         {"water", gm->hasWater()},
+                         {"swings", gm->swings()},
+                         {"strikes", gm->strikes()}};
         }
         return j;
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    OceanConsole::Register();
+    ActionConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {

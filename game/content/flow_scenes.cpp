@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "game/content/debris_content.h"
+#include "game/content/hand_tools_content.h"
 #include "game/content/player_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -13,6 +15,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/player/player_move.h"
+#include "game/core/player/view_ctrl.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/loading_level.h"
 #include "game/core/ids/scene.h"
@@ -67,11 +70,17 @@ void BuildStart(eng::SceneBuild& b) {
         RaftSceneContent::BuildArms(w, cam);
         // Controller, movement and the boat's colliders; the castaway stands on its capsule's centre.
         PlayerContent::Equip(w, player, cam, raft->get());
-        RaftControlsHud::Build(w, player, cam);
+        RaftControlsHud* hud = RaftControlsHud::Build(w, player, cam);
+        // The rope and the fishing line follow the castaway's moves and the view's turns.
+        auto updateRope = [] {
+            if (GameManager* g = GameManager::Instance()) g->UpdateRope();
+        };
         if (auto* pm = player->GetComponent<PlayerMove>()) {
             pm->Drowning.Add([](float ratio) { UIHub::Current().Drowning(ratio); });
             pm->RemovePB.Add([] { UIHub::Current().RemovePB(); });
+            pm->Moved.Add(updateRope);
         }
+        if (ViewCtrl* vc = hud->view()) vc->Turned.Add(updateRope);
         player->SetActive(false); // switched on when play begins
 
         eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
@@ -91,6 +100,8 @@ void BuildStart(eng::SceneBuild& b) {
         gm->Sun = sun->GetComponent<eng::Light>();
         gm->Day = RaftSceneContent::DaySky();
         gm->Night = RaftSceneContent::NightSky();
+        DebrisContent::Equip(w, *gm, spawner, player);
+        HandToolsContent::Equip(w, *gm, cam);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/save/structure_loader.h"
 #include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
+#include "game/ocean/debris/net.h"
 #include "game/raft/stct_ctrl.h"
 
 #include <algorithm>
@@ -119,6 +120,11 @@ eng::GameObject* BuildStructure(eng::World& world, const Kind& kind) {
     StructureModels::Dress(*root->AddComponent<eng::MeshRenderer>(), sid);
     AddColliders(world, root, sid, *mesh, tag);
     if (sid == Sid::CHEST) root->AddComponent<Chest>();
+    if (sid == Sid::ITEM_NET) {
+        // The volume drifting debris is caught in (the held pieces become its children).
+        AddBox(root, {0, -0.2f, 0}, {2.0f, 0.5f, 2.0f})->SetTrigger(true);
+        root->AddComponent<Net>();
+    }
     return root;
 }
 

@@ -1,9 +1,14 @@
 // What the game flow asks of the raft scene's UI hub: open its screens and show values on
-// the HUD. The full hub (UIManager) implements this; until it exists, the screen log
-// below stands in, recording which screens are open so that the developer console and
-// tests can drive the flow (continue, new game, restart) the way the screens will.
+// the HUD, drive the action buttons, take arriving items into the bag and wear the tool
+// in hand. The full hub (UIManager) implements this; until it exists, the screen log
+// below stands in, recording which screens are open and what the HUD shows, and applying
+// the hub's own rules (items arriving, the tool in hand) so that the developer console,
+// the desktop controls and tests drive the game the way the screens will.
 #pragma once
 
+#include "game/ui/action_buttons.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +40,9 @@ public:
     virtual void SetClock(int presentTime) = 0;
     virtual void ShowSpearGuide() = 0;
     virtual void ShowWaterGuide() = 0;
-    virtual void ReuseTool(int iid) = 0;
+    virtual void ReuseTool(int iid) = 0; // the tool from the quick bar back in hand, else the hook
     virtual void ToCollect() = 0;
+    // A special box caught: a coin effect, and 2 coins a second later.
     virtual void OpenSpecialOffer() = 0;
     // A one-line message for the player (the death hint, the save store's notices).
     virtual void ShowHint(const std::string& text) = 0;
@@ -44,6 +50,48 @@ public:
     // 1 - ratio); RemovePB takes it away when the castaway is out of the water.
     virtual void Drowning(float ratio) = 0;
     virtual void RemovePB() = 0;
+
+    // Hook, rod and tools: the throw-power bar (0 or less hides it), the action buttons'
+    // modes and the crosshair.
+    virtual void SetPgsFillAmount(float amount) = 0;
+    virtual void ToIdle() = 0;
+    virtual void ToPull() = 0;           // main button reels in, second button cancels
+    virtual void ToFree() = 0;           // second button hidden
+    virtual void ToClose() = 0;          // main button lands the fish
+    virtual void ToFish() = 0;           // ToUseTool(3004)
+    virtual void ToUseTool(int iid) = 0; // the hook, the rod or another tool on the main button
+    virtual void ToPickup() = 0;         // second button picks up by hand
+    virtual void UnPickup() = 0;
+    virtual void ShowHolo(bool active) = 0;
+    virtual bool CanOpen() const = 0;    // the main button lets a tool be taken or a structure used
+    virtual bool CanChange() const = 0;
+    // One use of the tool in hand; true when it broke and the hook is back in hand.
+    virtual bool UseTool() = 0;
+    // Every empty cup in the bag becomes sea water.
+    virtual void FetchWater() = 0;
+
+    // Items arriving (crates opened, the bag, the full-bag hint), their banner and the
+    // overlay shown when the first crate gives the starter pack.
+    virtual void AddItem(int iid, int num) = 0;
+    virtual void ShowItemBanner(int iid, int num) = 0;
+    virtual void ShowStateHint() = 0;
+    // A bag item clicked (a tool in the quick bar is taken in hand), and the quick bar
+    // refreshed after the bag changed.
+    virtual void OnItemClick(int index, int iid, bool isBagItem) = 0;
+    virtual void RefreshInv() = 0;
+    // The action buttons driven by the mouse, the keyboard and the on-screen buttons;
+    // none when the hub's own HUD takes that input.
+    virtual ActionButtons* Buttons() { return nullptr; }
+
+    // What a hub asks of the raft controller; the controller fills these while its scene
+    // runs and empties them when it goes. An empty one does nothing.
+    struct Controller {
+        std::function<void(int iid)> UseTool; // take a tool in hand
+        std::function<void()> RefreshWater;   // the filled cup follows the bag
+        std::function<void()> ShowSpawner;    // the drifting debris back in view
+        const void* owner = nullptr;          // who filled them
+    };
+    static Controller& GetController();
 };
 
 // Stand-in hub: remembers open screens and the last HUD values.
@@ -68,9 +116,9 @@ public:
     void SetClock(int presentTime) override { mClock = presentTime; }
     void ShowSpearGuide() override { Open("spear-guide"); }
     void ShowWaterGuide() override { Open("water-guide"); }
-    void ReuseTool(int iid) override { mTool = iid; }
-    void ToCollect() override { mTool = 0; }
-    void OpenSpecialOffer() override { Open("special-offer"); }
+    void ReuseTool(int iid) override;
+    void ToCollect() override;
+    void OpenSpecialOffer() override;
     void ShowHint(const std::string& text) override { mHints.push_back(text); }
     void Drowning(float ratio) override {
         mDrowning = ratio;
@@ -81,6 +129,30 @@ public:
         CloseScreen("drowning-bar");
     }
 
+    void SetPgsFillAmount(float amount) override { mButtons.power = amount; }
+    void ToIdle() override { mButtons.ToIdle(); }
+    void ToPull() override { mButtons.ToPull(); }
+    void ToFree() override { mButtons.ToFree(); }
+    void ToClose() override { mButtons.ToClose(); }
+    void ToFish() override { ToUseTool(3004); }
+    void ToUseTool(int iid) override;
+    void ToPickup() override { mButtons.ToPickup(); }
+    void UnPickup() override { mButtons.UnPickup(); }
+    void ShowHolo(bool active) override { mButtons.holo = active; }
+    bool CanOpen() const override { return mButtons.CanOpen(); }
+    bool CanChange() const override { return mButtons.CanChange(); }
+    bool UseTool() override;
+    void FetchWater() override;
+    void AddItem(int iid, int num) override;
+    void ShowItemBanner(int iid, int num) override {
+        mBannerIid = iid;
+        mBannerNum = num;
+    }
+    void ShowStateHint() override { Open("state-hint"); }
+    void OnItemClick(int index, int iid, bool isBagItem) override;
+    void RefreshInv() override;
+    ActionButtons* Buttons() override { return &mButtons; }
+
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
@@ -89,8 +161,22 @@ public:
     int clock() const { return mClock; }
     float drowning() const { return mDrowning; } // -1 when no bar is shown
     int gold() const { return mGold; }
-    int tool() const { return mTool; }
+    // The tool in hand: bag slot, item id, durability left (0: none known).
+    int toolIndex() const { return mToolIndex; }
+    int toolId() const { return mToolID; }
+    int toolHP() const { return mToolHP; }
+    int selectedIndex() const { return mSelectedIndex; }
+    float fill() const { return mButtons.power; }
+    bool holo() const { return mButtons.holo; }
+    int bannerIid() const { return mBannerIid; }
+    int bannerNum() const { return mBannerNum; }
+    const ActionButtons& buttons() const { return mButtons; }
     void Reset();
+
+    ScreenLog() = default;
+    ScreenLog(const ScreenLog&) = delete;
+    ScreenLog& operator=(const ScreenLog&) = delete;
+    ~ScreenLog() override;
 
 private:
     void Open(const std::string& name);
@@ -104,5 +190,12 @@ private:
     float mDrowning = -1.0f;
     int mGold = 0;
     int mClock = 0;
-    int mTool = 0;
+    ActionButtons mButtons;
+    int mToolIndex = 0;
+    int mToolID = 3000;
+    int mToolHP = 0;
+    int mSelectedIndex = -1;
+    int mBannerIid = 0;
+    int mBannerNum = 0;
+    int mBagToken = 0; // the bag's change event, heard while the HUD is up
 };

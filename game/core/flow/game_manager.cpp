@@ -30,7 +30,10 @@ void GameManager::Start() {
     GridStore::Init();
     SaveAndLoad::Load();
     NetStore::RevertLayer();
+    InitResPool();
     // 2. Run-time state.
+    ClearHook();
+    InstallHubController();
     mlastAttackTime = 0.0f;
     mIsNight = false;
     mIsDrown = false;
@@ -41,8 +44,25 @@ void GameManager::Start() {
     glm::vec3 pos = SaveAndLoad::GetPos(Key::PLAYER_POS);
     if (pos != glm::vec3(0.0f))
         if (auto* p = PlayerTrans.get()) p->transform().SetPosition(pos);
+    // 5. The hook's rope.
+    InitRope();
     // 6. Start screen, daily bonus or play.
     ChooseEntry();
+}
+
+void GameManager::InstallHubController() {
+    UIHub::Controller& c = UIHub::GetController();
+    c.owner = this;
+    c.UseTool = [this](int iid) { UseTool(iid); };
+    c.RefreshWater = [this] { RefreshWater(); };
+    c.ShowSpawner = [this] {
+        if (auto* s = SpawnerTrans.get()) s->transform().SetLocalScale(glm::vec3(1.0f));
+    };
+}
+
+void GameManager::OnDestroy() {
+    // A later raft scene's controller fills them again.
+    if (UIHub::GetController().owner == this) UIHub::GetController() = UIHub::Controller();
 }
 
 void GameManager::ChooseEntry() {
@@ -81,6 +101,7 @@ void GameManager::GameStart() {
     mStarted = true;
     InvokeRepeating("UpdateTime", 1.0f, 1.0f, [this] { UpdateTime(); });
     InvokeRepeating("TryClearStoreBag", 1.2f, 0.5f, [] { NewInvStore::TryClearStoreBag(); });
+    if (GlobalDefine::IsNewPhone()) InvokeRepeating("ShowHolo", 1.3f, 1.0f, [this] { ShowHolo(); });
     // Put back the tool held when the raft scene was last left.
     const int tool = GameStore::CurrentTool;
     if (tool == 3001 || tool == 3002 || tool == 3003) UIHub::Current().ReuseTool(tool);

@@ -38,6 +38,8 @@ public:
     // (0 = full bar; the hub shows 1 - ratio), RemovePB when the castaway is out again.
     eng::Event<float> Drowning;
     eng::Event<> RemovePB;
+    // Raised after each move of the castaway (the hook's rope and the fishing line follow).
+    eng::Event<> Moved;
 
     void Awake() override;
     void Start() override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/weak_ref.h"
 #include "engine/ui/ui_camera.h"
 
@@ -21,6 +22,8 @@ public:
     // raft controller's castaway and main camera are taken at Start.
     eng::WeakRef<eng::GameObject> Player;
     eng::WeakRef<eng::GameObject> Camera;
+    // Raised after each turn of the view (the hook's rope and the fishing line follow).
+    eng::Event<> Turned;
 
     void Start() override;
     void OnDestroy() override;
