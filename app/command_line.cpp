@@ -4,11 +4,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 bool ToLong(const std::string& s, long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+// "WIDTHxHEIGHT": two whole numbers of digits only, each within the window limits.
+bool ToWindowSize(const std::string& s, int& w, int& h) {
+    const std::size_t x = s.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto side = [](std::string_view part, int& out) {
+        if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && p == part.data() + part.size() && out >= CommandLine::kMinWindowSide &&
+               out <= CommandLine::kMaxWindowSide;
+    };
+    const std::string_view all(s);
+    return side(all.substr(0, x), w) && side(all.substr(x + 1), h);
 }
 bool ToDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -31,6 +45,9 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    render offscreen and write a PNG after the frames (default 30),\n"
            "                       or when the --script ends\n"
            "  --scene NAME         start in that scene\n"
+           "  --window WxH         window size in pixels (default 1280x768; 800x480 for --screenshot\n"
+           "                       and --headless), each side 16 to 8192\n"
+           "  --fullscreen         start full screen (F11 goes back to the --window size)\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -74,6 +91,15 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--exec") {
             if (!value(v)) return cl;
             o.execs.push_back(v);
+        } else if (a == "--window") {
+            if (!value(v)) return cl;
+            if (!ToWindowSize(v, o.windowWidth, o.windowHeight)) {
+                cl.error = "--window needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinWindowSide) +
+                           " to " + std::to_string(kMaxWindowSide) + " (for example 1280x768), not \"" + v + "\"";
+                return cl;
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return cl;
@@ -95,5 +121,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             return cl;
         }
     }
+    if (o.fullscreen && (o.headless || !o.screenshotPath.empty()))
+        cl.error = "--fullscreen needs a window on the screen; --headless and --screenshot runs have none "
+                   "(give their size with --window)";
     return cl;
 }

@@ -11,6 +11,10 @@ struct CommandLine {
     bool showVersion = false;
     std::string error; // non-empty: print it with the usage and exit 2
 
+    // Each side of --window, in pixels.
+    static constexpr int kMinWindowSide = 16;
+    static constexpr int kMaxWindowSide = 8192;
+
     static CommandLine Parse(int argc, char** argv);
     static std::string Usage();
 };

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         // The store's troubles (damaged save moved aside, saving failing) reach the player.
         eng::SqlitePrefStore* notices = store.get();
         app.postFrame.Add([notices](float) {
-            while (auto text = notices->TakePlayerNotice()) GameBoot::ShowNotice(*text);
+            while (auto n = notices->TakeNotice()) GameBoot::ShowNotice(*n);
         });
         eng::UIConsole::Install(); // `timescale`, `scene` and the backquote console
         if (!GameBoot::Start(app)) {

@@ -13,14 +13,20 @@
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
 #include "game/core/flow/flow_console.h"
+#include "game/core/flow/structure_loader.h"
+#include "game/core/guide/guide_console.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
+#include "game/core/save/save_notice.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/ui/hub/screen_log.h"
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
+
+#include <string>
 
 void GameBoot::Register() {
     static bool registered = false;
@@ -33,7 +39,9 @@ void GameBoot::Register() {
     DebrisContent::Register();      // drifting debris, the special box
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
-    Chest::InstallLoaderHooks();    // saved chests fill when their structure loads
+    // Saved chests fill when their structure loads.
+    StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
+    StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.
@@ -67,6 +75,7 @@ void GameBoot::Register() {
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    GuideConsole::Register();
     OceanConsole::Register();
     ActionConsole::Register();
 }
@@ -79,7 +88,8 @@ bool GameBoot::Start(eng::Application& app) {
     return true;
 }
 
-void GameBoot::ShowNotice(const std::string& text) {
+void GameBoot::ShowNotice(eng::StoreNotice notice) {
+    const std::string text = SaveNotice::Text(notice);
     eng::Log::Info("told the player: " + text);
     UIHub::Current().ShowHint(text);
 }

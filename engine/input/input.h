@@ -23,8 +23,8 @@ namespace eng {
 
 // The mouse's right button reads as a key, for the secondary action.
 enum class Key {
-    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace,
-    Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
+    W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, PageUp,
+    PageDown, Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
 };
 
 struct Touch {
@@ -69,7 +69,8 @@ public:
 
     // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "up"
     // "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
-    // "backspace" "1".."6" "mouse-right"; "enter" and "`" are read as "return" and "backquote".
+    // "backspace" "pageup" "pagedown" "1".."6" "mouse-right"; "enter" and "`" are read as
+    // "return" and "backquote".
     static const char* KeyName(Key key);
     static std::optional<Key> KeyFromName(const std::string& name);
     // The known names, space-separated (for error messages).

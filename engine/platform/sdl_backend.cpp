@@ -39,6 +39,8 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     case SDL_SCANCODE_F11: out = Key::F11; return true;
     case SDL_SCANCODE_GRAVE: out = Key::Backquote; return true;
     case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
+    case SDL_SCANCODE_PAGEUP: out = Key::PageUp; return true;
+    case SDL_SCANCODE_PAGEDOWN: out = Key::PageDown; return true;
     case SDL_SCANCODE_1: out = Key::Num1; return true;
     case SDL_SCANCODE_2: out = Key::Num2; return true;
     case SDL_SCANCODE_3: out = Key::Num3; return true;
@@ -78,6 +80,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    else if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                   config.height, flags);
     if (!b->mWindow) {

@@ -32,8 +32,9 @@ class SdlBackend : public Backend {
 public:
     struct Config {
         bool offscreen = false;  // SDL's offscreen driver: no window on screen, fixed steps
-        int width = 1280;
+        int width = 1280;        // window size in points (the picture's size offscreen)
         int height = 768;
+        bool fullscreen = false; // desktop-sized; F11 goes back to width x height
         bool vsync = true;
         bool audio = true;
         std::string screenshotPath; // written after `screenshotFrame` rendered frames

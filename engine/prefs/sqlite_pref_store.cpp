@@ -24,7 +24,7 @@ SqlitePrefStore::SqlitePrefStore(std::string dataDir) : mDir(std::move(dataDir))
     if (!Open()) {
         mFailing = true;
         mLastTry = std::chrono::steady_clock::now();
-        Notice(kNoticeNotSaving);
+        Notice(StoreNotice::notSaving);
     }
 }
 
@@ -91,11 +91,11 @@ void SqlitePrefStore::Flush() {
         Log::Warning("prefs: checkpoint of " + mPath + " failed: " + sqlite3_errmsg(mDb));
 }
 
-std::optional<std::string> SqlitePrefStore::TakePlayerNotice() {
+std::optional<StoreNotice> SqlitePrefStore::TakeNotice() {
     if (mNotices.empty()) return std::nullopt;
-    std::string text = std::move(mNotices.front());
+    const StoreNotice n = mNotices.front();
     mNotices.pop_front();
-    return text;
+    return n;
 }
 
 void SqlitePrefStore::SimulateFullDisk(bool full) {
@@ -192,7 +192,7 @@ void SqlitePrefStore::WriteFailed(int rc, const std::string& what) {
     Log::Error("prefs: cannot write " + mPath + " while " + what + " (" + sqlite3_errstr(rc) + ", code " +
                std::to_string(rc) + ": " + sqlite3_errmsg(mDb) +
                "); keeping changes in memory and trying again");
-    Notice(kNoticeNotSaving);
+    Notice(StoreNotice::notSaving);
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/store_notice.h"
 
 #include <chrono>
 #include <deque>
@@ -59,9 +60,9 @@ public:
     std::vector<std::string> Keys() const override;
     void Flush() override;
 
-    // The next message for the player (Chinese), each kind given once; none when there
-    // is nothing to tell. The UI shows these; the log has the details.
-    std::optional<std::string> TakePlayerNotice();
+    // The next thing the player must be told, each kind given once; none when there is
+    // nothing to tell. The game words and shows these; the log has the details.
+    std::optional<StoreNotice> TakeNotice();
 
     // False while changes are held in memory only.
     bool IsSaving() const { return !mFailing; }
@@ -71,10 +72,6 @@ public:
     // Test hook for a full disk: caps the file at its present page count (true) or
     // lifts the cap (false). Works as root, where a read-only folder does not.
     void SimulateFullDisk(bool full);
-
-    static constexpr const char* kNoticeDamaged = "存档已损坏，已另存备份并开始新的游戏。";
-    static constexpr const char* kNoticeNotSaving = "无法保存进度，请检查存储空间。";
-    static constexpr const char* kNoticeNewer = "存档来自更新版本的游戏，已保留原存档并开始新的游戏。";
 
 private:
     enum class probe { ok, damaged, newer, failed };
@@ -87,7 +84,7 @@ private:
     void LoadReadOnly(const std::string& path);
     bool MoveAside(const std::string& path, bool quiet);
     void CloseDb();
-    void Notice(const char* text);
+    void Notice(StoreNotice n);
 
     // sqlite_pref_store.cpp
     void Write(const std::string& key, PrefValue value);
@@ -119,7 +116,7 @@ private:
     std::chrono::steady_clock::time_point mLastTry{};
     long long mDefaultMaxPages = 0;
 
-    std::deque<std::string> mNotices;
+    std::deque<StoreNotice> mNotices;
     bool mToldDamaged = false;
     bool mToldNewer = false;
 };

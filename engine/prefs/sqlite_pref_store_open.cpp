@@ -81,7 +81,7 @@ bool SqlitePrefStore::Open() {
                 Log::Warning("prefs: " + path + " was written by a newer version of the game (" + why +
                              ", this build writes format " + std::to_string(kFormatVersion) +
                              "); leaving it untouched and using " + fallback);
-                Notice(kNoticeNewer);
+                Notice(StoreNotice::newer);
                 mToldNewer = true;
             }
             path = fallback;
@@ -91,7 +91,7 @@ bool SqlitePrefStore::Open() {
             if (!quiet) Log::Warning("prefs: " + path + " is damaged or unreadable (" + why + ")");
             if (!MoveAside(path, quiet)) break;
             if (!mToldDamaged) {
-                Notice(kNoticeDamaged);
+                Notice(StoreNotice::damaged);
                 mToldDamaged = true;
             }
             continue;
@@ -337,6 +337,6 @@ void SqlitePrefStore::CloseDb() {
     mDb = nullptr;
 }
 
-void SqlitePrefStore::Notice(const char* text) { mNotices.emplace_back(text); }
+void SqlitePrefStore::Notice(StoreNotice n) { mNotices.push_back(n); }
 
 } // namespace eng

@@ -20,8 +20,9 @@
 #include "game/core/flow/loading_level.h"
 #include "game/core/ids/scene.h"
 #include "game/core/flow/start_game.h"
+#include "game/core/player/start_cam_ctrl.h"
 #include "game/ui/raft_controls_hud.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <memory>
 
@@ -83,7 +84,9 @@ void BuildStart(eng::SceneBuild& b) {
         if (ViewCtrl* vc = hud->view()) vc->Turned.Add(updateRope);
         player->SetActive(false); // switched on when play begins
 
+        // Behind the start screen the camera circles the boat, a turn a minute at 60 frames a second.
         eng::GameObject* startCam = RaftSceneContent::BuildStartCamera(w);
+        startCam->AddComponent<StartCamCtrl>()->RotateSpeed = 0.1f;
         eng::GameObject* spawner = w.CreateObject("Spawner");
         spawner->SetActive(false);
 
@@ -100,6 +103,9 @@ void BuildStart(eng::SceneBuild& b) {
         gm->Sun = sun->GetComponent<eng::Light>();
         gm->Day = RaftSceneContent::DaySky();
         gm->Night = RaftSceneContent::NightSky();
+        gm->DayNightLighting = [](eng::World& world, bool night, bool extras) {
+            RaftSceneContent::ApplyDayNight(world, night, extras);
+        };
         DebrisContent::Equip(w, *gm, spawner, player);
         HandToolsContent::Equip(w, *gm, cam);
     });

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/core/ids/const.h"
+#include "game/core/player/cam_adjustor.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -188,6 +189,7 @@ eng::GameObject* RaftSceneContent::BuildCamera(eng::World& world) {
     c->fieldOfView = 60.0f;
     c->nearClip = 0.05f;
     c->farClip = 2000.0f;
+    cam->AddComponent<CamAdjustor>(); // the view keeps its width on screens of other shapes
     return cam;
 }
 
@@ -219,6 +221,7 @@ eng::GameObject* RaftSceneContent::BuildStartCamera(eng::World& world) {
     c->fieldOfView = 50.0f;
     c->depth = 1;
     c->cullingMask &= ~(1u << ARMS_LAYER);
+    cam->AddComponent<CamAdjustor>();
     return cam;
 }
 

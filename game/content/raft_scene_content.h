@@ -23,11 +23,13 @@ public:
     // Registers the "raft-view" scene and the `night` and `view` console commands.
     static void Register();
 
-    // First-person camera "Main Camera" (tag "MainCamera") standing on the raft.
+    // First-person camera "Main Camera" (tag "MainCamera") standing on the raft; its field of
+    // view follows the screen's shape (CamAdjustor).
     static eng::GameObject* BuildCamera(eng::World& world);
     // The castaway's two arms under the camera, in the lower corners of the view.
     static eng::GameObject* BuildArms(eng::World& world, eng::GameObject* camera);
-    // "StartCamera": looks at the raft from behind and above it, over the sea.
+    // "StartCamera": looks at the raft from behind and above it, over the sea; its field of
+    // view follows the screen's shape (CamAdjustor).
     static eng::GameObject* BuildStartCamera(eng::World& world);
     // "Sun": the directional light, set to day.
     static eng::GameObject* BuildSun(eng::World& world);

@@ -7,7 +7,7 @@
 #include "game/core/tables/item_store.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/ui/action_controls.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <cstdio>
 #include <string>

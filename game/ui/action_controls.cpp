@@ -10,7 +10,7 @@
 #include "game/core/ids/xp_event.h"
 #include "game/core/tables/xp_store.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <cmath>
 

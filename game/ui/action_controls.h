@@ -8,7 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/ui_camera.h"
-#include "game/ui/action_buttons.h"
+#include "game/ui/hub/action_buttons.h"
 
 class ActionControls : public eng::Component {
 public:

@@ -16,7 +16,7 @@
 #include "game/core/player/view_ctrl.h"
 #include "game/ui/action_controls.h"
 #include "game/ui/action_icons.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }

@@ -2,7 +2,7 @@
 #include "game/core/audio/music_manager.h"
 
 #include "engine/audio/audio.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 
 void MusicManager::MusicOn() {
     MusicManager* mm = Instance();

@@ -5,7 +5,7 @@
 #include "game/core/flow/game_flow.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/state/game_store.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 
 void FlowConsole::Register() {
     eng::Console::Register("clock", "clock SECONDS", "runs that many raft ticks at once (stops at death)", "i",

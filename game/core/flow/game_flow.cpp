@@ -6,11 +6,11 @@
 #include "engine/prefs/pref_store.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/state/game_store.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/save/save_and_load.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/raft/grid_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 void GameFlow::CountPlay() {
     // "play": 2 when missing, else one more, never above 20.

@@ -1,16 +1,15 @@
-// Raft scene controller: start-up, schedule, tick, day and night, vitals glue.
+// Raft scene controller: start-up, entry into play, schedule, vitals glue (the tick is
+// in game_manager_tick.cpp).
 #include "game/core/flow/game_manager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/light.h"
-#include "engine/render/render_settings.h"
-#include "game/content/raft_scene_content.h"
 #include "game/core/state/game_store.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/key.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/player/player_move.h"
+#include "game/core/player/view_ctrl.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/ids/sound.h"
 #include "game/core/audio/sound_manager.h"
@@ -21,9 +20,20 @@
 #include "game/platform/quill_pref.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <cmath>
+
+void GameManager::Awake() {
+    ViewCtrl::DefaultPlayer = [] {
+        GameManager* gm = Instance();
+        return gm ? gm->PlayerTrans.get() : nullptr;
+    };
+    ViewCtrl::DefaultCamera = [] {
+        GameManager* gm = Instance();
+        return gm ? gm->MainCamTrans.get() : nullptr;
+    };
+}
 
 void GameManager::Start() {
     // 1. The grid, the saved structures, the nets' layers.
@@ -53,7 +63,12 @@ void GameManager::Start() {
 void GameManager::InstallHubController() {
     UIHub::Controller& c = UIHub::GetController();
     c.owner = this;
+    c.TakeTool = [this](int iid) {
+        GameStore::CurrentTool = iid;
+        UseTool(iid);
+    };
     c.UseTool = [this](int iid) { UseTool(iid); };
+    c.FirstPlay = [] { return NoviceGuide::IsFirst(); };
     c.RefreshWater = [this] { RefreshWater(); };
     c.ShowSpawner = [this] {
         if (auto* s = SpawnerTrans.get()) s->transform().SetLocalScale(glm::vec3(1.0f));
@@ -106,49 +121,6 @@ void GameManager::GameStart() {
     const int tool = GameStore::CurrentTool;
     if (tool == 3001 || tool == 3002 || tool == 3003) UIHub::Current().ReuseTool(tool);
     else UIHub::Current().ToCollect();
-}
-
-void GameManager::UpdateTime() {
-    ++mTicks;
-    GameStore::Clock();
-    SaveAndLoad::SetInt(Key::LAST_HOME_TIME, static_cast<double>(GameStore::PresentTime()));
-    UIHub::Current().SetClock(GameStore::PresentTime());
-    SwitchTime();
-    AddVP(-GameStore::FactorVP() * 0.5f);
-    AddTP(-GameStore::FactorTP() * 0.5f);
-    if (GameStore::VP() <= 0.0f || GameStore::TP() <= 0.0f || mIsDrown) AddHP(GameStore::FactorHP() * -0.5f);
-    if (GameStore::HP() <= 0.0f) {
-        CancelInvoke();
-        UIHub::Current().OnDeath();
-        return;
-    }
-    if (auto* p = PlayerTrans.get()) {
-        glm::vec3 pos = p->transform().position();
-        SaveAndLoad::SetPos(Key::PLAYER_POS, pos.x, pos.y, pos.z);
-    }
-    // The spear lesson on the first night of a castaway who has grown a little.
-    if (GameStore::IsNight() && GameStore::PresentDay() == 0 && !mSpearShowed && !NoviceGuide::HasStep(NoviceGuide::SPEAR) &&
-        GameStore::Level() > 2) {
-        mSpearShowed = true;
-        NoviceGuide::SpearShow();
-        UIHub::Current().ShowSpearGuide();
-    }
-}
-
-void GameManager::SwitchTime() {
-    if (mIsNight == GameStore::IsNight()) return;
-    mIsNight = GameStore::IsNight();
-    if (!StartCamera) UIHub::Current().ShowDayNight(mIsNight);
-    ApplyLighting(mIsNight);
-}
-
-void GameManager::ApplyLighting(bool night) {
-    // Night: sun 0.5 (0.2431, 0.3647, 0.6118), the night sky and, on capable devices, fog
-    // (0.0667, 0.0667, 0.0667). Day: sun 0.6 (1, 0.9725, 0.8431), the day sky, no fog.
-    eng::RenderSettings::Get().sun = Sun;
-    RaftSceneContent::ApplyDayNight(world(), night, GlobalDefine::IsNewPhone());
-    if (Day && !night) eng::RenderSettings::Get().skybox = Day;
-    if (Night && night) eng::RenderSettings::Get().skybox = Night;
 }
 
 void GameManager::AddVP(float vp) {

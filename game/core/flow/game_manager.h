@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ class Animation;
 class GameObject;
 class Light;
 class LineRenderer;
-class ParticleEmitter;
-}
+class World;
+} // namespace eng
 class PickupRes;
 
 class GameManager : public eng::SSingleton<GameManager> {
@@ -38,7 +39,12 @@ public:
     eng::WeakRef<eng::Light> Sun;
     eng::MaterialPtr Day;
     eng::MaterialPtr Night;
+    // Lights the scene for day or night (sun, ambient light, fog where `extras`); none
+    // leaves the lights as they are.
+    std::function<void(eng::World&, bool night, bool extras)> DayNightLighting;
 
+    // Makes this controller's castaway and main camera the view surface's defaults.
+    void Awake() override;
     void Start() override;
 
     void GameReady();

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/core/state/game_store.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/scene.h"
 #include "game/core/flow/start_game.h"
 

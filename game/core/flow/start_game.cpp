@@ -7,18 +7,22 @@
 #include "engine/input/input.h"
 #include "game/core/state/game_clock.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/core/state/game_store.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 void StartGame::Init() {
     if (mInitDone) return;
     mInitDone = true;
+    // The save store's hooks: the raft's rebuild and the tool in hand on a death reset.
+    StructureLoader::Install();
+    GameStore::Install();
     TableStores::InitAll();
     GameStore::Init();
     NoviceGuide::Init();

@@ -9,7 +9,6 @@
 #include "engine/physics/physics.h"
 #include "game/core/ids/anim.h"
 #include "game/core/ids/const.h"
-#include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/sound.h"
@@ -92,7 +91,6 @@ void PlayerMove::Update() {
 }
 
 void PlayerMove::Sea(float y, bool grounded) {
-    GameManager* gm = GameManager::Instance();
     eng::GameObject* cam = MainCamera.get();
     if (y < Const::SEA_LEVEL && !mIsDrowning) {
         SoundManager::PlaySound(Sound::HOOK_WATER);
@@ -108,7 +106,7 @@ void PlayerMove::Sea(float y, bool grounded) {
         mRatio = 0.0f;
         mDuration = 0.0f;
         RemovePB();
-        if (gm) gm->Drown(false);
+        Drown(false);
     }
     if (!mIsDrowning) return;
     const double t = eng::Time::time() - mStartTime;
@@ -116,7 +114,7 @@ void PlayerMove::Sea(float y, bool grounded) {
     mRatio = static_cast<float>(t / Const::DROWN_TIME);
     if (cam) cam->transform().SetLocalPosition({0.0f, CAM_HEIGHT + 0.05f * std::sin(3.0f * mDuration), 0.0f});
     if (mRatio >= 1.0f) {
-        if (gm) gm->Drown(true);
+        Drown(true);
     } else {
         Drowning(mRatio); // the hub draws 1 - ratio
     }

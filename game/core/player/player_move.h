@@ -38,6 +38,9 @@ public:
     // (0 = full bar; the hub shows 1 - ratio), RemovePB when the castaway is out again.
     eng::Event<float> Drowning;
     eng::Event<> RemovePB;
+    // Drown(true) every frame once 10 s in the sea are up, Drown(false) when out again:
+    // the raft controller's drain of health (GameManager::Drown).
+    eng::Event<bool> Drown;
     // Raised after each move of the castaway (the hook's rope and the fishing line follow).
     eng::Event<> Moved;
 

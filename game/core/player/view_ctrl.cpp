@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_root.h"
 #include "game/core/ids/const.h"
-#include "game/core/flow/game_manager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,10 +13,8 @@ void ViewCtrl::Start() {
     const glm::ivec2 px = eng::UIRoot::screenPixels();
     mScreenScale = px.x > 0 ? 800.0f / static_cast<float>(px.x) : 1.0f;
     mTouchID = NO_TOUCH;
-    if (GameManager* gm = GameManager::Instance()) {
-        if (!Player) Player = gm->PlayerTrans.get();
-        if (!Camera) Camera = gm->MainCamTrans.get();
-    }
+    if (!Player && DefaultPlayer) Player = DefaultPlayer();
+    if (!Camera && DefaultCamera) Camera = DefaultCamera();
 }
 
 void ViewCtrl::OnDestroy() { IsDragging = false; }

@@ -10,6 +10,8 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
+
 class ViewCtrl : public eng::Component, public eng::UITouchHandler {
 public:
     static constexpr int NO_TOUCH = 4444;
@@ -19,9 +21,12 @@ public:
     static inline bool IsDragging = false;
 
     // The castaway turned about the vertical and the camera that tilts; when not set, the
-    // raft controller's castaway and main camera are taken at Start.
+    // default ones are taken at Start.
     eng::WeakRef<eng::GameObject> Player;
     eng::WeakRef<eng::GameObject> Camera;
+    // The defaults: the raft controller fills them with its castaway and main camera.
+    static inline std::function<eng::GameObject*()> DefaultPlayer;
+    static inline std::function<eng::GameObject*()> DefaultCamera;
     // Raised after each turn of the view (the hook's rope and the fishing line follow).
     eng::Event<> Turned;
 

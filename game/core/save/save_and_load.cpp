@@ -4,12 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
-#include "game/core/state/game_store.h"
 #include "game/core/ids/key.h"
 #include "game/core/save/pref_text.h"
-#include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/core/ids/stct_identity.h"
-#include "game/core/save/structure_loader.h"
 
 #include <cmath>
 #include <string_view>
@@ -37,12 +35,6 @@ bool Holds(const std::string& key, type want) {
 }
 
 constexpr const char* kSideSuffixes[] = {"stct", "chest", "tool", "queue", "plantation"};
-
-bool HasQueue(int sid) {
-    return sid == Sid::WATER_PURIFIER || sid == Sid::COOKING_STATION || sid == Sid::FURNACE || sid == Sid::POT ||
-           sid == Sid::PURIFIER;
-}
-bool HasPlot(int sid) { return sid == Sid::SIMPLE_CROPPLOT || sid == Sid::TREE_CROPPLOT; }
 } // namespace
 
 int SaveAndLoad::GetInt(const std::string& key, int def) {
@@ -103,7 +95,9 @@ void SaveAndLoad::AddKey(const std::string& key) { eng::Prefs::SetInt(key, 1); }
 
 bool SaveAndLoad::HasFile() { return eng::Prefs::HasKey(Key::XP); }
 
-void SaveAndLoad::Load() { StructureLoader::LoadStcts(); }
+void SaveAndLoad::Load() {
+    if (mHooks.load) mHooks.load();
+}
 
 int SaveAndLoad::NextStctNo() {
     ++mMaxNo;
@@ -139,11 +133,13 @@ void SaveAndLoad::DeleteStctTemp(int no) { eng::Prefs::DeleteKey(StctKey(no, Key
 
 void SaveAndLoad::DeleteStct(int no, int sid) {
     eng::Prefs::DeleteKey(StctKey(no, Key::STCT));
-    if (sid == Sid::CHEST)
+    const StctKind* kind = StctKinds::Find(sid);
+    if (!kind) return;
+    if (kind->chest)
         eng::Prefs::DeleteKey(StctKey(no, Key::CHEST));
-    else if (HasQueue(sid))
+    else if (kind->queue)
         eng::Prefs::DeleteKey(StctKey(no, Key::QUEUE));
-    else if (HasPlot(sid))
+    else if (kind->plot)
         eng::Prefs::DeleteKey(StctKey(no, Key::PLANTATION));
 }
 
@@ -175,7 +171,7 @@ void SaveAndLoad::Dead() {
     eng::Prefs::SetInt(Key::VP, 100);
     eng::Prefs::SetInt(Key::TP, 100);
     eng::Prefs::SetInt(Key::HP, 50);
-    GameStore::CurrentTool = 0;
+    if (mHooks.dead) mHooks.dead();
 }
 
 bool SaveAndLoad::IsDead() {

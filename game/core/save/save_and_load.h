@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,16 @@ public:
     static void AddKey(const std::string& key); // stores 1
     static bool HasFile();                      // "xp" exists: a game to continue
 
-    // Rebuilds the saved structures (StructureLoader); raft-scene start, after GridStore::Init.
+    // What the layers above plug in when they load; an empty hook does nothing.
+    struct Hooks {
+        // Rebuilds the saved structures (StructureLoader::LoadStcts).
+        std::function<void()> load;
+        // The death reset's part outside the store: the tool in hand (GameStore).
+        std::function<void()> dead;
+    };
+    static Hooks& GetHooks() { return mHooks; }
+
+    // Rebuilds the saved structures (the load hook); raft-scene start, after GridStore::Init.
     static void Load();
 
     // Structure numbers: mMaxNo + 1, stored as "maxNo". Numbers are never reused in a save.
@@ -74,7 +84,7 @@ public:
     static void DeleteStct(const eng::GameObject* obj);
 
     // Death reset: bag and bag tools go, vitals become 100 / 100 / 50, the tool in hand is
-    // cleared; everything else stays. IsDead answers true once after it.
+    // cleared (the dead hook); everything else stays. IsDead answers true once after it.
     static void Dead();
     static bool IsDead();
 
@@ -88,6 +98,7 @@ public:
     static const std::vector<std::string>& ProgressKeys();
 
 private:
+    static inline Hooks mHooks;
     static inline int mMaxNo = 0;
     static inline bool mDead = false;
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Experience needed to leave each level, index = level - 1.
@@ -23,6 +24,10 @@ constexpr std::array<int, GameStore::MAX_LEVEL> kUpXP = {25,   35,   48,   66,  
 
 void GameStore::Init() {
     if (!mHasUpXP) Reload();
+}
+
+void GameStore::Install() {
+    SaveAndLoad::GetHooks().dead = [] { CurrentTool = 0; };
 }
 
 void GameStore::Reload() {
@@ -159,7 +164,7 @@ int GameStore::GetPower() {
     if (eng::Prefs::Get().TypeOf(Key::LAST_GET_POWER_TIME) != eng::PrefStore::type::integer) {
         // No usable stamp: count from now on, without crediting or charging anything.
         eng::Log::Warning("GameStore : no usable \"lastGetPowerTime\" ; refill counted from now");
-        const int power = std::clamp(stored, 0, MAX_POWER);
+        const int power = std::min(stored, MAX_POWER);
         SaveAndLoad::SetInt(Key::LAST_GET_POWER_TIME, now);
         SaveAndLoad::SetInt(Key::POWER, power);
         return power;
@@ -173,9 +178,11 @@ int GameStore::GetPower() {
     if (d >= kWrap / 2) d -= kWrap;
     if (d >= -(POWER_PERIOD - 1) && d <= POWER_PERIOD - 1) return stored;
 
-    const long long k = d / POWER_PERIOD; // toward zero: a clock set back charges whole periods
+    // Toward zero: a clock set back charges whole periods and moves the stamp back with
+    // them, with no floor at 0, so setting it forward again only returns what was charged.
+    const long long k = d / POWER_PERIOD;
     const long long stamp = ((last + POWER_PERIOD * k) % kWrap + kWrap) % kWrap;
-    const long long power = std::clamp<long long>(stored + k, 0, MAX_POWER);
+    const long long power = std::clamp<long long>(stored + k, std::numeric_limits<int>::min(), MAX_POWER);
     SaveAndLoad::SetInt(Key::LAST_GET_POWER_TIME, static_cast<int>(stamp));
     SaveAndLoad::SetInt(Key::POWER, static_cast<int>(power));
     return static_cast<int>(power);

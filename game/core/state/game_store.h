@@ -22,6 +22,8 @@ public:
 
     // Loads once per run (when no level table is there yet).
     static void Init();
+    // Makes the save store's death reset clear the tool in hand (the program start).
+    static void Install();
     // Everything from the preference store; missing keys give a fresh game's values.
     static void Reload();
 
@@ -51,7 +53,9 @@ public:
 
     static void UpgradeRaft();
 
-    // Sailing power 0..100, one point back per full 120 s of the local clock.
+    // Sailing power, at most 100, one point back per full 120 s of the local clock. A clock
+    // set back takes one point per whole 120 s back (below 0 if need be), so turning the
+    // clock back and forward again gains nothing.
     static int GetPower();
     static void UsePower(int power);
 

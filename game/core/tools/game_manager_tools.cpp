@@ -10,7 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/audio/sound_manager.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/anim.h"
 #include "game/core/ids/const.h"
@@ -25,7 +25,7 @@
 #include "game/core/tools/tool_model.h"
 #include "game/core/tools/tree_chop.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <cmath>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "game/core/state/game_store.h"
 #include "game/core/tables/flow_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 int DebrisYield::Count(int iid) { return FlowStore::GetFlow(GameStore::Stage()).GetCount(iid); }
 

@@ -13,7 +13,7 @@
 #include "game/ocean/debris/debris_yield.h"
 #include "game/ocean/debris/res_ctrl.h"
 #include "game/ocean/debris/res_pool.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,14 +7,14 @@
 #include "engine/physics/collider.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/game_manager.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/anim.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/sound.h"
 #include "game/core/ids/tag.h"
 #include "game/core/player/player_move.h"
 #include "game/core/player/view_ctrl.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "game/core/ids/xp_event.h"
 #include "game/core/tables/xp_store.h"
 #include "game/ocean/fishing/float_fly.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -9,7 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/audio/sound_manager.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/anim.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/iid.h"
@@ -22,7 +22,7 @@
 #include "game/ocean/debris/res_ctrl.h"
 #include "game/ocean/debris/res_pool.h"
 #include "game/ocean/hook/hook_fly.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
 #include <cmath>

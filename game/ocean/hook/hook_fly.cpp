@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/game_manager.h"
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/sound.h"
@@ -14,7 +14,7 @@
 #include "game/core/tables/xp_store.h"
 #include "game/ocean/debris/res_ctrl.h"
 #include "game/raft/stct_ctrl.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 void HookFly::Start() {
     mMax = RANGE_SQR;

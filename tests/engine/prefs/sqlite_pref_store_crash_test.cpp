@@ -91,7 +91,7 @@ TEST(SqlitePrefStoreCrash, SetsThatReturnedSurviveSigkillAtTwentyRandomMoments) 
             sqlite3_close(raw);
         }
         eng::SqlitePrefStore store(dir.Path());
-        EXPECT_FALSE(store.TakePlayerNotice());
+        EXPECT_FALSE(store.TakeNotice());
         // A child may have finished one more set than it reported ("last" is set after
         // the key), and a later unreported set of the same key is as good.
         const std::uint32_t reached =

@@ -72,9 +72,9 @@ protected:
     std::unique_ptr<SqlitePrefStore> Open() { return std::make_unique<SqlitePrefStore>(mDir.Path()); }
     std::string Db() const { return mDir / "prefs.db"; }
 
-    std::vector<std::string> Notices(SqlitePrefStore& store) {
-        std::vector<std::string> out;
-        while (auto n = store.TakePlayerNotice()) out.push_back(*n);
+    std::vector<eng::StoreNotice> Notices(SqlitePrefStore& store) {
+        std::vector<eng::StoreNotice> out;
+        while (auto n = store.TakeNotice()) out.push_back(*n);
         return out;
     }
 
@@ -116,7 +116,7 @@ TEST_F(SqlitePrefStoreTest, ASetIsOnDiskWhenItReturns) {
     store->DeleteKey("bag");
     EXPECT_EQ(raw.One("SELECT count(*) FROM prefs WHERE key = 'bag'"), "0");
     EXPECT_TRUE(store->IsSaving());
-    EXPECT_FALSE(store->TakePlayerNotice());
+    EXPECT_FALSE(store->TakeNotice());
     EXPECT_TRUE(mProblems.empty()) << mProblems.front();
 }
 
@@ -171,7 +171,7 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileIsMovedAsideNeverDeletedAndTheStoreStart
             SqlitePrefStore store(dir.Path());
             EXPECT_TRUE(store.Keys().empty());
             EXPECT_TRUE(store.IsSaving());
-            EXPECT_EQ(Notices(store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+            EXPECT_EQ(Notices(store), std::vector<eng::StoreNotice>{eng::StoreNotice::damaged});
             store.SetInt("fresh", 1);
         }
         auto moved = Matching(dir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})");
@@ -180,7 +180,7 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileIsMovedAsideNeverDeletedAndTheStoreStart
         EXPECT_TRUE(Logged(dir / moved[0])) << "the log names where the file went";
         SqlitePrefStore again(dir.Path());
         EXPECT_EQ(again.GetInt("fresh"), 1);
-        EXPECT_FALSE(again.TakePlayerNotice()) << "told once, not on every start";
+        EXPECT_FALSE(again.TakeNotice()) << "told once, not on every start";
         EXPECT_EQ(Matching(dir.Path(), R"(prefs\.db\.damaged-[^-]*-[^-]*)").size(), 1u);
     }
 }
@@ -191,7 +191,7 @@ TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAside) {
         fs::permissions(Db(), fs::perms::none);
         auto store = Open();
         EXPECT_FALSE(store->HasKey("a"));
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::damaged});
         EXPECT_EQ(Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})").size(), 1u);
     });
 }
@@ -205,7 +205,7 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileThatCannotBeMovedIsKeptAndTheGameRunsOnM
         store->SetInt("hp", 9);
         EXPECT_EQ(store->GetInt("hp"), 9);
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::notSaving});
         const std::size_t logged = mProblems.size();
         store->Flush();
         store->Flush();
@@ -214,7 +214,7 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileThatCannotBeMovedIsKeptAndTheGameRunsOnM
         fs::permissions(mDir.Path(), fs::perms::owner_all);
         store->Flush(); // now it can be moved aside, and the held value is written to a fresh store
         EXPECT_TRUE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeDamaged});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::damaged});
         auto moved = Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})");
         ASSERT_EQ(moved.size(), 1u);
         EXPECT_EQ(prefs_test::ReadFile(mDir / moved[0]), garbage);
@@ -234,7 +234,7 @@ TEST_F(SqlitePrefStoreTest, ANewerStoreIsLeftUntouchedAndAFreshOneIsUsedBesideIt
         auto store = Open();
         EXPECT_FALSE(store->HasKey("a"));
         EXPECT_EQ(store->Path(), mDir / "prefs-v1.db");
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNewer});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::newer});
         store->SetInt("b", 2);
         store->Flush();
     }
@@ -292,13 +292,13 @@ TEST_F(SqlitePrefStoreTest, AFullDiskKeepsTheGameOnMemoryAndWritesEverythingOnce
         ChangeWhileFailing(*store);
         EXPECT_FALSE(store->IsSaving());
         ExpectChanged(*store);
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::notSaving});
         EXPECT_EQ(mProblems.size(), 1u) << "logged once, not once per set";
         EXPECT_TRUE(Logged(Db()));
 
         store->Flush(); // still full: stays held, no second notice
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_FALSE(store->TakePlayerNotice());
+        EXPECT_FALSE(store->TakeNotice());
 
         store->SimulateFullDisk(false);
         store->Flush();
@@ -341,7 +341,7 @@ TEST_F(SqlitePrefStoreTest, AReadOnlyFolderAtStartRunsOnTheSavedValuesAndCatches
         EXPECT_EQ(store->GetInt("hp"), 100) << "the saved values are read even though nothing can be written";
         ChangeWhileFailing(*store);
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<std::string>{SqlitePrefStore::kNoticeNotSaving});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::notSaving});
         ExpectChanged(*store);
         fs::permissions(mDir.Path(), fs::perms::owner_all);
         store->Flush();

@@ -4,6 +4,7 @@
 
 #include "engine/core/console.h"
 #include "game/core/ids/iid.h"
+#include "game/core/guide/guide_console.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/save/save_and_load.h"
 #include "game/inventory/inventory_console.h"
@@ -85,6 +86,7 @@ TEST_F(BagLifecycleTest, ReloadWithoutResetGivesBackExactlyTheSavedState) {
 
 TEST_F(BagLifecycleTest, ConsoleCommandsGoThroughTheStores) {
     InventoryConsole::Register();
+    GuideConsole::Register();
     auto give = eng::Console::Execute("give 1001 15");
     EXPECT_TRUE(give.ok) << give.output;
     EXPECT_EQ(NewInvStore::GetBagItemNum(Iid::PLANK), 35);

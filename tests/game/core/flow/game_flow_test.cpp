@@ -17,9 +17,12 @@
 #include "game/core/flow/start_game.h"
 #include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/screen_log.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,7 +113,11 @@ TEST_F(GameFlowTest, StarvingCastawayDiesAtTick1400AndRestartKeepsTheRaft) {
 
     GameFlow::Restart();
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
-    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->started(); }, 400));
+    // The loading overlay stays until the raft scene has loaded again and entered play.
+    EXPECT_TRUE(hub.IsOpen("fake-loading"));
+    ASSERT_TRUE(StepUntil([&] {
+        return !hub.IsOpen("fake-loading") && GameManager::Instance() && GameManager::Instance()->started();
+    }, 400));
     EXPECT_EQ(eng::Prefs::GetInt("vp"), 100);
     EXPECT_EQ(eng::Prefs::GetInt("tp"), 100);
     EXPECT_NEAR(GameStore::HP(), 50.0f, 0.5f);
@@ -118,8 +125,12 @@ TEST_F(GameFlowTest, StarvingCastawayDiesAtTick1400AndRestartKeepsTheRaft) {
     EXPECT_EQ(eng::Prefs::GetString(SaveAndLoad::StctKey(no, "stct")), "6,0.5,0,0.5,0");
     EXPECT_EQ(GameStore::Level(), level);
     EXPECT_EQ(eng::Prefs::GetInt("xp"), 30);
-    EXPECT_TRUE(SaveAndLoad::IsDead());   // the death hint is owed once
+    // Entering play again told the player, once, and used up the death flag.
+    EXPECT_EQ(std::count(hub.hints().begin(), hub.hints().end(), UIHub::DEATH_HINT), 1);
     EXPECT_FALSE(SaveAndLoad::IsDead());
+    world.scenes().LoadNow("Start");
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->started(); }, 400));
+    EXPECT_EQ(std::count(hub.hints().begin(), hub.hints().end(), UIHub::DEATH_HINT), 1);
 }
 
 TEST_F(GameFlowTest, DrowningDrainsHealthWithFullVitals) {

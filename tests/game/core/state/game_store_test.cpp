@@ -369,7 +369,7 @@ struct PowerCase {
 TEST_F(PowerTest, RefillsOnePointPerWholePeriodAndKeepsThePartialOne) {
     const PowerCase cases[] = {
         {97, 120, 98, 120},  {97, 250, 99, 240},   {97, 1000, 100, 960}, {0, 239, 1, 120},
-        {50, -120, 49, -120}, {50, -250, 48, -240}, {1, -1000, 0, -960},  {150, 120, 100, 120},
+        {50, -120, 49, -120}, {50, -250, 48, -240}, {1, -1000, -7, -960},  {150, 120, 100, 120},
     };
     for (const PowerCase& c : cases) {
         const int stamp = 200000;
@@ -378,6 +378,24 @@ TEST_F(PowerTest, RefillsOnePointPerWholePeriodAndKeepsThePartialOne) {
         EXPECT_EQ(GameStore::GetPower(), c.expected) << c.power << " after " << c.elapsed;
         EXPECT_EQ(mStore.GetInt("power"), c.expected);
         EXPECT_EQ(mStore.GetInt("lastGetPowerTime"), stamp + c.stampMove) << c.power << " after " << c.elapsed;
+    }
+}
+
+TEST_F(PowerTest, AClockTurnedBackAndForwardAgainGainsNothing) {
+    // The power is read while the clock is back, then again once it is right.
+    struct Case {
+        int power;
+        int back;
+    };
+    const Case cases[] = {{20, 3600}, {0, 3600}, {97, 3600}, {100, 3600}, {5, 3650}, {3, 250}};
+    for (const Case& c : cases) {
+        const int now = 300000;
+        Stored(c.power, now);
+        mNow = now - c.back;
+        GameStore::GetPower();
+        mNow = now;
+        EXPECT_EQ(GameStore::GetPower(), c.power) << c.power << ", clock back " << c.back << " s";
+        EXPECT_EQ(mStore.GetInt("lastGetPowerTime"), now) << c.power << ", clock back " << c.back << " s";
     }
 }
 

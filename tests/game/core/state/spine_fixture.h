@@ -8,7 +8,7 @@
 #include "game/core/state/game_clock.h"
 #include "game/core/state/game_store.h"
 #include "game/core/save/save_and_load.h"
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +96,11 @@ protected:
         SaveAndLoad::SetMaxNo(0);
         SaveAndLoad::IsDead();
         StructureLoader::SetHooks({});
+        // As the program start: the save store rebuilds through the loader and clears the
+        // tool in hand on a death reset.
+        SaveAndLoad::GetHooks() = {};
+        StructureLoader::Install();
+        GameStore::Install();
     }
     // Stores the ints and reloads the progress store from them.
     void ReloadWith(const std::map<std::string, int>& ints) {

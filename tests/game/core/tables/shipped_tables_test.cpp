@@ -15,10 +15,10 @@
 #include "game/core/tables/mtrl_store.h"
 #include "game/core/tables/shop_store.h"
 #include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/core/tables/survival_store.h"
 #include "game/core/tables/tool_store.h"
 #include "game/core/tables/xp_store.h"
-#include "game/raft/grid_store.h"
 
 #include "tests/game/core/tables/table_fixture.h"
 
@@ -82,16 +82,18 @@ TEST_F(ShippedTables, EveryNamedIdIsAnItem) {
     }
 }
 
-TEST_F(ShippedTables, EveryStructureHasAnItemAndAFootprint) {
-    const int structures[] = {Sid::BASE, Sid::WINDOW, Sid::DOOR, Sid::WALL, Sid::STAIRS, Sid::BED,
-                              Sid::CHAIR, Sid::TABLE, Sid::PILLAR, Sid::RAIL, Sid::CHEST,
-                              Sid::WATER_PURIFIER, Sid::COOKING_STATION, Sid::FURNACE, Sid::POT,
-                              Sid::PURIFIER, Sid::SIMPLE_CROPPLOT, Sid::TREE_CROPPLOT, Sid::SHIPWAY,
-                              Sid::ITEM_NET};
-    for (int sid : structures) {
-        int iid = Sid::ToIid(sid);
-        EXPECT_TRUE(Known(iid)) << "structure " << sid;
-        EXPECT_TRUE(GridStore::IsKnownSid(sid)) << "structure " << sid;
+// The structure kinds against the shipped tables: every kind is an item, every buildable
+// item (raft equipment, building parts, anything placed from the bag) is a kind, and the
+// kinds that keep a queue or a plot are the ones the production table makes things in.
+TEST_F(ShippedTables, StructureKindsMatchTheItemAndProductionTables) {
+    std::set<int> kindIids;
+    for (const StctKind& kind : StctKinds::All()) {
+        const int iid = Sid::ToIid(kind.sid);
+        SCOPED_TRACE("structure " + std::to_string(kind.sid) + " " + kind.name);
+        EXPECT_TRUE(kindIids.insert(iid).second) << "two rows for one kind";
+        EXPECT_EQ(Sid::ToSid(iid), kind.sid);
+        EXPECT_LE(kind.sid, 255) << "grid cells hold a byte";
+        EXPECT_TRUE(Known(iid));
         // Building parts are paid from materials in build mode; equipment is placed
         // from the bag, so it must be craftable.
         if (iid >= 6000) {
@@ -101,11 +103,25 @@ TEST_F(ShippedTables, EveryStructureHasAnItemAndAFootprint) {
             EXPECT_EQ(BlueprintStore::GetBlueprint(iid).iid, iid) << iid << " has no blueprint";
         }
         EXPECT_FALSE(MtrlStore::GetMtrlList(iid).empty()) << iid << " has no materials";
-    }
-    for (const Item& it : ItemStore::GetItems()) {
-        if (it.type == ItemType::PUT) {
-            EXPECT_TRUE(GridStore::IsKnownSid(Sid::ToSid(it.iid))) << it.iid;
+        if (kind.queue || kind.plot) {
+            EXPECT_FALSE(ComposeStore::GetComposeList(iid).empty()) << "makes nothing";
         }
+        if (kind.chest || kind.queue || kind.plot) {
+            EXPECT_TRUE(kind.opens) << "the player must reach what it keeps";
+        }
+    }
+    EXPECT_EQ(kindIids.size(), 20u) << "10 devices and 10 building parts";
+    for (const Item& it : ItemStore::GetItems()) {
+        const int family = it.iid / 1000;
+        if (family == 4 || family == 6 || it.type == ItemType::PUT) {
+            EXPECT_TRUE(kindIids.count(it.iid)) << "item " << it.iid << " has no structure kind";
+        }
+    }
+    for (const Compose& c : ComposeStore::GetAll()) {
+        const StctKind* kind = StctKinds::Find(Sid::ToSid(c.bid));
+        ASSERT_NE(kind, nullptr) << "product " << c.iid << " of " << c.bid;
+        EXPECT_TRUE(kind->queue || kind->plot || kind->sid == Sid::SHIPWAY)
+            << "product " << c.iid << " of " << c.bid << ", which has no queue";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/tables/mtrl_store.h"
 #include "game/core/tables/shop_store.h"
 #include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/core/tables/survival_store.h"
 #include "game/core/tables/tool_store.h"
 #include "game/core/tables/xp_store.h"
@@ -230,14 +231,9 @@ TEST(SidConversion, KnownCodes) {
 }
 
 TEST(SidConversion, RoundTripsOverEveryStructure) {
-    const int structures[] = {Sid::BASE, Sid::WINDOW, Sid::DOOR, Sid::WALL, Sid::STAIRS, Sid::BED,
-                              Sid::CHAIR, Sid::TABLE, Sid::PILLAR, Sid::RAIL, Sid::CHEST,
-                              Sid::WATER_PURIFIER, Sid::COOKING_STATION, Sid::FURNACE, Sid::POT,
-                              Sid::PURIFIER, Sid::SIMPLE_CROPPLOT, Sid::TREE_CROPPLOT, Sid::SHIPWAY,
-                              Sid::ITEM_NET};
-    for (int sid : structures) {
-        EXPECT_EQ(Sid::ToSid(Sid::ToIid(sid)), sid) << sid;
-        EXPECT_LE(sid, 255) << sid;
+    for (const StctKind& kind : StctKinds::All()) {
+        EXPECT_EQ(Sid::ToSid(Sid::ToIid(kind.sid)), kind.sid) << kind.sid;
+        EXPECT_LE(kind.sid, 255) << kind.sid;
     }
     // Every item id whose number within its family fits a byte code round-trips.
     for (int family = 0; family <= 9; ++family) {

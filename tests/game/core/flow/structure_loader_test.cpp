@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/core/ids/sid.h"
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"

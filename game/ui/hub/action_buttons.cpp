@@ -1,5 +1,5 @@
 // Action buttons: the main button's mode machine and the second button.
-#include "game/ui/action_buttons.h"
+#include "game/ui/hub/action_buttons.h"
 
 #include "game/core/ids/iid.h"
 #include "game/core/tables/item_store.h"

@@ -1,5 +1,5 @@
 // Rebuilds the raft from its numbered structure records.
-#include "game/core/save/structure_loader.h"
+#include "game/core/flow/structure_loader.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
@@ -11,6 +11,7 @@
 #include "game/core/save/pref_text.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
@@ -38,12 +39,9 @@ std::vector<int> StoredStctNumbers() {
     std::sort(out.begin(), out.end());
     return out;
 }
-
-bool IsStation(int sid) {
-    return sid == Sid::WATER_PURIFIER || sid == Sid::COOKING_STATION || sid == Sid::FURNACE || sid == Sid::POT ||
-           sid == Sid::PURIFIER;
-}
 } // namespace
+
+void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoader::LoadStcts; }
 
 std::optional<StctRecord> StructureLoader::Parse(int no, const std::string& text, std::string* why) {
     auto fail = [&](const std::string& reason) -> std::optional<StctRecord> {
@@ -118,7 +116,8 @@ void StructureLoader::LoadStcts() {
 
 bool StructureLoader::LoadOne(const StctRecord& rec, int elapsed) {
     const std::string key = SaveAndLoad::StctKey(rec.no, Key::STCT);
-    if (!GridStore::IsKnownSid(rec.sid)) {
+    const StctKind* kind = StctKinds::Find(rec.sid);
+    if (!kind) {
         Skip(key, "unknown structure " + std::to_string(rec.sid));
         return false;
     }
@@ -147,15 +146,16 @@ bool StructureLoader::LoadOne(const StctRecord& rec, int elapsed) {
     if (rec.sid == Sid::ITEM_NET) NetStore::Add(*obj);
     if (rec.sid == Sid::STAIRS) StairsStore::Add(*obj, layer);
     if (mHooks.setNo) mHooks.setNo(*obj, rec.no);
-    LoadByKind(*obj, rec, layer, elapsed);
+    LoadByKind(*obj, *kind, rec, layer, elapsed);
     return true;
 }
 
-void StructureLoader::LoadByKind(eng::GameObject& obj, const StctRecord& rec, int layer, int elapsed) {
+void StructureLoader::LoadByKind(eng::GameObject& obj, const StctKind& kind, const StctRecord& rec, int layer,
+                                 int elapsed) {
     const int no = rec.no;
     auto fields = [&](const char* suffix) { return SaveAndLoad::GetString(SaveAndLoad::StctKey(no, suffix)); };
 
-    if (rec.sid == Sid::SIMPLE_CROPPLOT || rec.sid == Sid::TREE_CROPPLOT) {
+    if (kind.plot) {
         if (mHooks.loadPlantation) {
             const auto f = fields(Key::PLANTATION);
             mHooks.loadPlantation(obj, f ? &*f : nullptr);
@@ -164,7 +164,7 @@ void StructureLoader::LoadByKind(eng::GameObject& obj, const StctRecord& rec, in
         if (GameStore::RaftLevel() != 0 && mHooks.showBoat) mHooks.showBoat(obj);
     } else if (rec.sid == Sid::DOOR) {
         for (eng::Transform* child : obj.transform().children()) child->gameObject().SetLayer(layer + Const::BASE_LAYER);
-    } else if (rec.sid == Sid::CHEST) {
+    } else if (kind.chest) {
         if (eng::Prefs::HasKey(SaveAndLoad::StctKey(no, Key::CHEST)) && mHooks.loadChest) {
             const auto f = fields(Key::CHEST);
             mHooks.loadChest(obj, f ? *f : Fields{});
@@ -179,7 +179,7 @@ void StructureLoader::LoadByKind(eng::GameObject& obj, const StctRecord& rec, in
         const bool done = mHooks.guideStepDone && mHooks.guideStepDone(kPurifierGuideStep);
         if (!done) mHooks.setWaterPurifier(obj);
     }
-    if (IsStation(rec.sid) && eng::Prefs::HasKey(SaveAndLoad::StctKey(no, Key::QUEUE)) && mHooks.loadQueue) {
+    if (kind.queue && eng::Prefs::HasKey(SaveAndLoad::StctKey(no, Key::QUEUE)) && mHooks.loadQueue) {
         const auto f = fields(Key::QUEUE);
         mHooks.loadQueue(obj, f ? *f : Fields{}, elapsed);
     }

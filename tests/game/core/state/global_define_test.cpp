@@ -1,5 +1,5 @@
 // Device tier: which outcomes (good, new, quality grade) the device facts give.
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 
 #include <gtest/gtest.h>
 

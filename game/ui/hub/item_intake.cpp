@@ -1,15 +1,14 @@
 // Items arriving: crates, the starter pack, the bag and the full-bag hint.
-#include "game/ui/item_intake.h"
+#include "game/ui/hub/item_intake.h"
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
-#include "game/core/guide/novice_guide.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/key.h"
 #include "game/core/tables/box_store.h"
 #include "game/core/tables/item_store.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/ui/ui_hub.h"
+#include "game/ui/hub/ui_hub.h"
 
 #include <random>
 
@@ -35,13 +34,13 @@ bool ItemIntake::AddBagItem(UIHub& hub, int iid, int num) {
     return true;
 }
 
-void ItemIntake::AddItem(UIHub& hub, int iid, int num, const std::function<void()>& firstBox) {
+void ItemIntake::AddItem(UIHub& hub, int iid, int num, bool firstPlay, const std::function<void()>& firstBox) {
     const int box = BoxStore::GetBoxIndex(iid);
     if (box < 0) {
         AddBagItem(hub, iid, num);
         return;
     }
-    if (!eng::Prefs::HasKey(Key::IS_FIRST_BOX) && !NoviceGuide::IsFirst()) {
+    if (!eng::Prefs::HasKey(Key::IS_FIRST_BOX) && !firstPlay) {
         eng::Prefs::SetInt(Key::IS_FIRST_BOX, 1);
         for (int starter : {Iid::THATCH, Iid::PLANK, Iid::SCRAP}) AddBagItem(hub, starter, STARTER_COUNT);
         hub.ShowStateHint();

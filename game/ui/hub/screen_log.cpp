@@ -1,37 +1,19 @@
-// UI hub access and the stand-in screen log.
-#include "game/ui/ui_hub.h"
+// The stand-in hub: open screens and the last HUD values.
+#include "game/ui/hub/screen_log.h"
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/item_type.h"
-#include "game/core/state/game_store.h"
+#include "game/core/save/save_and_load.h"
 #include "game/core/tables/item_store.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
-#include "game/ui/item_intake.h"
+#include "game/ui/hub/item_intake.h"
 
 #include <algorithm>
-
-namespace {
-UIHub*& Installed() {
-    static UIHub* hub = nullptr;
-    return hub;
-}
-ScreenLog& Fallback() {
-    static ScreenLog log;
-    return log;
-}
-} // namespace
-
-UIHub& UIHub::Current() { return Installed() ? *Installed() : Fallback(); }
-void UIHub::Install(UIHub* hub) { Installed() = hub; }
-
-UIHub::Controller& UIHub::GetController() {
-    static Controller controller;
-    return controller;
-}
+#include <iterator>
+#include <optional>
 
 ScreenLog::~ScreenLog() {
     if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
@@ -41,13 +23,13 @@ void ScreenLog::Init() {
     mHud = true;
     CloseScreen("start");
     CloseScreen("fake-loading");
+    // The death flag answers once: a later entry into play stays quiet.
+    if (SaveAndLoad::IsDead()) ShowHint(DEATH_HINT);
     // The quick bar follows the bag from now on.
     if (!mBagToken) mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
 }
 
 void ScreenLog::OnDeath() {
-    // As the real hub: game time stops while the death screen is up.
-    eng::Time::SetTimeScale(0.0f);
     mHud = false;
     Open("death");
 }
@@ -122,8 +104,7 @@ void ScreenLog::OnItemClick(int index, int iid, bool isBagItem) {
         mToolIndex = index;
         mToolHP = NewInvStore::GetBagToolHP(index);
         mToolID = iid;
-        GameStore::CurrentTool = iid;
-        if (const auto& use = GetController().UseTool) use(iid);
+        if (const auto& take = GetController().TakeTool) take(iid);
         return;
     }
     Open("info");
@@ -154,7 +135,8 @@ void ScreenLog::FetchWater() {
 }
 
 void ScreenLog::AddItem(int iid, int num) {
-    ItemIntake::AddItem(*this, iid, num, [] {
+    const auto& first = GetController().FirstPlay;
+    ItemIntake::AddItem(*this, iid, num, first && first(), [] {
         if (const auto& show = GetController().ShowSpawner) show();
     });
 }
@@ -172,3 +154,4 @@ void ScreenLog::OpenSpecialOffer() {
         UIHub::Current().CloseScreen("coin-effect");
     });
 }
+

@@ -11,6 +11,7 @@
 namespace eng {
 class GameObject;
 }
+struct StctKind;
 
 // One parsed record No + "stct": "sid,x,y,z,face".
 struct StctRecord {
@@ -53,6 +54,8 @@ public:
     };
 
     static void SetHooks(Hooks hooks) { mHooks = std::move(hooks); }
+    // Makes SaveAndLoad::Load rebuild the raft through LoadStcts (the program start).
+    static void Install();
     static Hooks& GetHooks() { return mHooks; }
 
     // Reads "maxNo" into SaveAndLoad's numbering, then rebuilds records 1..maxNo in number
@@ -68,7 +71,7 @@ public:
 
 private:
     static bool LoadOne(const StctRecord& rec, int elapsed);
-    static void LoadByKind(eng::GameObject& obj, const StctRecord& rec, int layer, int elapsed);
+    static void LoadByKind(eng::GameObject& obj, const StctKind& kind, const StctRecord& rec, int layer, int elapsed);
 
     static inline Hooks mHooks;
     static inline int mLastLoaded = 0;

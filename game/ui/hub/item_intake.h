@@ -14,8 +14,9 @@ public:
     static constexpr const char* BAG_FULL = "库存满了！";
     static constexpr int STARTER_COUNT = 30; // of rag, planks and scrap
 
+    // `firstPlay`: the first-play opening is running (its crate is opened as any other).
     // `firstBox` runs when the starter pack is given (the spawner's scale back to 1).
-    static void AddItem(UIHub& hub, int iid, int num, const std::function<void()>& firstBox = {});
+    static void AddItem(UIHub& hub, int iid, int num, bool firstPlay, const std::function<void()>& firstBox = {});
     // Into the bag; false (with the hint) when not everything fitted. An item id the item
     // table does not know is logged and changes nothing.
     static bool AddBagItem(UIHub& hub, int iid, int num);

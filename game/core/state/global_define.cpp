@@ -1,5 +1,5 @@
 // Device tier rules.
-#include "game/core/flow/global_define.h"
+#include "game/core/state/global_define.h"
 
 #include "game/platform/platform.h"
 
