@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/state/global_define.h"
@@ -46,11 +47,14 @@ struct Aim {
     glm::vec3 dir;
 };
 
-// The ray from the centre of the screen: the main camera's position along its view.
+// The ray through the centre of the screen: along the main camera's view from its near
+// plane, where a ray through a screen point starts.
 std::optional<Aim> CentreRay(const eng::WeakRef<eng::GameObject>& cam) {
     const eng::GameObject* c = cam.get();
     if (!c) return std::nullopt;
-    return Aim{c->transform().position(), c->transform().forward()};
+    const eng::Camera* lens = c->GetComponent<eng::Camera>();
+    const glm::vec3 f = c->transform().forward();
+    return Aim{c->transform().position() + f * (lens ? lens->nearClip : 0.0f), f};
 }
 
 bool Cast(const Aim& aim, float reach, std::uint32_t mask, eng::RaycastHit& hit) {
@@ -109,6 +113,7 @@ const GameManager::PfbFood* GameManager::GetFoodPfb(int fid) const {
 void GameManager::DestoryTools() {
     if (eng::GameObject* t = mToolsGO.get()) eng::GOTools::Destroy(t);
     mToolsGO.reset();
+    mFishPointTrans.reset(); // the rod's tip goes with the rod
 }
 
 eng::GameObject* GameManager::CreateTool(int iid, const glm::vec3& rotation) {

@@ -30,7 +30,7 @@ void GameManager::Fishing(float duration) {
         return;
     }
     eng::GameObject* tip = mFishPointTrans.get();
-    if (!tip) {
+    if (!tip || tip->destroyed()) {
         eng::Log::Warning("GameManager : no rod tip to cast from");
         return;
     }

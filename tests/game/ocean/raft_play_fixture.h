@@ -40,12 +40,12 @@ protected:
         eng::Prefs::SetInt("isFirst", 0);
         eng::Prefs::SetInt("isNovice", 0);
         eng::Prefs::SetInt("IsFirstBox", 1);
-        BeforeStart();
         TableStores::InitAll();
         GameStore::ResetForTests();
         GameStore::Init();
         NoviceGuide::Init();
         NewInvStore::Reload();
+        BeforeStart();
         hub.Reset();
         UIHub::Install(&hub);
         GameBoot::Register();
@@ -67,7 +67,7 @@ protected:
         ResSpawn::SetSeed(0);
         eng::Prefs::Install(nullptr);
     }
-    // Stored values a test wants in place before the raft scene starts.
+    // What a test wants in place before the raft scene starts (the stores are loaded).
     virtual void BeforeStart() {}
 
     void Frame(float dt = kDt) {
