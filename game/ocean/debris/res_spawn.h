@@ -45,6 +45,7 @@ public:
     float back() const { return mBack; }
     eng::GameObject* specialBox() const { return mSpecicalBox.get(); }
     eng::GameObject* guidePiece() const { return mGuidePiece.get(); }
+    float lastSpawnTime() const { return mLastSpawnTime; }
 
 private:
     float Now() const;
