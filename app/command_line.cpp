@@ -48,6 +48,8 @@ std::string CommandLine::Usage() {
            "  --window WxH         window size in pixels (default 1280x768; 800x480 for --screenshot\n"
            "                       and --headless), each side 16 to 8192\n"
            "  --fullscreen         start full screen (F11 goes back to the --window size)\n"
+           "  --sdk PLUGIN         vendor plugin: stand-in (default, no advertisements) or scripted\n"
+           "                       (answers set with the console's sdk command)\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -88,6 +90,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (!value(o.screenshotPath)) return cl;
         } else if (a == "--scene") {
             if (!value(o.startScene)) return cl;
+        } else if (a == "--sdk") {
+            if (!value(v)) return cl;
+            if (v != "stand-in" && v != "scripted") {
+                cl.error = "--sdk needs stand-in or scripted, not \"" + v + "\"";
+                return cl;
+            }
+            cl.sdkPlugin = v;
         } else if (a == "--exec") {
             if (!value(v)) return cl;
             o.execs.push_back(v);

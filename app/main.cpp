@@ -11,6 +11,8 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "game/game_boot.h"
+#include "game/platform/bridge/platform.h"
+#include "game/platform_boot.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Log::OpenFile(dataDir.path);
+    Platform::persistentDataPath = dataDir.path;
+    PlatformBoot::UsePlugin(cl.sdkPlugin);
     auto store = std::make_unique<eng::SqlitePrefStore>(dataDir.path);
     eng::Prefs::Install(store.get());
 

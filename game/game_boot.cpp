@@ -18,9 +18,11 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
 #include "game/core/save/save_notice.h"
+#include "game/core/state/game_store.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/platform_boot.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
@@ -39,7 +41,10 @@ void GameBoot::Register() {
     DebrisContent::Register();      // drifting debris, the special box
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
-    // Saved chests fill when their structure loads.
+    // The save store rebuilds the raft through the loader and clears the tool in hand on a
+    // death reset; saved chests fill when their structure loads.
+    StructureLoader::Install();
+    GameStore::Install();
     StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
@@ -76,12 +81,14 @@ void GameBoot::Register() {
     SpineConsole::Register();
     InventoryConsole::Register();
     GuideConsole::Register();
+    PlatformBoot::Register();
     OceanConsole::Register();
     ActionConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
     app.world().scenes().LoadNow(first);

@@ -379,5 +379,6 @@ void ScriptRunner::Detach() {
 void ScriptRunner::SetTouchSink(TouchSink sink) { TouchSinkRef() = std::move(sink); }
 void ScriptRunner::SetKeySink(KeySink sink) { KeySinkRef() = std::move(sink); }
 void ScriptRunner::SetScreenshotHook(ScreenshotHook hook) { ShotRef() = std::move(hook); }
+const ScriptRunner::ScreenshotHook& ScriptRunner::GetScreenshotHook() { return ShotRef(); }
 
 } // namespace eng

@@ -62,6 +62,8 @@ public:
     // and then calls `done` with whether it was written. None in headless runs.
     using ScreenshotHook = std::function<void(const std::string& path, std::function<void(bool ok)> done)>;
     static void SetScreenshotHook(ScreenshotHook hook);
+    // The hook in force (empty in headless runs), for the game's own screenshots.
+    static const ScreenshotHook& GetScreenshotHook();
     // Frames a `screenshot` waits for its picture before the script fails.
     static constexpr int kScreenshotFrames = 120;
 };

@@ -21,6 +21,7 @@
 #include "game/core/ids/scene.h"
 #include "game/core/flow/start_game.h"
 #include "game/core/player/start_cam_ctrl.h"
+#include "game/platform/bridge/game_call_sdk.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/hub/ui_hub.h"
 
@@ -29,8 +30,9 @@
 
 namespace {
 
-// The program object with its sound and music players; on later entries into the raft
-// scene the first program object is still there and the new one removes itself.
+// The program object with its sound and music players and the SDK bridge; on later
+// entries into the raft scene the first program object is still there and the new one
+// removes itself.
 void BuildProgramObject(eng::World& w) {
     eng::GameObject* sgObj = w.CreateObject("StartGame");
     StartGame* sg = sgObj->AddComponent<StartGame>();
@@ -45,6 +47,8 @@ void BuildProgramObject(eng::World& w) {
     music->AddComponent<MusicManager>();
     sg->Sound = sound;
     sg->Music = music;
+    // The SDK bridge, kept across scenes like the program object.
+    w.CreateObject("GameCallSDK")->AddComponent<GameCallSDK>();
 }
 
 void BuildStart(eng::SceneBuild& b) {

@@ -23,7 +23,8 @@ struct Layer {
 constexpr Layer kLayers[] = {
     {"game/core/ids", 0},    {"game/platform", 0},  {"game/core/tables", 1}, {"game/core/save", 2},
     {"game/raft", 3},        {"game/inventory", 3}, {"game/core/state", 4},  {"game/ui/hub", 4},
-    {"game/core/audio", 5},  {"game/core/guide", 5}, {"game/core/player", 6}, {"game/core/flow", 7},
+    {"game/core/audio", 5},  {"game/core/guide", 5}, {"game/platform/offers", 5}, {"game/core/player", 6},
+    {"game/platform/console", 6}, {"game/core/flow", 7},
     {"game/core/tools", 8},  {"game/ui", 8},        {"game/ocean", 9},       {"game/content", 10},
     {"game", 11},
 };

@@ -11,12 +11,13 @@
 #include "game/core/player/player_move.h"
 #include "game/core/player/view_ctrl.h"
 #include "game/core/save/save_and_load.h"
+#include "game/core/flow/start_game.h"
 #include "game/core/ids/sound.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/tables/survival_store.h"
 #include "game/core/tables/xp_store.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/platform/platform.h"
+#include "game/platform/bridge/platform.h"
 #include "game/platform/quill_pref.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
@@ -90,8 +91,8 @@ void GameManager::ChooseEntry() {
         hub.ShowStartScreen();
     } else {
         GameReady();
-        // Entering play from an island asks for a full-screen advertisement; the desktop has none.
-        (void)GameStore::IsReturn();
+        // Entering play from an island (and every later entry without the start screen).
+        if (GameStore::IsReturn()) StartGame::ShowAD();
     }
 }
 

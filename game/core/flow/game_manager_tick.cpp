@@ -10,6 +10,7 @@
 #include "game/core/ids/key.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/state/game_store.h"
+#include "game/platform/bridge/flurry_key.h"
 #include "game/ui/hub/ui_hub.h"
 
 void GameManager::UpdateTime() {
@@ -45,6 +46,7 @@ void GameManager::SwitchTime() {
     if (mIsNight == GameStore::IsNight()) return;
     mIsNight = GameStore::IsNight();
     if (!StartCamera) UIHub::Current().ShowDayNight(mIsNight);
+    if (mIsNight) FlurryKey::FlurryLogEvent(FlurryKey::MISSION, FlurryKey::MISSION_NIGHT);
     ApplyLighting(mIsNight);
 }
 

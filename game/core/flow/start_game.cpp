@@ -7,22 +7,20 @@
 #include "engine/input/input.h"
 #include "game/core/state/game_clock.h"
 #include "game/core/flow/game_manager.h"
-#include "game/core/flow/structure_loader.h"
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/platform/offers/ad_pacing.h"
+#include "game/platform/offers/offer_periods.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/hub/ui_hub.h"
 
 void StartGame::Init() {
     if (mInitDone) return;
     mInitDone = true;
-    // The save store's hooks: the raft's rebuild and the tool in hand on a death reset.
-    StructureLoader::Install();
-    GameStore::Install();
     TableStores::InitAll();
     GameStore::Init();
     NoviceGuide::Init();
@@ -31,6 +29,12 @@ void StartGame::Init() {
 }
 
 int StartGame::GetCurrentTime() { return GameClock::LocalSeconds(); }
+int StartGame::GetSpecialType() { return OfferPeriods::GetSpecialType(); }
+int StartGame::GetTimeOffset() { return OfferPeriods::GetTimeOffset(); }
+int StartGame::GetSpecialTime() { return OfferPeriods::GetSpecialTime(); }
+void StartGame::UpdateSpecialType() { OfferPeriods::UpdateSpecialType(); }
+void StartGame::ShowAD() { AdPacing::ShowAD(); }
+void StartGame::UpdateADTime() { AdPacing::UpdateADTime(); }
 
 void StartGame::Awake() {
     if (mInstance && mInstance.get() != this) {
@@ -52,12 +56,14 @@ void StartGame::Start() {
         if (auto* s = Sound.get()) s->SetActive(true);
         if (QuillPref::IsMusicOn()) MusicManager::MusicOn();
     }
-    // The special-offer period needs the server time, which the desktop never has, so
-    // there is nothing to work out here.
+    // Which special-offer period applies, from the server time.
+    OfferPeriods::Start();
 }
 
 void StartGame::Update() {
     if (mInstance.get() != this) return;
+    // The first full-screen advertisement once the platform's loading screen is gone.
+    AdPacing::StartupStep(mIsFakeLoadingHided, mIsFullScreenShowed);
     // Back key on an island: pause it, unless a screen holds the key or time already stands still.
     if (CanShowExit && eng::Input::GetBackKeyDown() && eng::Time::timeScale() > 0.5f && !GameManager::Instance() &&
         IslandPause)

@@ -1,5 +1,6 @@
 // The one object that lives for the whole run: loads every table and static store when
-// it is created, turns the music on when it starts, and watches the back key.
+// it is created, turns the music on and works out the special-offer period when it
+// starts, and watches the back key.
 #pragma once
 
 #include "engine/core/component.h"
@@ -25,6 +26,13 @@ public:
     static void Init();
     // Local date and time in whole seconds since year 1, modulo 2^30.
     static int GetCurrentTime();
+    // Special-offer period and advertisement spacing (OfferPeriods, AdPacing).
+    static int GetSpecialType();
+    static int GetTimeOffset();
+    static int GetSpecialTime();
+    static void UpdateSpecialType();
+    static void ShowAD();
+    static void UpdateADTime();
 
     std::string pfbUIExit = "uiprefabs/UIExit";
     eng::WeakRef<eng::GameObject> Music;

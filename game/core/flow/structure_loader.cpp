@@ -10,6 +10,7 @@
 #include "game/core/ids/key.h"
 #include "game/core/save/pref_text.h"
 #include "game/core/save/save_and_load.h"
+#include "game/core/save/stct_record.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/stct_kinds.h"
 #include "game/raft/grid_store.h"
@@ -17,7 +18,6 @@
 #include "game/raft/stairs_store.h"
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 
 namespace {
 constexpr int kPurifierGuideStep = 7;
@@ -42,29 +42,6 @@ std::vector<int> StoredStctNumbers() {
 } // namespace
 
 void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoader::LoadStcts; }
-
-std::optional<StctRecord> StructureLoader::Parse(int no, const std::string& text, std::string* why) {
-    auto fail = [&](const std::string& reason) -> std::optional<StctRecord> {
-        if (why) *why = reason;
-        return std::nullopt;
-    };
-    const auto parts = PrefText::Split(text);
-    if (!parts || parts->size() != 5) return fail("expected sid,x,y,z,face in \"" + text + "\"");
-    StctRecord rec;
-    rec.no = no;
-    const auto sid = PrefText::ParseInt((*parts)[0]);
-    if (!sid) return fail("sid \"" + (*parts)[0] + "\" is not a number");
-    rec.sid = *sid;
-    for (int i = 0; i < 3; ++i) {
-        const auto v = PrefText::ParseFloat((*parts)[static_cast<std::size_t>(i + 1)]);
-        if (!v) return fail("position \"" + text + "\" is not three numbers");
-        rec.pos[i] = *v;
-    }
-    const auto face = PrefText::ParseInt((*parts)[4]);
-    if (!face || *face < 0 || *face > 3) return fail("face \"" + (*parts)[4] + "\" is not 0..3");
-    rec.face = *face;
-    return rec;
-}
 
 void StructureLoader::LoadStcts() {
     mLastLoaded = 0;
@@ -105,7 +82,7 @@ void StructureLoader::LoadStcts() {
         const std::string text = eng::Prefs::GetString(key);
         if (text.empty()) continue;
         std::string why;
-        const auto rec = Parse(no, text, &why);
+        const auto rec = StctRecord::Parse(no, text, &why);
         if (!rec) {
             Skip(key, why);
             continue;
@@ -130,9 +107,7 @@ bool StructureLoader::LoadOne(const StctRecord& rec, int elapsed) {
     t.SetLocalPosition(rec.pos);
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(glm::vec3(1.0f));
-    // face x 90 degrees about world up: +z turns to +x, -z, -x.
-    const glm::quat turn = glm::angleAxis(glm::radians(90.0f * static_cast<float>(rec.face)), glm::vec3(0, 1, 0));
-    t.SetRotation(turn * t.rotation());
+    t.SetRotation(StctRecord::TurnOf(rec.face) * t.rotation());
 
     const int layer = GridStore::GetLayer(*obj);
     obj->SetLayer(layer + Const::BASE_LAYER);

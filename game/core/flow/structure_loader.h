@@ -12,14 +12,7 @@ namespace eng {
 class GameObject;
 }
 struct StctKind;
-
-// One parsed record No + "stct": "sid,x,y,z,face".
-struct StctRecord {
-    int no = 0;
-    int sid = 0;
-    glm::vec3 pos{0.0f}; // relative to the structure root (at the world origin)
-    int face = 0;        // 0 +z, 1 +x, 2 -z, 3 -x
-};
+struct StctRecord;
 
 // Static, main thread only. The loader owns nothing it creates: structures belong to the
 // scene under the structure root. Side records (chest, tool, queue, plantation) are read
@@ -61,10 +54,6 @@ public:
     // Reads "maxNo" into SaveAndLoad's numbering, then rebuilds records 1..maxNo in number
     // order, skipping missing or empty numbers. Needs GridStore::Init first.
     static void LoadStcts();
-
-    // Parses the record text of key No + "stct"; none (with the reason) for a wrong field
-    // count, a field that is not a number, or a face outside 0..3.
-    static std::optional<StctRecord> Parse(int no, const std::string& text, std::string* why);
 
     // Number of structures the last LoadStcts rebuilt.
     static int LastLoaded() { return mLastLoaded; }

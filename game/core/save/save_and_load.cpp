@@ -6,6 +6,7 @@
 #include "engine/prefs/pref_store.h"
 #include "game/core/ids/key.h"
 #include "game/core/save/pref_text.h"
+#include "game/core/save/stct_record.h"
 #include "game/core/ids/stct_kinds.h"
 #include "game/core/ids/stct_identity.h"
 
@@ -107,16 +108,7 @@ int SaveAndLoad::NextStctNo() {
 
 std::string SaveAndLoad::StctKey(int no, const char* suffix) { return std::to_string(no) + suffix; }
 
-int SaveAndLoad::FaceOf(const glm::vec3& forward) {
-    auto same = [&](const glm::vec3& d) {
-        const glm::vec3 diff = forward - d;
-        return glm::dot(diff, diff) < 1e-10f;
-    };
-    if (same({1.0f, 0.0f, 0.0f})) return 1;
-    if (same({0.0f, 0.0f, -1.0f})) return 2;
-    if (same({-1.0f, 0.0f, 0.0f})) return 3;
-    return 0;
-}
+int SaveAndLoad::FaceOf(const glm::vec3& forward) { return StctRecord::FaceOf(forward); }
 
 void SaveAndLoad::AddStct(int no, int sid, const eng::Transform& t) {
     if (no < 1) {
@@ -124,9 +116,7 @@ void SaveAndLoad::AddStct(int no, int sid, const eng::Transform& t) {
                           " ; record not written");
         return;
     }
-    const glm::vec3 p = t.position();
-    eng::Prefs::SetString(StctKey(no, Key::STCT),
-                          std::to_string(sid) + "," + PrefText::PosText(p) + "," + std::to_string(FaceOf(t.forward())));
+    eng::Prefs::SetString(StctKey(no, Key::STCT), StctRecord{no, sid, t.position(), FaceOf(t.forward())}.Text());
 }
 
 void SaveAndLoad::DeleteStctTemp(int no) { eng::Prefs::DeleteKey(StctKey(no, Key::STCT)); }

@@ -66,10 +66,10 @@ public:
 
     // Key of a structure's record: No + suffix ("17stct", "3chest").
     static std::string StctKey(int no, const char* suffix);
-    // Facing code of a forward vector: 1 +x, 2 -z, 3 -x, else 0 (+z and anything else).
+    // Facing code of a forward vector (StctRecord::FaceOf).
     static int FaceOf(const glm::vec3& forward);
 
-    // Structure record No + "stct" = "sid,x,y,z,face" from the world position and forward
+    // Structure record No + "stct" (StctRecord) from the world position and forward
     // direction of t. A number below 1 is refused with a warning.
     static void AddStct(int no, int sid, const eng::Transform& t);
     // The structure is being moved: only its No + "stct" goes.

@@ -1,7 +1,7 @@
 // Device tier rules.
 #include "game/core/state/global_define.h"
 
-#include "game/platform/platform.h"
+#include "game/platform/bridge/platform.h"
 
 #include <algorithm>
 #include <array>

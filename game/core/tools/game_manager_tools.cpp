@@ -26,6 +26,7 @@
 #include "game/core/tools/tool_model.h"
 #include "game/core/tools/tree_chop.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/platform/bridge/flurry_key.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <cmath>
@@ -244,6 +245,7 @@ void GameManager::FetchWater() {
         const auto aim = CentreRay(MainCamTrans);
         if (!aim || !FirstHitIsWater(*aim, kFetchReach)) return;
     }
+    FlurryKey::FlurryLogEvent(FlurryKey::WATER, FlurryKey::WATER_GET);
     NoviceGuide::AddStep(NoviceGuide::WATER);
     SoundManager::PlaySound(Sound::COLLECT_HOOK);
     eng::GameObject* cup = mToolsGO.get();

@@ -22,6 +22,8 @@
 #include "game/ocean/debris/res_ctrl.h"
 #include "game/ocean/debris/res_pool.h"
 #include "game/ocean/hook/hook_fly.h"
+#include "game/platform/bridge/flurry_key.h"
+#include "game/platform/bridge/game_call_sdk.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
@@ -83,9 +85,9 @@ void GameManager::PlayAnim(const std::string& anim) {
 }
 
 void GameManager::Throw(float duration) {
-    // Every throw is counted for the advertisement pacing (every tenth may show one);
-    // the desktop has no advertisements.
+    // Every throw is counted for the advertisement pacing (every tenth may show one).
     ++mThrows;
+    if (GameCallSDK* sdk = GameCallSDK::Instance()) sdk->HookThrown();
     UIHub& hub = UIHub::Current();
     hub.SetPgsFillAmount(0.0f);
     if (!(duration > Const::ACC_TIME_MIN) || mInsHookGO) {
@@ -145,6 +147,7 @@ void GameManager::InitHook() {
     if (eng::GameObject* hook = mInsHookGO.get()) {
         const std::vector<eng::Transform*> caught = hook->transform().children();
         if (!caught.empty()) {
+            FlurryKey::FlurryLogEvent(FlurryKey::GUIDE, FlurryKey::GUIDE_HOOK_END);
             AddXP(static_cast<float>(caught.size()) * static_cast<float>(XPStore::GetXP(XPEvent::COLLECT)));
             for (auto it = caught.rbegin(); it != caught.rend(); ++it) {
                 eng::GameObject& piece = (*it)->gameObject();

@@ -12,6 +12,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/state/game_store.h"
 #include "game/core/flow/loading_level.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/save/save_and_load.h"
 #include "game/core/flow/start_game.h"
@@ -35,6 +36,9 @@ protected:
         eng::Prefs::SetInt("isFirst", 0);
         eng::Prefs::SetInt("isNovice", 0);
         TableStores::InitAll();
+        // As the game's start: the save store rebuilds through the loader.
+        StructureLoader::Install();
+        GameStore::Install();
         GameStore::ResetForTests();
         GameStore::Init();
         NoviceGuide::Init();
