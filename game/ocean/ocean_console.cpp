@@ -117,6 +117,7 @@ nlohmann::json Dump() {
     nlohmann::json hook = nlohmann::json::object();
     hook["throws"] = gm->throws();
     hook["pulling"] = gm->isPull();
+    hook["lastCatch"] = gm->lastCatch();
     if (eng::GameObject* h = gm->hook()) {
         const HookFly* f = h->GetComponent<HookFly>();
         hook["out"] = true;

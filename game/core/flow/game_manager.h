@@ -147,6 +147,8 @@ public:
     int swings() const { return mSwings; }   // swings not dropped by the cooldown
     int strikes() const { return mStrikes; } // strikes that hit a creature
     int throws() const { return mThrows; }   // hooks thrown
+    // What the last hook brought in: item ids in collecting order, -1 for a special box.
+    const std::vector<int>& lastCatch() const { return mLastCatch; }
 
     bool isNight() const { return mIsNight; }
     bool isDrown() const { return mIsDrown; }
@@ -202,6 +204,7 @@ private:
     bool mIsPull = false;
     float mTemp = 0.0f;
     int mThrows = 0;
+    std::vector<int> mLastCatch;
 
     // Rod and float.
     eng::WeakRef<eng::GameObject> mInsFloatGO;

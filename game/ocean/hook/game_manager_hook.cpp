@@ -146,15 +146,20 @@ void GameManager::InitHook() {
     UIHub& hub = UIHub::Current();
     if (eng::GameObject* hook = mInsHookGO.get()) {
         const std::vector<eng::Transform*> caught = hook->transform().children();
+        mLastCatch.clear();
         if (!caught.empty()) {
             FlurryKey::FlurryLogEvent(FlurryKey::GUIDE, FlurryKey::GUIDE_HOOK_END);
             AddXP(static_cast<float>(caught.size()) * static_cast<float>(XPStore::GetXP(XPEvent::COLLECT)));
             for (auto it = caught.rbegin(); it != caught.rend(); ++it) {
                 eng::GameObject& piece = (*it)->gameObject();
                 if (piece.CompareTag(Tag::RES)) {
-                    if (ResCtrl* rc = piece.GetComponent<ResCtrl>()) DebrisYield::Give(rc->Iid);
+                    if (ResCtrl* rc = piece.GetComponent<ResCtrl>()) {
+                        mLastCatch.push_back(rc->Iid);
+                        DebrisYield::Give(rc->Iid);
+                    }
                     ResPool::Recycle(&piece);
                 } else if (piece.CompareTag(Tag::SPECIAL_BOX)) {
+                    mLastCatch.push_back(-1);
                     eng::GOTools::Destroy(&piece);
                     OpenSpecialOffer();
                 }

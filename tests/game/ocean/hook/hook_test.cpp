@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/go_tools.h"
+#include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/xp_event.h"
@@ -214,7 +215,10 @@ TEST_F(HookTest, TheSecondButtonCancelsALandedThrow) {
     ASSERT_TRUE(FramesUntil([&] { return Fly() && Fly()->stopped(); }, 4.0f));
     ASSERT_EQ(hub.buttons().viceMode(), Vice::cancel);
     const float xp = Experience();
-    ActionControls::ViceTap();
+    eng::Input::InjectKey(eng::Key::MouseRight, true); // the right mouse button is the second button
+    Frame();
+    eng::Input::InjectKey(eng::Key::MouseRight, false);
+    Frame();
     EXPECT_EQ(gm->hook(), nullptr);
     EXPECT_EQ(hub.buttons().mainMode(), Mode::collect);
     EXPECT_EQ(hub.buttons().viceMode(), Vice::idle);
