@@ -171,7 +171,9 @@ int GameStore::GetPower() {
         SaveAndLoad::SetInt(Key::POWER, MAX_POWER);
         return MAX_POWER;
     }
-    const int stored = SaveAndLoad::GetInt(Key::POWER, MAX_POWER, 0, MAX_POWER);
+    // A clock set back leaves power below 0 (see below), so any value up to the maximum is
+    // one this rule can have written; the sums are taken in 64 bits.
+    const int stored = SaveAndLoad::GetInt(Key::POWER, MAX_POWER, std::numeric_limits<int>::min(), MAX_POWER);
     if (eng::Prefs::Get().TypeOf(Key::LAST_GET_POWER_TIME) != eng::PrefStore::type::integer) {
         // No usable stamp: count from now on, without crediting or charging anything.
         eng::Log::Warning("GameStore : no usable \"lastGetPowerTime\" ; refill counted from now");

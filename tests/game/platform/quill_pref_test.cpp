@@ -1,5 +1,5 @@
 // The coin wallet: a damaged balance is read within range and no change leaves it.
-#include "tests/game/core/spine_fixture.h"
+#include "tests/game/core/state/spine_fixture.h"
 
 #include "game/platform/quill_pref.h"
 
