@@ -136,29 +136,29 @@ void BM_HookFlightAndPull(benchmark::State& state) {
         if (auto* rs = gm->SpawnerTrans->GetComponent<ResSpawn>()) rs->SetEnabled(false);
         for (eng::Transform* t : std::vector<eng::Transform*>(gm->SpawnerTrans->transform().children()))
             ResPool::Recycle(&t->gameObject());
+        // One iteration is one whole throw: its flight frames, then its pull frames.
         for (auto _ : state) {
-            eng::GameObject* hook = gm->hook();
-            if (!hook) {
-                state.PauseTiming();
-                world.Step(kDt); // the resting hook comes back
-                world.Step(0.2f);
-                gm->Throw(1.0f);
-                world.Step(kDt); // the new hook starts
-                state.ResumeTiming();
-                continue;
-            }
-            HookFly* fly = hook->GetComponent<HookFly>();
-            if (!fly->stopped()) {
-                fly->Update();
-                ++flying;
-            } else {
-                gm->Pull();
-                ++pulling;
+            state.PauseTiming();
+            world.Step(0.2f); // the last hook is gone and the resting hook is back
+            gm->Throw(1.0f);
+            world.Step(kDt); // the new hook starts; the frame's step is 1/60 s from here on
+            state.ResumeTiming();
+            while (eng::GameObject* hook = gm->hook()) {
+                HookFly* fly = hook->GetComponent<HookFly>();
+                if (!fly->stopped()) {
+                    fly->Update();
+                    ++flying;
+                } else {
+                    gm->Pull();
+                    ++pulling;
+                }
             }
         }
     }
-    state.counters["flying_frames"] = static_cast<double>(flying);
-    state.counters["pulling_frames"] = static_cast<double>(pulling);
+    state.counters["frames_per_throw"] =
+        benchmark::Counter(static_cast<double>(flying + pulling), benchmark::Counter::kAvgIterations);
+    state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(flying + pulling),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     UIHub::Install(nullptr);
     eng::Prefs::Install(nullptr);
 }
