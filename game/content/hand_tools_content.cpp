@@ -52,35 +52,36 @@ eng::MaterialPtr ToolMaterial() {
     return m;
 }
 
-// The grapple: a shank with three curved prongs, the eye at the back (-z).
+// The grapple: a shank with three curved prongs, the eye at the back (-z); big enough to
+// be seen where it lands.
 eng::MeshPtr HookMesh() {
     static const eng::MeshPtr mesh = [] {
         auto m = std::make_shared<eng::Mesh>();
-        m->Append(*eng::MeshKit::Cylinder(0.018f, 0.22f, 6, kSteel), AlongZ({0, 0, -0.11f}));
-        m->Append(*eng::MeshKit::Cylinder(0.03f, 0.02f, 8, kIron), AlongZ({0, 0, -0.13f}));
+        m->Append(*eng::MeshKit::Cylinder(0.03f, 0.4f, 6, kSteel), AlongZ({0, 0, -0.2f}));
+        m->Append(*eng::MeshKit::Cylinder(0.05f, 0.03f, 8, kIron), AlongZ({0, 0, -0.23f}));
         for (int i = 0; i < 3; ++i) {
             const float a = static_cast<float>(i) * 120.0f;
-            glm::mat4 base = glm::rotate(At({0, 0, 0.09f}), glm::radians(a), glm::vec3(0, 0, 1));
+            glm::mat4 base = glm::rotate(At({0, 0, 0.17f}), glm::radians(a), glm::vec3(0, 0, 1));
             glm::mat4 arm = glm::rotate(base, glm::radians(-120.0f), glm::vec3(1, 0, 0));
-            m->Append(*eng::MeshKit::Box({0.02f, 0.09f, 0.02f}, kSteel), glm::translate(arm, glm::vec3(0, 0.045f, 0)));
-            glm::mat4 barb = glm::rotate(glm::translate(arm, glm::vec3(0, 0.09f, 0)), glm::radians(-50.0f), glm::vec3(1, 0, 0));
-            m->Append(*eng::MeshKit::Cone(0.014f, 0.05f, 5, kSteel), barb);
+            m->Append(*eng::MeshKit::Box({0.035f, 0.17f, 0.035f}, kSteel), glm::translate(arm, glm::vec3(0, 0.085f, 0)));
+            glm::mat4 barb = glm::rotate(glm::translate(arm, glm::vec3(0, 0.17f, 0)), glm::radians(-50.0f), glm::vec3(1, 0, 0));
+            m->Append(*eng::MeshKit::Cone(0.025f, 0.09f, 5, kSteel), barb);
         }
         return Finish(m);
     }();
     return mesh;
 }
 
-// The launcher: stock, barrel along +z and a spool of rope on top.
+// The launcher: a grip, a stock, a barrel along +z and a small spool of rope on its side.
 eng::MeshPtr GunMesh() {
     static const eng::MeshPtr mesh = [] {
         auto m = std::make_shared<eng::Mesh>();
-        m->Append(*eng::MeshKit::Box({0.07f, 0.08f, 0.26f}, kWoodDark), At({0, -0.01f, -0.04f}));
-        m->Append(*eng::MeshKit::Box({0.05f, 0.12f, 0.06f}, kWoodDark),
-                  glm::rotate(At({0, -0.08f, -0.1f}), glm::radians(-15.0f), glm::vec3(1, 0, 0)));
-        m->Append(*eng::MeshKit::Cylinder(0.028f, 0.3f, 10, kGun), AlongZ({0, 0.035f, -0.08f}));
-        m->Append(*eng::MeshKit::Cylinder(0.04f, 0.06f, 10, kRope),
-                  glm::rotate(At({-0.03f, 0.06f, -0.08f}), glm::radians(90.0f), glm::vec3(0, 0, 1)));
+        m->Append(*eng::MeshKit::Box({0.05f, 0.055f, 0.2f}, kWoodDark), At({0, -0.005f, -0.05f}));
+        m->Append(*eng::MeshKit::Box({0.035f, 0.09f, 0.045f}, kWoodDark),
+                  glm::rotate(At({0, -0.06f, -0.1f}), glm::radians(-15.0f), glm::vec3(1, 0, 0)));
+        m->Append(*eng::MeshKit::Cylinder(0.02f, 0.24f, 10, kGun), AlongZ({0, 0.03f, -0.08f}));
+        m->Append(*eng::MeshKit::Cylinder(0.028f, 0.035f, 10, kRope),
+                  glm::rotate(At({-0.025f, 0.012f, -0.07f}), glm::radians(90.0f), glm::vec3(0, 0, 1)));
         return Finish(m);
     }();
     return mesh;
@@ -315,15 +316,16 @@ void HandToolsContent::Equip(eng::World& world, GameManager& gm, eng::GameObject
         gm.ArmRightPointTrans = point;
 
         eng::GameObject* gun = world.CreateObject("HookGun", point);
-        gun->transform().SetLocalPosition({-0.02f, 0.03f, 0.06f});
-        const glm::vec3 bodyAt{0.0f}, hookAt{0.0f, 0.035f, 0.12f};
+        gun->transform().SetLocalPosition({-0.02f, 0.03f, 0.12f});
+        const glm::vec3 bodyAt{0.0f}, hookAt{0.0f, 0.03f, 0.2f};
         eng::GameObject* body = world.CreateObject("Body", gun);
         body->AddComponent<eng::MeshRenderer>(GunMesh(), ToolMaterial());
         eng::GameObject* rest = world.CreateObject("Hook", gun);
         rest->transform().SetLocalPosition(hookAt);
+        rest->transform().SetLocalScale(glm::vec3(0.45f));
         rest->AddComponent<eng::MeshRenderer>(HookMesh(), ToolMaterial());
         eng::GameObject* end = world.CreateObject("End", gun); // the rope leaves the muzzle here
-        end->transform().SetLocalPosition({0.0f, 0.035f, 0.08f});
+        end->transform().SetLocalPosition({0.0f, 0.03f, 0.16f});
         gun->AddComponent<eng::Animation>()->AddClip(AccClip(bodyAt, hookAt));
         gun->SetLayerRecursively(hand->gameObject().layer());
         gm.HookGun = gun;
