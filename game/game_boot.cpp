@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
+#include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_sample.h"
@@ -13,6 +15,7 @@
 #include "game/core/flow/flow_console.h"
 #include "game/core/flow/structure_loader.h"
 #include "game/core/guide/guide_console.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
@@ -24,6 +27,8 @@
 #include "game/raft/build/build_mode.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
+#include "game/ocean/ocean_console.h"
+#include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/stand_in_hub.h"
 
@@ -37,6 +42,8 @@ void GameBoot::Register() {
     RaftSceneContent::Register();
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
+    DebrisContent::Register();      // drifting debris, the special box
+    HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
@@ -54,6 +61,24 @@ void GameBoot::Register() {
             j["hints"] = log->hints();
             j["banner"] = log->banner();
             j["drowning"] = log->drowning();
+            const ActionButtons& b = log->buttons();
+            j["main"] = ActionButtons::MainModeName(b.mainMode());
+            j["vice"] = ActionButtons::ViceModeName(b.viceMode());
+            j["icon"] = b.icon();
+            j["power"] = b.power;
+            j["holo"] = b.holo;
+            j["tool"] = {{"index", log->toolIndex()}, {"iid", log->toolId()}, {"hp", log->toolHP()}};
+            j["selected"] = log->selectedIndex();
+            j["itemBanner"] = {{"iid", log->bannerIid()}, {"num", log->bannerNum()}};
+            j["gold"] = log->gold();
+        }
+        if (GameManager* gm = GameManager::Instance()) {
+            const eng::GameObject* held = gm->toolObject();
+            j["hand"] = {{"object", held ? held->name() : std::string()},
+                         {"gun", gm->HookGun && gm->HookGun->activeSelf()},
+                         {"water", gm->hasWater()},
+                         {"swings", gm->swings()},
+                         {"strikes", gm->strikes()}};
         }
         return j;
     });
@@ -85,6 +110,8 @@ void GameBoot::Register() {
     });
     // The screens built so far, opened and closed the way the full hub will.
     UIHub::Install(&StandInHub::Game());
+    OceanConsole::Register();
+    ActionConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {

@@ -225,6 +225,10 @@ private:
             Input::PushText(c.text);
             return true;
         }
+        if (c.verb == "wheel") {
+            Input::PushWheel(n[0]);
+            return true;
+        }
         if (c.verb == "wait") {
             mWaitLeft = n[0];
             return mWaitLeft > 0;
@@ -344,6 +348,9 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             c.text = args[0];
         } else if (c.verb == "wait") {
             if (!numbers(1, "") || c.numbers[0] < 0) return fail("wait needs SECONDS (a number, not negative)");
+        } else if (c.verb == "wheel") {
+            if (!numbers(1, "") || c.numbers[0] == 0 || c.numbers[0] != std::floor(c.numbers[0]))
+                return fail("wheel needs N (whole notches, not 0; positive turns it up)");
         } else if (c.verb == "wait-frames") {
             if (!numbers(1, "") || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
                 return fail("wait-frames needs N (a whole number, not negative)");

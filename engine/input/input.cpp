@@ -27,7 +27,9 @@ struct QueuedEvent {
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
                                      "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
-                                     "pageup", "pagedown",  "r",         "delete", "b"};
+                                     "pageup", "pagedown",  "r",         "delete", "b",
+                                     "1",      "2",         "3",         "4",      "5",  "6",
+                                     "mouse-right"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 
 struct State {
@@ -231,11 +233,6 @@ void Input::PushMouseMove(const glm::vec2& windowPx) {
     S().queue.push_back({QueuedEvent::kind::pointer, Key::Count, false, 0, Touch::phase::began, windowPx, {}});
 }
 
-float Input::GetWheel() {
-    EnsureFrame();
-    return S().wheel;
-}
-
 bool Input::GetMouseButton(MouseButton button) {
     EnsureFrame();
     return button != MouseButton::Count && S().buttons[static_cast<std::size_t>(button)];
@@ -342,6 +339,11 @@ glm::vec2 Input::GetLookDelta() {
     for (const Touch& t : Touches())
         if (!t.claimed && t.touchPhase != Touch::phase::began) d += t.refDelta;
     return d;
+}
+
+float Input::GetWheel() {
+    EnsureFrame();
+    return S().keyboardCaptured ? 0.0f : S().wheel;
 }
 
 } // namespace eng

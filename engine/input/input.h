@@ -21,9 +21,10 @@
 
 namespace eng {
 
+// The mouse's right button reads as a key, for the secondary action.
 enum class Key {
     W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, PageUp,
-    PageDown, R, Delete, B, Count
+    PageDown, R, Delete, B, Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
 };
 
 // The mouse buttons besides the left one, which is touch 0.
@@ -75,8 +76,8 @@ public:
 
     // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "r" "b"
     // "up" "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
-    // "backspace" "pageup" "pagedown" "delete"; "enter" and "`" are read as "return" and
-    // "backquote".
+    // "backspace" "pageup" "pagedown" "delete" "1".."6" "mouse-right"; "enter" and "`" are
+    // read as "return" and "backquote".
     static const char* KeyName(Key key);
     static std::optional<Key> KeyFromName(const std::string& name);
     // The known names, space-separated (for error messages).
@@ -107,9 +108,8 @@ public:
     // answer as if no key were pressed; the listener still hears every key.
     static void SetKeyboardCaptured(bool captured);
     static bool keyboardCaptured();
-    // The wheel's notches this frame; whether a mouse button is held; how far the pointer
-    // moved this frame in window pixels (x right, y down) and where it is now.
-    static float GetWheel();
+    // Whether a mouse button is held; how far the pointer moved this frame in window pixels
+    // (x right, y down) and where it is now. (The wheel: GetWheel below.)
     static bool GetMouseButton(MouseButton button);
     static glm::vec2 GetMouseDelta();
     static glm::vec2 MousePosition();
@@ -117,6 +117,8 @@ public:
     static glm::vec2 GetMoveVector();
     // Reference units dragged this frame by unclaimed touches (mouse drag included).
     static glm::vec2 GetLookDelta();
+    // Wheel notches turned this frame (0 while the keyboard is captured).
+    static float GetWheel();
 
     // Applies the frame's queued events if nobody has read them yet this frame (the UI
     // root calls it every Update so the listener hears events on quiet frames too).

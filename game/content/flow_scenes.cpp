@@ -8,6 +8,8 @@
 #include "engine/render/render_settings.h"
 #include "game/content/build_content.h"
 #include "game/content/build_screens.h"
+#include "game/content/debris_content.h"
+#include "game/content/hand_tools_content.h"
 #include "game/content/player_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -16,6 +18,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/player/player_move.h"
+#include "game/core/player/view_ctrl.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/loading_level.h"
 #include "game/core/ids/scene.h"
@@ -85,11 +88,17 @@ void BuildStart(eng::SceneBuild& b) {
         RaftSceneContent::BuildArms(w, cam);
         // Controller, movement and the boat's colliders; the castaway stands on its capsule's centre.
         PlayerContent::Equip(w, player, cam, raft->get());
-        RaftControlsHud::Build(w, player, cam);
+        RaftControlsHud* hud = RaftControlsHud::Build(w, player, cam);
+        // The rope and the fishing line follow the castaway's moves and the view's turns.
+        auto updateRope = [] {
+            if (GameManager* g = GameManager::Instance()) g->UpdateRope();
+        };
         if (auto* pm = player->GetComponent<PlayerMove>()) {
             pm->Drowning.Add([](float ratio) { UIHub::Current().Drowning(ratio); });
             pm->RemovePB.Add([] { UIHub::Current().RemovePB(); });
+            pm->Moved.Add(updateRope);
         }
+        if (ViewCtrl* vc = hud->view()) vc->Turned.Add(updateRope);
         player->SetActive(false); // switched on when play begins
 
         // Behind the start screen the camera circles the boat, a turn a minute at 60 frames a second.
@@ -118,6 +127,8 @@ void BuildStart(eng::SceneBuild& b) {
         // Build mode on the controller's object, with its aiming surface and highlight.
         BuildContent::BuildAimSurface(w);
         BuildContent::Equip(&gm->gameObject(), assets, player, cam, BuildContent::BuildHalo(w));
+        DebrisContent::Equip(w, *gm, spawner, player);
+        HandToolsContent::Equip(w, *gm, cam);
     });
 }
 

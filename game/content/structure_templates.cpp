@@ -18,6 +18,7 @@
 #include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
 #include "game/raft/door_ctrl.h"
+#include "game/ocean/debris/net.h"
 #include "game/raft/stct_ctrl.h"
 
 
@@ -91,6 +92,11 @@ eng::GameObject* BuildStructure(eng::World& world, const StctKind& kind) {
     StructureModels::Dress(*root->AddComponent<eng::MeshRenderer>(), sid);
     AddColliders(world, root, sid, *mesh, tag);
     if (kind.chest) root->AddComponent<Chest>();
+    if (sid == Sid::ITEM_NET) {
+        // The volume drifting debris is caught in (the held pieces become its children).
+        AddBox(root, {0, -0.2f, 0}, {2.0f, 0.5f, 2.0f})->SetTrigger(true);
+        root->AddComponent<Net>();
+    }
     return root;
 }
 

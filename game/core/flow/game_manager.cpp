@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/state/game_store.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/key.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/player/player_move.h"
@@ -44,7 +45,10 @@ void GameManager::Start() {
     GridStore::Init();
     SaveAndLoad::Load();
     NetStore::RevertLayer();
+    InitResPool();
     // 2. Run-time state.
+    ClearHook();
+    InstallHubController();
     mlastAttackTime = 0.0f;
     mIsNight = false;
     mIsDrown = false;
@@ -65,10 +69,32 @@ void GameManager::Start() {
     } else if (pos != glm::vec3(0.0f)) {
         if (auto* p = PlayerTrans.get()) p->transform().SetPosition(pos);
     }
+    // 5. The hook's rope.
+    InitRope();
     // 6. Start screen, daily bonus or play.
     ChooseEntry();
     // 7. The raft's edge decorations.
     if (BuildMode* bm = BuildMode::Instance()) bm->RefreshBorder();
+}
+
+void GameManager::InstallHubController() {
+    UIHub::Controller& c = UIHub::GetController();
+    c.owner = this;
+    c.TakeTool = [this](int iid) {
+        GameStore::CurrentTool = iid;
+        UseTool(iid);
+    };
+    c.UseTool = [this](int iid) { UseTool(iid); };
+    c.FirstPlay = [] { return NoviceGuide::IsFirst(); };
+    c.RefreshWater = [this] { RefreshWater(); };
+    c.ShowSpawner = [this] {
+        if (auto* s = SpawnerTrans.get()) s->transform().SetLocalScale(glm::vec3(1.0f));
+    };
+}
+
+void GameManager::OnDestroy() {
+    // A later raft scene's controller fills them again.
+    if (UIHub::GetController().owner == this) UIHub::GetController() = UIHub::Controller();
 }
 
 void GameManager::ChooseEntry() {
@@ -110,6 +136,7 @@ void GameManager::GameStart() {
         if (BuildMode* bm = BuildMode::Instance()) bm->OpenStct();
     });
     InvokeRepeating("TryClearStoreBag", 1.2f, 0.5f, [] { NewInvStore::TryClearStoreBag(); });
+    if (GlobalDefine::IsNewPhone()) InvokeRepeating("ShowHolo", 1.3f, 1.0f, [this] { ShowHolo(); });
     // Put back the tool held when the raft scene was last left.
     const int tool = GameStore::CurrentTool;
     if (tool == 3001 || tool == 3002 || tool == 3003) UIHub::Current().ReuseTool(tool);

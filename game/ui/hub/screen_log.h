@@ -1,6 +1,7 @@
 // The stand-in UI hub until the full one exists: records which screens are open and the
-// last HUD values, so that the developer console and tests can drive the flow (continue,
-// new game, restart) the way the screens will.
+// last HUD values, keeps the action buttons and the tool in hand, and applies the hub's
+// rules for items arriving and tools worn, so that the developer console, the desktop
+// controls and tests drive the game the way the screens will.
 #pragma once
 
 #include "game/ui/hub/ui_hub.h"
@@ -30,9 +31,9 @@ public:
     void SetClock(int presentTime) override { mClock = presentTime; }
     void ShowSpearGuide() override { Open("spear-guide"); }
     void ShowWaterGuide() override { Open("water-guide"); }
-    void ReuseTool(int iid) override { mTool = iid; }
-    void ToCollect() override { mTool = 0; }
-    void OpenSpecialOffer() override { Open("special-offer"); }
+    void ReuseTool(int iid) override;
+    void ToCollect() override;
+    void OpenSpecialOffer() override;
     void ShowHint(const std::string& text) override { mHints.push_back(text); }
     void Drowning(float ratio) override {
         mDrowning = ratio;
@@ -60,9 +61,14 @@ public:
     void ShowBuildHand() override { Open("build-bag-hint"); }
     void ShowCupHint() override { Open("cup-hint"); }
     void OnBtnBagClick() override {}
-    void ToOpen() override { Open("use"); }
-    void UnOpen() override { CloseScreen("use"); }
-    bool CanOpen() const override { return mCanOpen; }
+    void ToOpen() override {
+        mButtons.ToOpen();
+        Open("use");
+    }
+    void UnOpen() override {
+        mButtons.UnOpen();
+        CloseScreen("use");
+    }
     void ShowComGuide() override { Open("com-guide"); }
     void ExitCom() override { CloseScreen("com"); }
     void HideInventory() override {
@@ -72,6 +78,29 @@ public:
     void ToUIUpgrade() override;
     void GotoSail() override { Open("sail"); }
     void ExitPanel() override;
+    void SetPgsFillAmount(float amount) override { mButtons.power = amount; }
+    void ToIdle() override { mButtons.ToIdle(); }
+    void ToPull() override { mButtons.ToPull(); }
+    void ToFree() override { mButtons.ToFree(); }
+    void ToClose() override { mButtons.ToClose(); }
+    void ToFish() override { ToUseTool(3004); }
+    void ToUseTool(int iid) override;
+    void ToPickup() override { mButtons.ToPickup(); }
+    void UnPickup() override { mButtons.UnPickup(); }
+    void ShowHolo(bool active) override { mButtons.holo = active; }
+    bool CanOpen() const override { return mButtons.CanOpen(); }
+    bool CanChange() const override { return mButtons.CanChange(); }
+    bool UseTool() override;
+    void FetchWater() override;
+    void AddItem(int iid, int num) override;
+    void ShowItemBanner(int iid, int num) override {
+        mBannerIid = iid;
+        mBannerNum = num;
+    }
+    void ShowStateHint() override { Open("state-hint"); }
+    void OnItemClick(int index, int iid, bool isBagItem) override;
+    void RefreshInv() override;
+    ActionButtons* Buttons() override { return &mButtons; }
 
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
@@ -81,14 +110,27 @@ public:
     int clock() const { return mClock; }
     float drowning() const { return mDrowning; } // -1 when no bar is shown
     int gold() const { return mGold; }
+    // The tool in hand: bag slot, item id, durability left (0: none known).
+    int toolIndex() const { return mToolIndex; }
+    int toolId() const { return mToolID; }
+    int toolHP() const { return mToolHP; }
+    int selectedIndex() const { return mSelectedIndex; }
+    float fill() const { return mButtons.power; }
+    bool holo() const { return mButtons.holo; }
+    int bannerIid() const { return mBannerIid; }
+    int bannerNum() const { return mBannerNum; }
+    const ActionButtons& buttons() const { return mButtons; }
     int tool() const { return mTool; }
     int buildLayer() const { return mBuildLayer; }
     int lastBuild() const { return mLastBuild; }
     int lastRes() const { return mLastRes; }
     bool btnsBuild() const { return mBtnsBuild; }
-    // Whether the main button's mode allows using a structure (tests, hand tools).
-    void SetCanOpen(bool on) { mCanOpen = on; }
     void Reset();
+
+    ScreenLog() = default;
+    ScreenLog(const ScreenLog&) = delete;
+    ScreenLog& operator=(const ScreenLog&) = delete;
+    ~ScreenLog() override;
 
 protected:
     void Open(const std::string& name);
@@ -109,5 +151,12 @@ private:
     int mLastBuild = 0;
     int mLastRes = 0;
     bool mBtnsBuild = false;
-    bool mCanOpen = true;
+    ActionButtons mButtons;
+    int mToolIndex = 0;
+    int mToolID = 3000;
+    int mToolHP = 0;
+    int mSelectedIndex = -1;
+    int mBannerIid = 0;
+    int mBannerNum = 0;
+    int mBagToken = 0; // the bag's change event, heard while the HUD is up
 };

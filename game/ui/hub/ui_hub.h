@@ -1,8 +1,14 @@
 // What the game flow asks of the raft scene's UI hub: open its screens and show values on
-// the HUD. The full hub (UIManager) implements this; until it exists, the screen log
-// (ScreenLog) stands in.
+// the HUD, drive the action buttons, take arriving items into the bag and wear the tool in
+// hand. The full hub (UIManager) implements this; until it exists, the screen log
+// (ScreenLog) stands in, applying the hub's own rules (ItemIntake for items arriving, the
+// tool in hand) so that the console, the desktop controls and tests play the game as the
+// screens will.
 #pragma once
 
+#include "game/ui/hub/action_buttons.h"
+
+#include <functional>
 #include <string>
 
 class UIHub {
@@ -39,8 +45,9 @@ public:
     virtual void SetClock(int presentTime) = 0;
     virtual void ShowSpearGuide() = 0;
     virtual void ShowWaterGuide() = 0;
-    virtual void ReuseTool(int iid) = 0;
+    virtual void ReuseTool(int iid) = 0; // the tool from the quick bar back in hand, else the hook
     virtual void ToCollect() = 0;
+    // A special box caught: a coin effect, and 2 coins a second later.
     virtual void OpenSpecialOffer() = 0;
     // A one-line message for the player (the death hint, the save store's notices).
     virtual void ShowHint(const std::string& text) = 0;
@@ -73,14 +80,58 @@ public:
     virtual void OnBtnBagClick() = 0; // the bag opened or closed over the build screen
 
     // Using structures. ToOpen and UnOpen turn the main button to "use" and back; CanOpen
-    // says whether its mode allows using (a held hook or tool does, a throw does not).
+    // (below) says whether its mode allows using (a held hook or tool does, a throw does not).
     virtual void ToOpen() = 0;
     virtual void UnOpen() = 0;
-    virtual bool CanOpen() const = 0;
     virtual void ShowComGuide() = 0;  // the guide's hand at the use button (water purifier)
     virtual void ExitCom() = 0;       // closes the production screen
     virtual void HideInventory() = 0; // closes the bag and chest screens
     virtual void ToUIUpgrade() = 0;   // the raft-upgrade screen
     virtual void GotoSail() = 0;      // the sea chart
     virtual void ExitPanel() = 0;     // a screen that replaced the HUD closed
+
+    // Hook, rod and tools: the throw-power bar (0 or less hides it), the action buttons'
+    // modes and the crosshair.
+    virtual void SetPgsFillAmount(float amount) = 0;
+    virtual void ToIdle() = 0;
+    virtual void ToPull() = 0;           // main button reels in, second button cancels
+    virtual void ToFree() = 0;           // second button hidden
+    virtual void ToClose() = 0;          // main button lands the fish
+    virtual void ToFish() = 0;           // ToUseTool(3004)
+    virtual void ToUseTool(int iid) = 0; // the hook, the rod or another tool on the main button
+    virtual void ToPickup() = 0;         // second button picks up by hand
+    virtual void UnPickup() = 0;
+    virtual void ShowHolo(bool active) = 0;
+    virtual bool CanOpen() const = 0; // the main button lets a tool be taken or a structure used
+    virtual bool CanChange() const = 0;
+    // One use of the tool in hand; true when it broke and the hook is back in hand.
+    virtual bool UseTool() = 0;
+    // Every empty cup in the bag becomes sea water.
+    virtual void FetchWater() = 0;
+
+    // Items arriving (crates opened, the bag, the full-bag hint), their banner, and the
+    // overlay shown when the first crate gives the starter pack.
+    virtual void AddItem(int iid, int num) = 0;
+    virtual void ShowItemBanner(int iid, int num) = 0;
+    virtual void ShowStateHint() = 0;
+    // A bag item clicked (a tool in the quick bar is taken in hand), and the quick bar
+    // refreshed after the bag changed.
+    virtual void OnItemClick(int index, int iid, bool isBagItem) = 0;
+    virtual void RefreshInv() = 0;
+    // The action buttons driven by the mouse, the keyboard and the on-screen buttons;
+    // none when the hub's own HUD takes that input.
+    virtual ActionButtons* Buttons() { return nullptr; }
+
+    // What a hub asks of the raft controller and the survivor's state, which sit above
+    // it: the controller fills these while its scene runs and empties them when it goes.
+    // An empty one does nothing (or answers false).
+    struct Controller {
+        std::function<void(int iid)> TakeTool; // the player took a tool from the bag: remember it, hold it
+        std::function<void(int iid)> UseTool;  // put a tool in hand
+        std::function<void()> RefreshWater;    // the filled cup follows the bag
+        std::function<void()> ShowSpawner;     // the drifting debris back in view
+        std::function<bool()> FirstPlay;       // the first-play opening is running
+        const void* owner = nullptr;           // who filled them
+    };
+    static Controller& GetController();
 };

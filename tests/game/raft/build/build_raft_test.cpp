@@ -143,7 +143,7 @@ TEST_F(BuildRaftTest, TheFocusCheckOffersUseWithinReachAndAsksToPutAwayATool) {
     EXPECT_EQ(bm->HitTrans(), nullptr);
     EXPECT_FALSE(hub.IsOpen("use"));
     EXPECT_FALSE(bm->HaloGO->activeSelf());
-    hub.SetCanOpen(false); // a throw in progress
+    hub.ToPull(); // a throw in progress: the main button reels in
     const std::size_t hints = hub.hints().size();
     lookFrom(1.4f);
     EXPECT_EQ(bm->HitTrans(), nullptr);
