@@ -108,14 +108,15 @@ void GameBoot::Register() {
         }
         return j;
     });
-    // The screens built so far, opened and closed the way the full hub will.
-    UIHub::Install(&StandInHub::Game());
     OceanConsole::Register();
     ActionConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    // The screens built so far, opened and closed the way the full hub will (tests that
+    // only register install a hub of their own).
+    UIHub::Install(&StandInHub::Game());
     PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;

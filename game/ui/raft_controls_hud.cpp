@@ -33,7 +33,7 @@ eng::UISprite* Sprite(eng::GameObject* g, const char* sprite, glm::vec2 size, in
 
 eng::Atlas& RaftControlsHud::Icons() {
     static eng::Atlas* atlas = [] {
-        auto* a = new eng::Atlas("raft-controls", 512, 512);
+        auto* a = new eng::Atlas("raft-controls", 512, 1024);
         eng::IconPainter ring(128, 128);
         ring.Circle(64, 64, 62, {0.1f, 0.15f, 0.2f, 0.35f}).Ring(64, 64, 60, 4, {1, 1, 1, 0.6f});
         ring.AddTo(*a, "stick-ring");

@@ -61,12 +61,13 @@ public:
     void ShowBuildHand() override { Open("build-bag-hint"); }
     void ShowCupHint() override { Open("cup-hint"); }
     void OnBtnBagClick() override {}
+    // The focus check asks every half second; only a change of state moves the buttons.
     void ToOpen() override {
-        mButtons.ToOpen();
+        if (!mButtons.IsOpen()) mButtons.ToOpen();
         Open("use");
     }
     void UnOpen() override {
-        mButtons.UnOpen();
+        if (mButtons.IsOpen()) mButtons.UnOpen();
         CloseScreen("use");
     }
     void ShowComGuide() override { Open("com-guide"); }
