@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/log_digest.h"
 #include "engine/prefs/pref_store.h"
 #include "game/core/const.h"
 #include "game/core/game_store.h"
@@ -21,8 +22,15 @@
 namespace {
 constexpr int kPurifierGuideStep = 7;
 
+// The skips of one rebuild: a save of thousands of damaged records gives a few lines and a sum.
+eng::LogDigest* gSkips = nullptr;
+
 void Skip(const std::string& key, const std::string& why) {
-    eng::Log::Warning("StructureLoader : " + key + " skipped : " + why + " (record kept)");
+    const std::string line = "StructureLoader : " + key + " skipped : " + why + " (record kept)";
+    // Skips of one kind ("unknown structure 999", "unknown structure 998") read alike.
+    const std::string_view kind = std::string_view(why).substr(0, why.find_first_of("\"0123456789"));
+    if (gSkips) gSkips->Warning(line, kind);
+    else eng::Log::Warning(line);
 }
 
 // Numbers n >= 1 of the keys n + "stct", in number order.
@@ -57,19 +65,19 @@ std::optional<StctRecord> StructureLoader::Parse(int no, const std::string& text
         return std::nullopt;
     };
     const auto parts = PrefText::Split(text);
-    if (!parts || parts->size() != 5) return fail("expected sid,x,y,z,face in \"" + text + "\"");
+    if (!parts || parts->size() != 5) return fail("expected sid,x,y,z,face in \"" + eng::Log::Excerpt(text) + "\"");
     StctRecord rec;
     rec.no = no;
     const auto sid = PrefText::ParseInt((*parts)[0]);
-    if (!sid) return fail("sid \"" + (*parts)[0] + "\" is not a number");
+    if (!sid) return fail("sid \"" + eng::Log::Excerpt((*parts)[0]) + "\" is not a number");
     rec.sid = *sid;
     for (int i = 0; i < 3; ++i) {
         const auto v = PrefText::ParseFloat((*parts)[static_cast<std::size_t>(i + 1)]);
-        if (!v) return fail("position \"" + text + "\" is not three numbers");
+        if (!v) return fail("position \"" + eng::Log::Excerpt(text) + "\" is not three numbers");
         rec.pos[i] = *v;
     }
     const auto face = PrefText::ParseInt((*parts)[4]);
-    if (!face || *face < 0 || *face > 3) return fail("face \"" + (*parts)[4] + "\" is not 0..3");
+    if (!face || *face < 0 || *face > 3) return fail("face \"" + eng::Log::Excerpt((*parts)[4]) + "\" is not 0..3");
     rec.face = *face;
     return rec;
 }
@@ -110,6 +118,11 @@ void StructureLoader::LoadStcts() {
     }
     // Walk the stored numbers rather than 1..maxNo: the same order, without a pass over
     // every number a damaged "maxNo" might claim.
+    eng::LogDigest skips("StructureLoader");
+    gSkips = &skips;
+    struct Done {
+        ~Done() { gSkips = nullptr; }
+    } done;
     for (const int no : numbers) {
         const std::string key = SaveAndLoad::StctKey(no, Key::STCT);
         const eng::PrefStore::type t = eng::Prefs::Get().TypeOf(key);
