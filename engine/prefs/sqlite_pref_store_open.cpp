@@ -236,7 +236,9 @@ bool SqlitePrefStore::OpenOnce() {
             }
             return false;
         }
-        mFailNotice = NoticeFor(mFailRc, mFailErrno);
+        // SQLite names a file it could not make (the -shm of a read-only folder) only as
+        // "cannot open": the folder itself says why.
+        mFailNotice = ::access(mDir.c_str(), W_OK) != 0 ? kNoticeReadOnly : NoticeFor(mFailRc, mFailErrno);
         Report(Log::level::error,
                "prefs: cannot open " + path + " (" + why + "); running on values in memory and trying again");
         if (!mRead) ReadSnapshot(path);
