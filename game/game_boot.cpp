@@ -22,6 +22,7 @@
 #include "game/platform_boot.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/window/framework_windows.h"
 
 #include <string>
 
@@ -34,6 +35,7 @@ void GameBoot::Register() {
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
     StructureSample::Register();    // the look-only scene "raft-sample"
+    Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
     StructureLoader::Install();
