@@ -1,6 +1,7 @@
 // Framework window templates, their scene and console command.
 #include "game/ui/window/framework_windows.h"
 
+#include "engine/app/application.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -17,6 +18,8 @@
 #include "game/ui/window/framework_window.h"
 #include "game/ui/window/ui_custom_defines.h"
 #include "game/ui/window/ui_manager_base.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -215,6 +218,22 @@ void FrameworkWindows::Register() {
                            "drives the window framework of the scene ui-windows: show or dismiss a window by id, "
                            "show one after SECONDS of real time, go back, list what is shown",
                            "s?ir", WindowCommand);
+    // "windows": the scene's manager, when it has one: the current window, the shown
+    // windows, the dialog stack (oldest first) and every framework window whose object is on.
+    eng::Application::AddDumpSection("windows", [] {
+        UIManagerBase* m = Manager();
+        if (!m) return nlohmann::json();
+        nlohmann::json j;
+        j["current"] = m->currentState() ? m->currentState()->Key() : 0;
+        j["shown"] = nlohmann::json::array();
+        for (UIWindowBase* w : m->ShownWindows()) j["shown"].push_back(w->Key());
+        j["dialogs"] = nlohmann::json::array();
+        for (UIWindowBase* w : m->Dialogs()) j["dialogs"].push_back(w->Key());
+        j["active"] = nlohmann::json::array();
+        for (int id = WindowID_MainMenu; id <= Dialog_Exit; ++id)
+            if (UIWindowBase* w = m->GetGameWindow(id); w && w->gameObject().activeSelf()) j["active"].push_back(id);
+        return j;
+    });
 }
 
 } // namespace Quill
