@@ -5,6 +5,7 @@
 #include "engine/ui/ui_root.h"
 #include "game/ui/window/framework_windows.h"
 #include "game/ui/window/ui_manager_base.h"
+#include "game/ui/window/ui_window_base.h"
 #include "game/ui/window/window_core_data.h"
 
 #include <benchmark/benchmark.h>
