@@ -31,6 +31,7 @@
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/stand_in_hub.h"
+#include "game/ui/window/framework_windows.h"
 
 #include <string>
 
@@ -45,6 +46,7 @@ void GameBoot::Register() {
     DebrisContent::Register();      // drifting debris, the special box
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
+    Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
     StructureLoader::Install();
