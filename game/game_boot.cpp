@@ -23,10 +23,14 @@
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform_boot.h"
+#include "game/raft/build/build_console.h"
+#include "game/raft/build/build_mode.h"
+#include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/stand_in_hub.h"
 
 #include <string>
 
@@ -82,12 +86,37 @@ void GameBoot::Register() {
     InventoryConsole::Register();
     GuideConsole::Register();
     PlatformBoot::Register();
+    BuildConsole::Register();
+    // Build mode's state, for the tests that read state dumps.
+    eng::Application::AddDumpSection("build", [] {
+        nlohmann::json j = nlohmann::json::object();
+        BuildMode* bm = BuildMode::Instance();
+        j["view"] = bm && bm->InBuildView();
+        j["arrived"] = bm && bm->Arrived();
+        if (!bm) return j;
+        j["layer"] = bm->Layer();
+        j["borders"] = bm->Borders().size();
+        if (eng::GameObject* hand = bm->Hand()) {
+            const StctCtrl* c = hand->GetComponent<StctCtrl>();
+            const glm::vec3 p = bm->HandPos();
+            j["hand"] = {{"sid", bm->Sid()}, {"no", c ? c->No() : 0}, {"mode", bm->Mode()},
+                         {"fits", bm->HandFits()}, {"position", {p.x, p.y, p.z}}};
+        }
+        if (eng::GameObject* cam = bm->BuildCam()) {
+            const glm::vec3 p = cam->transform().position();
+            j["camera"] = {p.x, p.y, p.z};
+        }
+        return j;
+    });
     OceanConsole::Register();
     ActionConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    // The screens built so far, opened and closed the way the full hub will (tests that
+    // only register install a hub of their own).
+    UIHub::Install(&StandInHub::Game());
     PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;

@@ -121,11 +121,14 @@ private:
             mDragElapsed += dt;
             const float k = mDragTotal > 0 ? std::min(1.0f, mDragElapsed / mDragTotal) : 1.0f;
             mTouchPos = mDragFrom + (mDragTo - mDragFrom) * k;
-            SendTouch(1, mTouchPos);
-            if (k >= 1.0f) {
-                mDragLeft = -1;
-                SendTouch(2, mTouchPos);
+            if (mRightDrag) {
+                Input::PushMouseMove(Input::ReferenceToWindow(mTouchPos));
+                if (k >= 1.0f) Input::PushMouseButton(MouseButton::Right, false, Input::ReferenceToWindow(mTouchPos));
+            } else {
+                SendTouch(1, mTouchPos);
+                if (k >= 1.0f) SendTouch(2, mTouchPos);
             }
+            if (k >= 1.0f) mDragLeft = -1;
             return;
         }
         if (mWaitLeft > 0) {
@@ -198,14 +201,20 @@ private:
             SendTouch(2, mTouchPos);
             return true;
         }
-        if (c.verb == "drag") {
+        if (c.verb == "drag" || c.verb == "rdrag") {
             mDragFrom = {n[0], n[1]};
             mDragTo = {n[2], n[3]};
             mDragTotal = n[4];
             mDragElapsed = 0;
             mDragLeft = 1;
             mTouchPos = mDragFrom;
-            SendTouch(0, mTouchPos);
+            mRightDrag = c.verb == "rdrag";
+            if (mRightDrag) Input::PushMouseButton(MouseButton::Right, true, Input::ReferenceToWindow(mTouchPos));
+            else SendTouch(0, mTouchPos);
+            return true;
+        }
+        if (c.verb == "wheel") {
+            Input::PushWheel(n[0]);
             return true;
         }
         if (c.verb == "key") {
@@ -269,6 +278,7 @@ private:
     glm::vec2 mDragFrom{0, 0}, mDragTo{0, 0};
     float mDragTotal = 0, mDragElapsed = 0;
     int mDragLeft = -1;
+    bool mRightDrag = false;
     bool mQuitAsked = false;
     std::shared_ptr<bool> mShot; // set while a screenshot is awaited
     ScriptRunner::Command mShotCmd;
@@ -322,9 +332,11 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             if (!numbers(2, "")) return fail(c.verb + " needs X Y (numbers)");
         } else if (c.verb == "release" || c.verb == "quit") {
             if (!args.empty()) return fail(c.verb + " takes no arguments");
-        } else if (c.verb == "drag") {
-            if (!numbers(5, "")) return fail("drag needs X1 Y1 X2 Y2 SECONDS (numbers)");
-            if (c.numbers[4] < 0) return fail("drag SECONDS must not be negative");
+        } else if (c.verb == "drag" || c.verb == "rdrag") {
+            if (!numbers(5, "")) return fail(c.verb + " needs X1 Y1 X2 Y2 SECONDS (numbers)");
+            if (c.numbers[4] < 0) return fail(c.verb + " SECONDS must not be negative");
+        } else if (c.verb == "wheel") {
+            if (!numbers(1, "") || c.numbers[0] == 0) return fail("wheel needs NOTCHES (a number, not 0)");
         } else if (c.verb == "key") {
             if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return fail("key needs NAME down|up");
             if (!Input::KeyFromName(args[0]))

@@ -9,6 +9,8 @@
 //   tap X Y | press X Y | release | drag X1 Y1 X2 Y2 SECONDS | key NAME down|up
 //   type TEXT | tap-widget NAME | wheel N | wait SECONDS | wait-frames N | screenshot FILE
 //   dump-state FILE | console LINE | quit
+//   rdrag X1 Y1 X2 Y2 SECONDS   (the same drag with the mouse's right button)
+//   wheel NOTCHES               (the mouse wheel; positive turned away from the user)
 //
 // Key names are the input service's (Input::KeyName: "w", "up", "space", "escape",
 // "return", "backquote", "1".."6", "mouse-right"...). `wheel N` turns the mouse wheel N

@@ -17,6 +17,7 @@
 #include "game/core/flow/structure_loader.h"
 #include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
+#include "game/raft/door_ctrl.h"
 #include "game/ocean/debris/net.h"
 #include "game/raft/stct_ctrl.h"
 
@@ -59,6 +60,7 @@ void BuildDoor(eng::World& world, eng::GameObject* root, const char* tag) {
     leaf->transform().SetLocalPosition({-half, 0.0f, 0.0f});
     leaf->AddComponent<eng::MeshRenderer>(StructureModels::DoorLeafMesh(), StructureModels::Building2Mtrl());
     AddBox(leaf, {half, top * 0.5f, 0}, {StructureModels::DOOR_LEAF_WIDTH, top, 0.08f});
+    root->AddComponent<DoorCtrl>()->Door = leaf;
 }
 
 void AddColliders(eng::World& world, eng::GameObject* root, int sid, const eng::Mesh& mesh, const char* tag) {

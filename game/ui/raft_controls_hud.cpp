@@ -14,6 +14,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
+#include "game/raft/build/build_mode.h"
 #include "game/ui/action_controls.h"
 #include "game/ui/action_icons.h"
 #include "game/ui/hub/ui_hub.h"
@@ -32,7 +33,7 @@ eng::UISprite* Sprite(eng::GameObject* g, const char* sprite, glm::vec2 size, in
 
 eng::Atlas& RaftControlsHud::Icons() {
     static eng::Atlas* atlas = [] {
-        auto* a = new eng::Atlas("raft-controls", 512, 512);
+        auto* a = new eng::Atlas("raft-controls", 512, 1024);
         eng::IconPainter ring(128, 128);
         ring.Circle(64, 64, 62, {0.1f, 0.15f, 0.2f, 0.35f}).Ring(64, 64, 60, 4, {1, 1, 1, 0.6f});
         ring.AddTo(*a, "stick-ring");
@@ -43,6 +44,20 @@ eng::Atlas& RaftControlsHud::Icons() {
         jump.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1, 1, 1, 0.7f});
         jump.Polygon({{40, 18}, {60, 42}, {48, 42}, {48, 60}, {32, 60}, {32, 42}, {20, 42}}, {1, 1, 1, 0.85f});
         jump.AddTo(*a, "jump");
+        eng::IconPainter use(80, 80);
+        use.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1.0f, 0.88f, 0.35f, 0.9f});
+        use.AddTo(*a, "ring");
+        eng::IconPainter plain(80, 80);
+        plain.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1, 1, 1, 0.7f});
+        plain.AddTo(*a, "button");
+        eng::IconPainter hammer(64, 64);
+        hammer.Line({20, 50}, {40, 22}, 7, {0.50f, 0.33f, 0.18f, 1}).Rect(26, 8, 30, 14, {0.45f, 0.48f, 0.54f, 1}, 3);
+        hammer.AddTo(*a, "hammer");
+        eng::IconPainter palm(64, 64);
+        const eng::UIColor skin{0.98f, 0.82f, 0.66f, 1};
+        palm.Rect(18, 24, 30, 30, skin, 10);
+        for (float x : {19.0f, 27.0f, 35.0f, 43.0f}) palm.Rect(x, x == 19.0f ? 18.0f : 10.0f, 6, 22, skin, 3);
+        palm.AddTo(*a, "palm");
         ActionIcons::PaintInto(*a);
         return a;
     }();
@@ -76,6 +91,25 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     jump->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-90, -100});
     Sprite(jump, "jump", {80, 80}, 1)->SetRaycastTarget(true);
     jump->AddComponent<eng::UIButton>()->onPress.Add([](int) { OnJump(); });
+
+    eng::GameObject* build = Make(w, BUILD, root);
+    build->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::topRight, {-50, 50});
+    Sprite(build, "button", {72, 72}, 1)->SetRaycastTarget(true);
+    auto* hammer = Make(w, "BtnBuildGlyph", build)->AddComponent<eng::UISprite>();
+    hammer->SetSprite(&Icons(), "hammer");
+    hammer->SetSize({44, 44});
+    hammer->SetDepth(2);
+    build->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnBuild(); });
+
+    eng::GameObject* use = Make(w, USE, root);
+    use->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-90, -200});
+    Sprite(use, "ring", {80, 80}, 1)->SetRaycastTarget(true);
+    auto* palm = Make(w, "BtnUseGlyph", use)->AddComponent<eng::UISprite>();
+    palm->SetSprite(&Icons(), "palm");
+    palm->SetSize({48, 48});
+    palm->SetDepth(2);
+    use->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnUse(); });
+    use->transform().SetLocalScale(glm::vec3(0.0f));
 
     // The main action button left of the jump button, the second button above it.
     eng::GameObject* main = Make(w, MAIN, root);
@@ -114,6 +148,8 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     hud->mJoystickObj = stick;
     hud->mJumpObj = jump;
     hud->mViewObj = view;
+    hud->mBuildObj = build;
+    hud->mUseObj = use;
     hud->mMainObj = main;
     hud->mMainIcon = mainIcon;
     hud->mMainLit = mainLit;
@@ -165,24 +201,39 @@ void RaftControlsHud::OnJump() {
     if (GameManager* gm = GameManager::Instance()) gm->Jump();
 }
 
+void RaftControlsHud::OnBuild() { UIHub::Current().StartBuild(); }
+
+void RaftControlsHud::OnUse() {
+    if (BuildMode* bm = BuildMode::Instance()) bm->UseStct();
+}
+
 void RaftControlsHud::Update() {
-    // Shown while the castaway is in play (the start screen shows the raft without it).
+    // Shown while the castaway is in play (the start screen shows the raft without it),
+    // and not while a screen such as the build screen has replaced it.
     GameManager* gm = GameManager::Instance();
-    Show(!gm || gm->ready());
+    Show(!gm || (gm->ready() && UIHub::Current().HudVisible()));
     if (!mShown) return;
     Follow();
     if (eng::GameObject* s = mJoystickObj.get())
         if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
     if (eng::Input::GetKeyDown(eng::Key::Space)) OnJump();
+    // The use button while the focus check offers a structure.
+    BuildMode* bm = BuildMode::Instance();
+    const bool offered = bm && bm->HitTrans();
+    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered ? 1.0f : 0.0f));
+    if (eng::Input::GetKeyDown(eng::Key::E) && offered) OnUse();
+    if (eng::Input::GetKeyDown(eng::Key::B) && gm && gm->started()) OnBuild();
 }
 
 void RaftControlsHud::Show(bool on) {
     if (on == mShown) return;
     mShown = on;
     // Hidden the toolkit's way: scaled to zero, still running, taking no touches.
-    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get(), mViewObj.get(), mMainObj.get(), mViceObj.get(),
-                               mPowerObj.get(), mCrossObj.get()})
+    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get(), mViewObj.get(), mBuildObj.get(), mMainObj.get(),
+                               mViceObj.get(), mPowerObj.get(), mCrossObj.get()})
         if (g) g->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    if (!on)
+        if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(0.0f));
     if (!on)
         if (eng::GameObject* s = mJoystickObj.get())
             if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(glm::vec2(0.0f));

@@ -1,10 +1,12 @@
 // The raft's minimal control HUD: the joystick in the lower left, the jump button in the
 // lower right with the main action button and the second button beside it (their icons
-// follow the hub's action buttons, the throw-power bar above them), the crosshair, and the
-// view surface under the whole screen, shown while the castaway is in play. Desktop keys
-// drive the same controls: WASD or the arrows the joystick, space the jump, the mouse's
-// left button the main action, its right button the second, 1-6 and the wheel the quick
-// bar; the mouse presses the widgets like a finger.
+// follow the hub's action buttons, the throw-power bar above them), the build button in the
+// upper right, the use button over the jump button while a usable structure is in front of
+// the castaway, the crosshair, and the view surface under the whole screen, shown while the
+// castaway is in play. Desktop keys drive the same controls: WASD or the arrows the
+// joystick, space the jump, B build mode, E use, the mouse's left button the main action,
+// its right button the second, 1-6 and the wheel the quick bar; the mouse presses the
+// widgets like a finger.
 #pragma once
 
 #include "engine/core/component.h"
@@ -25,6 +27,8 @@ public:
     static constexpr const char* JOYSTICK = "Joystick";
     static constexpr const char* JUMP = "JumpButton";
     static constexpr const char* VIEW = "ViewSurface";
+    static constexpr const char* BUILD = "BtnBuild";
+    static constexpr const char* USE = "BtnUse";
     static constexpr const char* MAIN = "BtnMain";
     static constexpr const char* VICE = "BtnVice";
     static constexpr const char* POWER = "PowerBar";
@@ -39,6 +43,10 @@ public:
 
     // The jump button and the space key: GameManager::Jump.
     static void OnJump();
+    // The build button and B: the hub starts build mode.
+    static void OnBuild();
+    // The use button and E, while the main button offers "use": the structure in front.
+    static void OnUse();
 
     bool shown() const { return mShown; }
     ViewCtrl* view() const;
@@ -50,6 +58,8 @@ private:
     eng::WeakRef<eng::GameObject> mJoystickObj;
     eng::WeakRef<eng::GameObject> mJumpObj;
     eng::WeakRef<eng::GameObject> mViewObj;
+    eng::WeakRef<eng::GameObject> mBuildObj;
+    eng::WeakRef<eng::GameObject> mUseObj;
     eng::WeakRef<eng::GameObject> mMainObj, mMainIcon, mMainLit;
     eng::WeakRef<eng::GameObject> mViceObj, mViceIcon;
     eng::WeakRef<eng::GameObject> mPowerObj, mPowerFill;

@@ -22,6 +22,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/bridge/platform.h"
 #include "game/platform/quill_pref.h"
+#include "game/raft/build/build_mode.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 #include "game/ui/hub/ui_hub.h"
@@ -52,8 +53,9 @@ void GameManager::Start() {
     mIsNight = false;
     mIsDrown = false;
     mIsShow = false;
-    // 3. Day or night as saved.
+    // 3. Day or night as saved; build mode starts with an empty hand on layer 0.
     SwitchTime();
+    if (BuildMode* bm = BuildMode::Instance()) bm->InitBuild();
     // 4. The castaway where the last tick left it, if that is a place it can reach: the
     // square it may walk or swim in, from the sea bed to above the highest layer. Anywhere
     // else it starts on the raft where the scene puts it.
@@ -71,6 +73,8 @@ void GameManager::Start() {
     InitRope();
     // 6. Start screen, daily bonus or play.
     ChooseEntry();
+    // 7. The raft's edge decorations.
+    if (BuildMode* bm = BuildMode::Instance()) bm->RefreshBorder();
 }
 
 void GameManager::InstallHubController() {
@@ -128,6 +132,9 @@ void GameManager::GameStart() {
     if (mStarted) return;
     mStarted = true;
     InvokeRepeating("UpdateTime", 1.0f, 1.0f, [this] { UpdateTime(); });
+    InvokeRepeating("OpenStct", 1.1f, 0.5f, [] {
+        if (BuildMode* bm = BuildMode::Instance()) bm->OpenStct();
+    });
     InvokeRepeating("TryClearStoreBag", 1.2f, 0.5f, [] { NewInvStore::TryClearStoreBag(); });
     if (GlobalDefine::IsNewPhone()) InvokeRepeating("ShowHolo", 1.3f, 1.0f, [this] { ShowHolo(); });
     // Put back the tool held when the raft scene was last left.

@@ -50,6 +50,35 @@ void ScreenLog::ShowVitals(float vp, float tp, float hp) {
     mVitals[2] = hp;
 }
 
+void ScreenLog::StartBuild() {
+    if (IsOpen("drowning-bar")) return; // not while the castaway is in the water
+    mHud = false;
+    Open("build-view");
+}
+
+void ScreenLog::EnterBuild(int layer) {
+    mBuildLayer = layer;
+    Open("build");
+}
+
+void ScreenLog::ExitBuild() {
+    CloseScreen("build");
+    CloseScreen("build-view");
+    mHud = true;
+}
+
+bool ScreenLog::ConsumeMtrl(int iid) { return NewInvStore::ConsumeMtrl(iid); }
+
+void ScreenLog::ToUIUpgrade() {
+    mHud = false;
+    Open("upgrade");
+}
+
+void ScreenLog::ExitPanel() {
+    CloseScreen("upgrade");
+    mHud = true;
+}
+
 void ScreenLog::Reset() {
     if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
     mBagToken = 0;
@@ -69,6 +98,11 @@ void ScreenLog::Reset() {
     mToolHP = 0;
     mSelectedIndex = -1;
     mBannerIid = mBannerNum = 0;
+    mTool = 0;
+    mBuildLayer = 0;
+    mLastBuild = 0;
+    mLastRes = 0;
+    mBtnsBuild = false;
 }
 
 void ScreenLog::ToCollect() { mButtons.ToCollect(eng::Time::time()); }

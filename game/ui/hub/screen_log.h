@@ -44,6 +44,41 @@ public:
         CloseScreen("drowning-bar");
     }
 
+    // Build mode and structure use are recorded only: "build-view" from StartBuild to
+    // ExitBuild, "build" while the build screen would be open, "use" while the main button
+    // offers using. The playable stand-in (StandInHub) does the work on top of this.
+    void StartBuild() override;
+    void EnterBuild(int layer) override;
+    void ExitBuild() override;
+    void Build(int sid) override { mLastBuild = sid; }
+    bool IsBuilding() const override { return IsOpen("build-view"); }
+    void SetLayer(int layer) override { mBuildLayer = layer; }
+    void InitBuild() override {}
+    void LoadRes(int sid) override { mLastRes = sid; }
+    void SetBtnsBuildActive(bool active) override { mBtnsBuild = active; }
+    bool ConsumeMtrl(int iid) override;
+    void ShowBtnBuild() override {}
+    void ShowBuildHand() override { Open("build-bag-hint"); }
+    void ShowCupHint() override { Open("cup-hint"); }
+    void OnBtnBagClick() override {}
+    // The focus check asks every half second; only a change of state moves the buttons.
+    void ToOpen() override {
+        if (!mButtons.IsOpen()) mButtons.ToOpen();
+        Open("use");
+    }
+    void UnOpen() override {
+        if (mButtons.IsOpen()) mButtons.UnOpen();
+        CloseScreen("use");
+    }
+    void ShowComGuide() override { Open("com-guide"); }
+    void ExitCom() override { CloseScreen("com"); }
+    void HideInventory() override {
+        CloseScreen("bag");
+        CloseScreen("chest");
+    }
+    void ToUIUpgrade() override;
+    void GotoSail() override { Open("sail"); }
+    void ExitPanel() override;
     void SetPgsFillAmount(float amount) override { mButtons.power = amount; }
     void ToIdle() override { mButtons.ToIdle(); }
     void ToPull() override { mButtons.ToPull(); }
@@ -86,6 +121,11 @@ public:
     int bannerIid() const { return mBannerIid; }
     int bannerNum() const { return mBannerNum; }
     const ActionButtons& buttons() const { return mButtons; }
+    int tool() const { return mTool; }
+    int buildLayer() const { return mBuildLayer; }
+    int lastBuild() const { return mLastBuild; }
+    int lastRes() const { return mLastRes; }
+    bool btnsBuild() const { return mBtnsBuild; }
     void Reset();
 
     ScreenLog() = default;
@@ -93,8 +133,10 @@ public:
     ScreenLog& operator=(const ScreenLog&) = delete;
     ~ScreenLog() override;
 
-private:
+protected:
     void Open(const std::string& name);
+
+private:
     std::vector<std::string> mOpen;
     std::vector<std::string> mHints;
     std::string mBanner;
@@ -105,6 +147,11 @@ private:
     float mDrowning = -1.0f;
     int mGold = 0;
     int mClock = 0;
+    int mTool = 0;
+    int mBuildLayer = 0;
+    int mLastBuild = 0;
+    int mLastRes = 0;
+    bool mBtnsBuild = false;
     ActionButtons mButtons;
     int mToolIndex = 0;
     int mToolID = 3000;

@@ -56,6 +56,40 @@ public:
     virtual void Drowning(float ratio) = 0;
     virtual void RemovePB() = 0;
 
+    // Build mode. StartBuild (the HUD's build button) hides the HUD and starts the build
+    // camera's move-in; build mode calls EnterBuild when the camera has arrived and game
+    // time is stopped, and the hub opens the build screen on that layer; ExitBuild (the
+    // screen's back button) ends build mode, which starts time again. Build asks for a
+    // structure kind by its code: the hub checks the price and starts placing it, or
+    // tells the player what is missing.
+    virtual void StartBuild() = 0;
+    virtual void EnterBuild(int layer) = 0;
+    virtual void ExitBuild() = 0;
+    virtual void Build(int sid) = 0;
+    virtual bool IsBuilding() const = 0;
+    // Forwarded to the build screen while it is open.
+    virtual void SetLayer(int layer) = 0;
+    virtual void InitBuild() = 0;
+    virtual void LoadRes(int sid) = 0;
+    virtual void SetBtnsBuildActive(bool active) = 0;
+    // Pays the recipe of item iid, bag first, then chests; false when it cannot be paid.
+    virtual bool ConsumeMtrl(int iid) = 0;
+    virtual void ShowBtnBuild() = 0;  // the HUD's build button appears
+    virtual void ShowBuildHand() = 0; // the guide's hint at the bag
+    virtual void ShowCupHint() = 0;   // the guide's hint after the first purifier
+    virtual void OnBtnBagClick() = 0; // the bag opened or closed over the build screen
+
+    // Using structures. ToOpen and UnOpen turn the main button to "use" and back; CanOpen
+    // (below) says whether its mode allows using (a held hook or tool does, a throw does not).
+    virtual void ToOpen() = 0;
+    virtual void UnOpen() = 0;
+    virtual void ShowComGuide() = 0;  // the guide's hand at the use button (water purifier)
+    virtual void ExitCom() = 0;       // closes the production screen
+    virtual void HideInventory() = 0; // closes the bag and chest screens
+    virtual void ToUIUpgrade() = 0;   // the raft-upgrade screen
+    virtual void GotoSail() = 0;      // the sea chart
+    virtual void ExitPanel() = 0;     // a screen that replaced the HUD closed
+
     // Hook, rod and tools: the throw-power bar (0 or less hides it), the action buttons'
     // modes and the crosshair.
     virtual void SetPgsFillAmount(float amount) = 0;

@@ -30,6 +30,9 @@ TEST(UIScript, BadLinesNameTheFileLineAndReason) {
         {"quit now\n", "s.txt:1: quit takes no arguments"},
         {"console\n", "s.txt:1: console needs a command line"},
         {"wait 1\n  type   \n", "s.txt:2: type needs the text to type"},
+        {"rdrag 1 2 3\n", "s.txt:1: rdrag needs X1 Y1 X2 Y2 SECONDS (numbers)"},
+        {"wheel 0\n", "s.txt:1: wheel needs NOTCHES (a number, not 0)"},
+        {"wheel up\n", "s.txt:1: wheel needs NOTCHES (a number, not 0)"},
     };
     for (const Case& c : cases) {
         std::string err;
