@@ -11,6 +11,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_widget.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -234,7 +235,7 @@ private:
             return mWaitLeft > 0;
         }
         if (c.verb == "wait-frames") {
-            mFramesLeft = static_cast<int>(n[0]);
+            mFramesLeft = c.frames;
             return mFramesLeft > 0;
         }
         if (c.verb == "screenshot") {
@@ -354,6 +355,13 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
         } else if (c.verb == "wait-frames") {
             if (!numbers(1, "") || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
                 return fail("wait-frames needs N (a whole number, not negative)");
+            // The count is kept as an int: anything beyond would not survive the cast.
+            if (c.numbers[0] >= 2147483648.0f) return fail("wait-frames N must be at most 2147483647");
+            long long exact = 0;
+            const std::string& a = args[0];
+            const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), exact);
+            c.frames = ec == std::errc() && end == a.data() + a.size() ? static_cast<int>(exact)
+                                                                       : static_cast<int>(c.numbers[0]);
         } else if (c.verb == "console") {
             if (rest.empty()) return fail("console needs a command line");
             c.text = rest;

@@ -41,6 +41,7 @@ public:
         int line = 0;
         std::string verb;
         std::vector<float> numbers;
+        int frames = 0;    // wait-frames N, exactly as written (at most the int limit)
         std::string text; // key name, widget name, file, console line
         bool down = false;
     };
