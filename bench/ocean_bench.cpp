@@ -142,6 +142,10 @@ void BM_HookFlightAndPull(benchmark::State& state) {
             world.Step(0.2f); // the last hook is gone and the resting hook is back
             gm->Throw(1.0f);
             world.Step(kDt); // the new hook starts; the frame's step is 1/60 s from here on
+            if (!gm->hook()) {
+                state.SkipWithError("no hook was thrown");
+                break;
+            }
             state.ResumeTiming();
             while (eng::GameObject* hook = gm->hook()) {
                 HookFly* fly = hook->GetComponent<HookFly>();
@@ -162,6 +166,7 @@ void BM_HookFlightAndPull(benchmark::State& state) {
     UIHub::Install(nullptr);
     eng::Prefs::Install(nullptr);
 }
-BENCHMARK(BM_HookFlightAndPull)->Unit(benchmark::kMicrosecond);
+// Each iteration pays two whole-scene frames untimed between throws: a fixed count keeps the run short.
+BENCHMARK(BM_HookFlightAndPull)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 } // namespace

@@ -343,7 +343,7 @@ void HandToolsContent::Equip(eng::World& world, GameManager& gm, eng::GameObject
     gm.PfbTools = {
         {HOOK, {Iid::HOOK, 0}, {}, {}},
         {HAMMER, {Iid::HAMMER, 60}, {15.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.02f}},
-        {SPEAR, {Iid::SPEAR, 40}, {-8.0f, -4.0f, 0.0f}, {-0.02f, 0.02f, 0.0f}},
+        {SPEAR, {Iid::SPEAR, 40}, {-22.0f, -6.0f, 0.0f}, {-0.02f, 0.0f, -0.3f}},
         {AXE, {Iid::AXE, 50}, {15.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.02f}},
         {ROD, {Iid::FISHING_ROD, 30}, {0.0f, -8.0f, 0.0f}, {0.0f, -0.02f, 0.0f}},
         {CUP, {Iid::CUP, 0}, {0.0f, 0.0f, 8.0f}, {-0.02f, 0.0f, 0.06f}},

@@ -10,6 +10,7 @@
 #include "game/core/ids/xp_event.h"
 #include "game/core/tables/xp_store.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/raft/build/build_mode.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <cmath>
@@ -40,7 +41,9 @@ void ActionControls::Execute(const ActionButtons::Action& a) {
     case kind::pull: gm->Pull(); break;
     case kind::collect_fish: gm->CollectFish(); break;
     case kind::use_tool: gm->OnToolClick(a.iid); break;
-    case kind::use_stct: break; // using a structure comes with build mode's structure detector
+    case kind::use_stct:
+        if (BuildMode* bm = BuildMode::Instance()) bm->UseStct();
+        break;
     case kind::pick_up: gm->PickUp(); break;
     case kind::cancel:
         gm->AddXP(static_cast<float>(XPStore::GetXP(XPEvent::CANCEL)));

@@ -11,6 +11,7 @@ class UIHub;
 
 class ItemIntake {
 public:
+    // English: "The bag is full!"
     static constexpr const char* BAG_FULL = "库存满了！";
     static constexpr int STARTER_COUNT = 30; // of rag, planks and scrap
 

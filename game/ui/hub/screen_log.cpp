@@ -132,7 +132,7 @@ void ScreenLog::OnItemClick(int index, int iid, bool isBagItem) {
     const bool tool = ItemStore::HasItem(iid) && ItemStore::GetItem(iid).type == ItemType::TOOL;
     if (tool && isBagItem && index < NewInvStore::QUICK_BAR && CanOpen()) {
         if (iid == Iid::PICKAXE) {
-            ShowHint("不能用在木筏上 !");
+            ShowHint(NOT_ON_RAFT);
             return;
         }
         mToolIndex = index;

@@ -18,6 +18,9 @@ public:
     // Shown once when play is entered after a death restart.
     // English: "Because of the death, you lost some things."
     static constexpr const char* DEATH_HINT = "因为死亡，你失去了一些东西。";
+    // Shown when the pickaxe is taken in hand on the raft.
+    // English: "Cannot be used on the raft!"
+    static constexpr const char* NOT_ON_RAFT = "不能用在木筏上 !";
 
     // The hub in charge: the installed one, else the screen log.
     static UIHub& Current();

@@ -5,6 +5,7 @@
 
 #include "engine/core/go_tools.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/particle_emitter.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/tag.h"
 #include "game/core/ids/xp_event.h"
@@ -146,6 +147,9 @@ TEST_F(HandToolsTest, ASpearStrikesTheCreatureInFrontOnScaledTimeAndWears) {
     EXPECT_EQ(NewInvStore::GetBagToolHP(slot), hp - 1);
     EXPECT_FLOAT_EQ(Experience(), xp + Xp(XPEvent::ATTACK));
     EXPECT_EQ(gm->strikes(), 1);
+    eng::GameObject* blood = world.Find("Blood");
+    ASSERT_NE(blood, nullptr) << "a strike shows blood where it hit";
+    EXPECT_FALSE(blood->GetComponent<eng::ParticleEmitter>()->particles().empty());
     // Swinging at nothing: no wear, no experience.
     d->gameObject().transform().Translate({0.0f, 10.0f, 0.0f});
     Frames(1.2f);
@@ -195,6 +199,14 @@ TEST_F(HandToolsTest, ACupAimedAtTheSeaFillsEveryCupAndAtTheDeckNothing) {
     Frame();
     EXPECT_TRUE(gm->HookGun->activeSelf());
     EXPECT_EQ(hub.buttons().mainMode(), Mode::collect);
+}
+
+TEST_F(HandToolsTest, TheCrosshairIsCheckedEverySecondOnceThePlayBegins) {
+    EXPECT_TRUE(gm->IsInvoking("ShowHolo"));
+    Take(Iid::SPEAR);
+    Creature();
+    Frames(1.1f);
+    EXPECT_TRUE(hub.holo());
 }
 
 TEST_F(HandToolsTest, TheCrosshairLightsOnlyWhenTheHeldToolWouldHit) {

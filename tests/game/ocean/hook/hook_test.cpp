@@ -7,6 +7,9 @@
 #include "engine/core/go_tools.h"
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "game/core/player/joystick.h"
+#include "game/core/player/view_ctrl.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/xp_event.h"
 #include "game/ocean/debris/res_ctrl.h"
@@ -96,8 +99,41 @@ TEST_F(HookTest, TheHookFliesStraightAtTenUnitsASecondThenFallsAndLands) {
     EXPECT_LT(glm::length(rope->end - HookPos()), 1e-3f);
     EXPECT_LT(glm::length(rope->start - gm->ropeEnd()->transform().position()), 1e-3f);
     EXPECT_NEAR(gm->ropeTexture(), 0.46f * glm::length(rope->end - rope->start), 1e-3f);
-    ASSERT_TRUE(ReelIn());
+    // A splash where it landed; a wake behind it while it is reeled in, gone with it.
+    eng::GameObject* splash = world.Find("Splash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->GetComponent<eng::ParticleEmitter>()->particles().empty());
+    EXPECT_NEAR(splash->transform().position().x, HookPos().x, 1e-3f);
+    ActionControls::MainPress();
+    Frames(0.3f);
+    eng::GameObject* wake = world.Find("Wake");
+    ASSERT_NE(wake, nullptr);
+    EXPECT_TRUE(wake->GetComponent<eng::ParticleEmitter>()->playing);
+    ASSERT_TRUE(FramesUntil([&] { return gm->hook() == nullptr; }, 6.0f));
+    ActionControls::MainRelease();
     EXPECT_FALSE(gm->RopeGO->activeSelf());
+    EXPECT_FALSE(wake->activeSelf());
+}
+
+TEST_F(HookTest, TheRopeFollowsTheViewAndTheCastawaysMoves) {
+    gm->Throw(1.0f);
+    ASSERT_TRUE(FramesUntil([&] { return Fly()->stopped(); }, 4.0f));
+    Fly()->SetEnabled(false); // the hook itself no longer redraws the rope
+    auto* rope = gm->RopeGO->GetComponent<eng::LineRenderer>();
+    const glm::vec3 before = rope->start;
+    ViewCtrl* view = world.FindObjectOfType<ViewCtrl>();
+    ASSERT_NE(view, nullptr);
+    view->Press(3);
+    view->Drag(3, {40.0f, 0.0f});
+    view->Release(3);
+    EXPECT_GT(glm::length(rope->start - before), 0.01f);
+    EXPECT_LT(glm::length(rope->start - gm->ropeEnd()->transform().position()), 1e-4f);
+    const glm::vec3 turned = rope->start;
+    Joystick::OffsetV = 1.0f;
+    Frames(0.3f);
+    Joystick::OffsetV = 0.0f;
+    EXPECT_GT(glm::length(rope->start - turned), 0.1f);
+    EXPECT_LT(glm::length(rope->start - gm->ropeEnd()->transform().position()), 0.05f);
 }
 
 TEST_F(HookTest, AHookThrownUpPastSixteenUnitsComesBackByItself) {
@@ -162,6 +198,27 @@ TEST_F(HookTest, ReelingThroughDebrisAndANetGathersEveryPiece) {
     EXPECT_EQ(Bag(Iid::THATCH), 4);
     EXPECT_EQ(net->transform().childCount(), 0);
     EXPECT_FLOAT_EQ(Experience(), xp + 4.0f * Xp(XPEvent::COLLECT));
+}
+
+// The opening hid the drifting debris and left its crate lying still; hooking that crate
+// once the opening is over gives the starter pack and brings the debris back into view.
+TEST_F(HookTest, TheFirstCrateAfterTheOpeningBringsTheDebrisBack) {
+    store.DeleteKey("IsFirstBox");
+    gm->SpawnerTrans->transform().SetLocalScale(glm::vec3(0.0f));
+    eng::GameObject* crate = ResPool::Reuse(0);
+    crate->transform().SetParent(nullptr, true);
+    crate->transform().SetPosition({0.4f, -0.2f, 5.0f});
+    Look(0.0f, 12.0f);
+    Frame();
+    gm->Throw(1.0f);
+    ASSERT_TRUE(FramesUntil([&] { return crate->parent() == gm->hook(); }, 3.0f));
+    ASSERT_TRUE(ReelIn());
+    EXPECT_EQ(gm->SpawnerTrans->transform().localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(Bag(Iid::PLANK), 30);
+    EXPECT_EQ(Bag(Iid::THATCH), 30);
+    EXPECT_EQ(Bag(Iid::SCRAP), 30);
+    EXPECT_EQ(eng::Prefs::GetInt("IsFirstBox"), 1);
+    EXPECT_TRUE(hub.IsOpen("state-hint"));
 }
 
 TEST_F(HookTest, AWallStopsTheHookButAShipwayLetsItThrough) {
