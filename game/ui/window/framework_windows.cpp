@@ -28,7 +28,7 @@ namespace Quill {
 namespace {
 
 // Titles and button texts (English beside each).
-struct Spec {
+struct WindowDef {
     int id;
     const char* title;
     UIWindowType type;
@@ -36,8 +36,8 @@ struct Spec {
     int backTo;
 };
 
-const std::vector<Spec>& Windows() {
-    static const std::vector<Spec> specs = {
+const std::vector<WindowDef>& Windows() {
+    static const std::vector<WindowDef> defs = {
         {WindowID_MainMenu, "主菜单", UIWindowType::Normal, // "Main menu"
          {{WindowID_Gaming, true}, {Dialog_Settings, false}, {Dialog_DailyBonus, false}, {Dialog_Rating, false}},
          Dialog_Exit},
@@ -47,7 +47,7 @@ const std::vector<Spec>& Windows() {
         {WindowID_GameOver, "游戏结束", UIWindowType::Normal, {{WindowID_MainMenu, true}}, // "Game over"
          WindowID_Invaild},
     };
-    return specs;
+    return defs;
 }
 
 struct DialogSpec {
@@ -111,40 +111,40 @@ void Button(eng::World& w, eng::GameObject* parent, IButtonListener* listener, i
     b->listener = listener;
 }
 
-eng::GameObject* BuildWindow(eng::World& w, const Spec& spec) {
-    const std::string name = UICustomDefines::TemplateName(spec.id);
+eng::GameObject* BuildWindow(eng::World& w, const WindowDef& def) {
+    const std::string name = UICustomDefines::TemplateName(def.id);
     eng::GameObject* root = w.CreateObject(name);
     root->AddComponent<eng::UIPanel>();
-    const bool bar = spec.type == UIWindowType::Fixed;
+    const bool bar = def.type == UIWindowType::Fixed;
     root->AddComponent<eng::UIAnchor>()->Set(bar ? eng::UIAnchor::side::top : eng::UIAnchor::side::center,
                                              bar ? glm::vec2{0, 30} : glm::vec2{0, 0});
     if (bar) {
         Plate(w.CreateObject("Bar", root), {800, 60}, {0.1f, 0.2f, 0.3f, 0.9f}, 0);
-        Text(w, root, "Title", spec.title, {0, 0}, 24, 1);
+        Text(w, root, "Title", def.title, {0, 0}, 24, 1);
     } else {
         Plate(w.CreateObject("Back", root), {4000, 4000}, {0.08f, 0.22f, 0.32f, 1.0f}, 0)->SetRaycastTarget(true);
-        Text(w, root, "Title", spec.title, {0, -150}, 36, 1);
+        Text(w, root, "Title", def.title, {0, -150}, 36, 1);
     }
     auto* win = root->AddComponent<FrameworkWindow>();
-    win->id = spec.id;
-    win->backTo = spec.backTo;
-    win->links = spec.links;
-    win->windowData.windowType = spec.type;
+    win->id = def.id;
+    win->backTo = def.backTo;
+    win->links = def.links;
+    win->windowData.windowType = def.type;
     win->windowData.showMode = bar ? UIWindowShowMode::DoNothing : UIWindowShowMode::HideOtherWindow;
-    const float step = 170.0f, left = -step * (static_cast<float>(spec.links.size()) - 1) / 2;
-    for (std::size_t i = 0; i < spec.links.size(); ++i)
-        Button(w, root, win, spec.links[i].buttonId, {left + step * static_cast<float>(i), 20});
+    const float step = 170.0f, left = -step * (static_cast<float>(def.links.size()) - 1) / 2;
+    for (std::size_t i = 0; i < def.links.size(); ++i)
+        Button(w, root, win, def.links[i].buttonId, {left + step * static_cast<float>(i), 20});
     return root;
 }
 
-eng::GameObject* BuildDialog(eng::World& w, const DialogSpec& spec) {
-    eng::GameObject* root = w.CreateObject(UICustomDefines::TemplateName(spec.id));
+eng::GameObject* BuildDialog(eng::World& w, const DialogSpec& def) {
+    eng::GameObject* root = w.CreateObject(UICustomDefines::TemplateName(def.id));
     root->AddComponent<eng::UIPanel>();
     root->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::center, {0, 0});
     Plate(w.CreateObject("Frame", root), {420, 240}, {0.93f, 0.88f, 0.76f, 1.0f}, 0)->SetRaycastTarget(true);
-    Text(w, root, "Title", spec.title, {0, -70}, 28, 1)->SetColor({0.25f, 0.15f, 0.05f, 1.0f});
+    Text(w, root, "Title", def.title, {0, -70}, 28, 1)->SetColor({0.25f, 0.15f, 0.05f, 1.0f});
     auto* d = root->AddComponent<FrameworkDialog>();
-    d->id = spec.id;
+    d->id = def.id;
     Button(w, root, d, WindowID_Invaild, {0, 60});
     return root;
 }
@@ -201,7 +201,7 @@ UIManagerBase* FrameworkWindows::BuildManager(eng::World& w) {
 }
 
 void FrameworkWindows::Register() {
-    for (const Spec& s : Windows())
+    for (const WindowDef& s : Windows())
         eng::Templates::Register(std::string(UICustomDefines::kFolder) + UICustomDefines::TemplateName(s.id),
                                  [s](eng::World& w) { return BuildWindow(w, s); });
     for (const DialogSpec& d : kDialogs)
