@@ -17,6 +17,8 @@
 #include "game/core/flow/structure_loader.h"
 #include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
+#include "game/raft/door_ctrl.h"
+#include "game/ocean/debris/net.h"
 #include "game/raft/stct_ctrl.h"
 
 
@@ -58,6 +60,7 @@ void BuildDoor(eng::World& world, eng::GameObject* root, const char* tag) {
     leaf->transform().SetLocalPosition({-half, 0.0f, 0.0f});
     leaf->AddComponent<eng::MeshRenderer>(StructureModels::DoorLeafMesh(), StructureModels::Building2Mtrl());
     AddBox(leaf, {half, top * 0.5f, 0}, {StructureModels::DOOR_LEAF_WIDTH, top, 0.08f});
+    root->AddComponent<DoorCtrl>()->Door = leaf;
 }
 
 void AddColliders(eng::World& world, eng::GameObject* root, int sid, const eng::Mesh& mesh, const char* tag) {
@@ -89,6 +92,11 @@ eng::GameObject* BuildStructure(eng::World& world, const StctKind& kind) {
     StructureModels::Dress(*root->AddComponent<eng::MeshRenderer>(), sid);
     AddColliders(world, root, sid, *mesh, tag);
     if (kind.chest) root->AddComponent<Chest>();
+    if (sid == Sid::ITEM_NET) {
+        // The volume drifting debris is caught in (the held pieces become its children).
+        AddBox(root, {0, -0.2f, 0}, {2.0f, 0.5f, 2.0f})->SetTrigger(true);
+        root->AddComponent<Net>();
+    }
     return root;
 }
 

@@ -4,6 +4,8 @@
 #include "game/ui/ui_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/go_tools.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "engine/core/world.h"
@@ -19,6 +21,7 @@
 #include "game/core/state/game_store.h"
 #include "game/core/tables/xp_store.h"
 #include "game/platform/bridge/game_call_sdk.h"
+#include "game/raft/screens/ui_upgrade.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/ui/hud/hub_sdk.h"
 #include "game/platform/quill_pref.h"
@@ -78,6 +81,8 @@ UIManager* UIManager::Build(eng::World& w) {
 // A hub installed by someone else (a test's stand-in) stays in charge.
 void UIManager::Awake() {
     if (!UIHub::IsInstalled()) UIHub::Install(this);
+    // The quick bar and the cup in hand follow the bag, however it changed.
+    mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
     GameCallSDK::hooks().rereadRatingDelay = [] {
         if (UIManager* ui = Instance()) ui->GetState();
     };
@@ -85,6 +90,8 @@ void UIManager::Awake() {
 
 void UIManager::OnDestroy() {
     if (&UIHub::Current() == this) UIHub::Install(nullptr);
+    if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
+    mBagToken = 0;
     Cancel();
 }
 
@@ -287,6 +294,8 @@ void UIManager::EnterPanel() {
 }
 
 void UIManager::ExitPanel() {
+    CloseScreen("upgrade");
+    mUpgrade.reset();
     SetHudShown(true);
     isStartTime = true;
     RefreshInv();
@@ -350,16 +359,40 @@ void UIManager::ShowSail() {
     if (Screens().sail) Screens().sail();
 }
 
+UIUpgrade* UIManager::UpgradeScreen() const {
+    eng::GameObject* g = mUpgrade.get();
+    return g && !g->destroyed() ? g->GetComponent<UIUpgrade>() : nullptr;
+}
+
 void UIManager::ToUIUpgrade() {
+    if (IsOpen("upgrade")) return;
+    if (Screens().upgrade) {
+        EnterPanel();
+        Open("upgrade");
+        Screens().upgrade();
+        return;
+    }
+    eng::GameObject* screen = eng::GOTools::Instantiate(UPGRADE_SCREEN);
+    UIUpgrade* ui = screen ? screen->GetComponent<UIUpgrade>() : nullptr;
+    if (!ui) {
+        eng::Log::Error("UIManager : no raft-upgrade screen " + std::string(UPGRADE_SCREEN));
+        return;
+    }
     EnterPanel();
     Open("upgrade");
-    if (Screens().upgrade) Screens().upgrade();
+    mUpgrade = screen;
+    ui->OnGoBack.Add([this] { ExitPanel(); });
+    ui->OnExplore.Add([this] {
+        GotoSail();
+        // Without a sea chart play goes on on the raft.
+        if (!Screens().sail) ExitPanel();
+    });
 }
 
 void UIManager::GotoSail() {
     EnterPanel();
-    Open("explore");
-    if (Screens().explore) Screens().explore();
+    Open("sail");
+    if (Screens().sail) Screens().sail();
 }
 
 void UIManager::PauseGame() {
@@ -395,6 +428,8 @@ void UIManager::GetState() { evaluateTime = SecondField(HubSdk::GetState("310"),
 
 void UIManager::Update() {
     if (!UIHub::IsInstalled()) UIHub::Install(this);
+    // The buttons change on their own too (a tap lands a fish, the second button cancels).
+    FollowButtons();
     // The rating prompt, after enough seconds of visible HUD.
     if (eng::Prefs::GetInt("evaluateTime") != 0 || !isCanle || !isStartTime) return;
     waiteTime += eng::Time::deltaTime();

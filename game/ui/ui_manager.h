@@ -1,13 +1,16 @@
 // The raft scene's UI hub: game logic calls it, never a screen. It owns the HUD (UIMain),
-// the quick bar, the level widget, the item info panel and selection marker, hints,
-// warnings, the drowning bar, item banners and pointing hands, and the timers of the
-// rating prompt and the icon advertisement; it opens and closes the other screens
+// the action buttons' mode machine (ActionButtons, which the HUD's buttons, the mouse, the
+// keys and the console all drive), the quick bar, the level widget, the item info panel and
+// selection marker, hints, warnings, the drowning bar, item banners and pointing hands,
+// build mode's entry and exit with the build screen, the raft-upgrade screen, and the timers
+// of the rating prompt and the icon advertisement; it opens and closes the other screens
 // through `ScreenHooks`, which those screens fill (until they do, the hub records the
 // screen as open so the flow, the dump and the tests see it).
 #pragma once
 
 #include "engine/core/s_singleton.h"
 #include "engine/core/weak_ref.h"
+#include "game/ui/hub/action_buttons.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <functional>
@@ -20,13 +23,18 @@ class World;
 } // namespace eng
 
 class ChestSlots;
+class UIBuild;
 class UIInfo;
+class UIUpgrade;
 class UIMain;
 class UIQuickBar;
 class XPUI;
 
 class UIManager : public eng::SSingleton<UIManager>, public UIHub {
 public:
+    static constexpr const char* BUILD_SCREEN = "uiprefabs/UIBuild";
+    static constexpr const char* UPGRADE_SCREEN = "uiprefabs/UIUpgrade";
+
     // What the later screens fill in: open (and close) one screen; each returns nothing
     // and reports back through the hub's operations.
     struct ScreenHooks {
@@ -75,6 +83,8 @@ public:
     void Drowning(float ratio) override;
     void RemovePB() override;
     void AddItem(int iid, int num) override;
+    void ShowItemBanner(int iid, int num) override;
+    void ShowStateHint() override;
     void SetPgsFillAmount(float amount) override;
     void ToIdle() override;
     void ToPull() override;
@@ -91,27 +101,43 @@ public:
     bool CanOpen() const override;
     bool UseTool() override;
     void FetchWater() override;
+    ActionButtons* Buttons() override { return &mButtons; }
     void ShowWarning(const std::string& id) override;
     void HideWarning() override;
     void ShowMonster(bool isLeft) override;
     void HideMonster() override;
     LifeBarView* CreateLifeBar(eng::GameObject* point) override;
+    void StartBuild() override;
     void EnterBuild(int layer) override;
     void ExitBuild() override;
-    void OpenChest(ChestSlots* chest) override;
+    void Build(int sid) override;
+    bool IsBuilding() const override { return mIsBuildMode; }
+    void SetLayer(int layer) override;
+    void InitBuild() override;
+    void LoadRes(int sid) override;
+    void SetBtnsBuildActive(bool active) override;
+    bool ConsumeMtrl(int iid) override;
+    void ShowBtnBuild() override;
+    void ShowBuildHand() override;
+    void ShowCupHint() override;
+    void OnBtnBagClick() override;
+    void ShowComGuide() override;
+    void ExitCom() override;
     void HideInventory() override;
+    void ToUIUpgrade() override;
+    void GotoSail() override;
+    void ExitPanel() override;
+    void OpenChest(ChestSlots* chest) override;
+    void OnItemClick(int index, int iid, bool isBagItem) override;
+    void RefreshInv() override;
 
     // ---- Panels that replace the HUD ----
     void EnterPanel();
-    void ExitPanel();
     void EnterStore();
     void EnterBlue(int mode);
     void OnExitBlue(int count);
     void ShowCom(void* queue);
-    void ExitCom();
     void ShowSail();
-    void ToUIUpgrade();
-    void GotoSail();
     void AddXP(int count);
     void PauseGame();
     // The pause screen, when open, is continued first (crafting and build buttons).
@@ -119,16 +145,13 @@ public:
     void ClosePause();
 
     // ---- Build mode ----
-    void StartBuild();
-    void Build(int sid);
-    void SetLayer(int layer);
     bool isBuildMode() const { return mIsBuildMode; }
+    UIBuild* BuildScreen() const;
+    UIUpgrade* UpgradeScreen() const;
 
     // ---- Bag, chest ----
-    void OnBtnBagClick();
     void ShowBag();
     bool bagOpen() const { return mBagOpen; }
-    void RefreshInv();
     void RefreshBag();
     void TryHideUISelected();
     void CraftItem(int iid);
@@ -137,7 +160,6 @@ public:
     void AdvancedPackage();
 
     // ---- Item info panel ----
-    void OnItemClick(int index, int iid, bool isBagItem);
     void OnItemDelete(int index, bool isBagItem);
     void OnItemUnselect();
     void OnItemMove();
@@ -154,7 +176,6 @@ public:
     void UpdateDurable();
     void ShowCupHand();
     void ShowSpearHand();
-    void ShowBuildHand();
     void ShowBlueGuide();
     void UpdateXP();
 
@@ -175,6 +196,10 @@ public:
     const std::string& dayNight() const { return mDayNight; }               // the last day/night banner
     float drowning() const { return mDrowning; }
     int toolID() const { return mToolID; }
+    int toolIndex() const { return mToolIndex; }
+    const ActionButtons& buttons() const { return mButtons; }
+    int bannerIid() const { return mBannerIid; } // the last item banner's item and count
+    int bannerNum() const { return mBannerNum; }
     int toolHP() const { return mToolHP; }
     int selectedIndex() const { return mSelectedIndex; }
     bool IsOpen(const std::string& screen) const;
@@ -190,7 +215,7 @@ private:
     void Open(const std::string& name);
     void SetHudShown(bool on);
     void AddBagItem(int iid, int num);
-    void ShowBanner(int iid, int num);
+    void FollowButtons();
     void SplitItem();
     void DestroyHands();
     // The second field of a state answer as a positive number, else `fallback`.
@@ -204,6 +229,10 @@ private:
     eng::GameObject *mTopAnchor = nullptr, *mBannerAnchor = nullptr, *mBagButton = nullptr;
     eng::WeakRef<eng::GameObject> mHint, mScriptPB, mWarning, mHand, mSpearHand, mCupHand, mXPText, mEvaluatePanel, mAdsIcon;
 
+    ActionButtons mButtons;
+    eng::WeakRef<eng::GameObject> mBuild, mUpgrade; // the build and raft-upgrade screens
+    int mBagToken = 0;                              // the bag's change event
+    int mBannerIid = 0, mBannerNum = 0;
     bool mIsBuildMode = false;
     int mItemBuildSid = 0;
     // The item the info panel talks about, and a pending deletion's own slot.

@@ -3,6 +3,7 @@
 #include "game/ui/ui_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/go_tools.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
@@ -18,12 +19,14 @@
 #include "game/core/ids/sid.h"
 #include "game/core/ids/sound.h"
 #include "game/core/state/game_store.h"
-#include "game/core/tables/box_store.h"
 #include "game/core/tables/item_store.h"
 #include "game/core/tables/tool_store.h"
 #include "game/inventory/chest_slots.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/ui/hud/hub_sdk.h"
+#include "game/raft/build/build_mode.h"
+#include "game/raft/screens/ui_build.h"
+#include "game/ui/hub/item_intake.h"
 #include "game/ui/hud/hud_actions.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
@@ -32,7 +35,6 @@
 #include "game/ui/hud/ui_quick_bar.h"
 #include "game/ui/text/texts.h"
 
-#include <random>
 
 namespace {
 int ItemTypeOf(int iid) { return ItemStore::HasItem(iid) ? ItemStore::GetItem(iid).type : ItemType::EMPTY; }
@@ -41,36 +43,35 @@ int ItemTypeOf(int iid) { return ItemStore::HasItem(iid) ? ItemStore::GetItem(ii
 // ---- Items arriving ----
 
 void UIManager::AddItem(int iid, int num) {
-    const int box = BoxStore::GetBoxIndex(iid);
-    if (box < 0) {
-        AddBagItem(iid, num);
-        return;
-    }
-    if (!eng::Prefs::HasKey("IsFirstBox") && !NoviceGuide::IsFirst()) {
-        // The first crate ever opened gives the starter pack instead of its contents.
-        eng::Prefs::SetInt("IsFirstBox", 1);
-        AddBagItem(1003, 30);
-        AddBagItem(1001, 30);
-        AddBagItem(1002, 30);
-        mScriptMain->ShowStateHint();
-        if (HudActions::resetSpawnerScale) HudActions::resetSpawnerScale();
-        return;
-    }
-    static std::mt19937 rng(std::random_device{}());
-    for (const BoxMtrl& m : BoxStore::GetBoxMtrlList(box)) {
-        std::uniform_int_distribution<int> amount(std::min(m.min, m.max), std::max(m.min, m.max));
-        AddBagItem(m.mid, amount(rng));
-    }
+    const auto& first = GetController().FirstPlay;
+    ItemIntake::AddItem(*this, iid, num, first && first(), [] {
+        if (const auto& show = GetController().ShowSpawner) show();
+    });
 }
 
-void UIManager::AddBagItem(int iid, int num) {
-    const bool all = NewInvStore::AddBagItem(iid, num);
-    RefreshInv();
-    if (!all) {
-        ShowHint("hint.bag_full");
-        return;
+void UIManager::AddBagItem(int iid, int num) { ItemIntake::AddBagItem(*this, iid, num); }
+
+void UIManager::ShowStateHint() { mScriptMain->ShowStateHint(); }
+
+void UIManager::ShowItemBanner(int iid, int num) {
+    mBannerIid = iid;
+    mBannerNum = num;
+    const std::string text = Texts::ItemName(iid) + " x" + std::to_string(num);
+    mBannerLog.push_back(text);
+    for (int i = 0; i < kBannerSlots; ++i) {
+        if (mBanners[i]) continue;
+        eng::GameObject* b = hud::Make(world(), "UIBannerAddItem", mBannerAnchor, {0, 38.0f * static_cast<float>(i)});
+        hud::Sprite(b, "panel", {150, 34}, 10)->SetColor({0, 0, 0, 0.5f});
+        hud::Sprite(hud::Make(world(), "BannerIcon", b, {-56, 0}), HudAtlas::ItemIcon(iid), {32, 32}, 11);
+        eng::GameObject* label = hud::Make(world(), "BannerText", b, {16, 0});
+        hud::Label(label, {110, 30}, 16, 11, eng::TextAlign::left)->SetText(text);
+        eng::Tween* fade = eng::Tween::Alpha(*b, 1.0f, 0.0f, 0.5f);
+        fade->delay = 2.0f;
+        fade->ignoreTimeScale = true;
+        fade->onFinished.Add([b] { b->world().Destroy(b); });
+        mBanners[i] = b;
+        break;
     }
-    ShowBanner(iid, num);
     if (ItemTypeOf(iid) == ItemType::UNUSE) {
         // The icon flies from above the bag button down into it.
         eng::GameObject* fly = hud::Make(world(), "FlyIcon", mBagButton, {0, -128});
@@ -80,24 +81,6 @@ void UIManager::AddBagItem(int iid, int num) {
         t->onFinished.Add([fly] { fly->world().Destroy(fly); });
     }
     ShowBlueGuide();
-}
-
-void UIManager::ShowBanner(int iid, int num) {
-    for (int i = 0; i < kBannerSlots; ++i) {
-        if (mBanners[i]) continue;
-        eng::GameObject* b = hud::Make(world(), "UIBannerAddItem", mBannerAnchor, {0, 38.0f * static_cast<float>(i)});
-        hud::Sprite(b, "panel", {150, 34}, 10)->SetColor({0, 0, 0, 0.5f});
-        hud::Sprite(hud::Make(world(), "BannerIcon", b, {-56, 0}), HudAtlas::ItemIcon(iid), {32, 32}, 11);
-        eng::GameObject* text = hud::Make(world(), "BannerText", b, {16, 0});
-        hud::Label(text, {110, 30}, 16, 11, eng::TextAlign::left)->SetText(Texts::ItemName(iid) + " x" + std::to_string(num));
-        eng::Tween* fade = eng::Tween::Alpha(*b, 1.0f, 0.0f, 0.5f);
-        fade->delay = 2.0f;
-        fade->ignoreTimeScale = true;
-        fade->onFinished.Add([b] { b->world().Destroy(b); });
-        mBanners[i] = b;
-        mBannerLog.push_back(Texts::ItemName(iid) + " x" + std::to_string(num));
-        return;
-    }
 }
 
 void UIManager::PrimaryPackage() {
@@ -110,7 +93,7 @@ void UIManager::AdvancedPackage() {
 
 void UIManager::CraftItem(int iid) {
     if (!NewInvStore::CanAddBagItem(iid, 1)) {
-        ShowHint("hint.bag_full");
+        ShowHint(ItemIntake::BAG_FULL);
         return;
     }
     NewInvStore::CraftItem(iid);
@@ -119,7 +102,7 @@ void UIManager::CraftItem(int iid) {
 
 void UIManager::Reap(int iid, int num) {
     if (!NewInvStore::CanAddBagItem(iid, num)) {
-        ShowHint("hint.bag_full");
+        ShowHint(ItemIntake::BAG_FULL);
         return;
     }
     NewInvStore::AddBagItem(iid, num);
@@ -132,11 +115,12 @@ void UIManager::DestroyHands() {
     for (eng::WeakRef<eng::GameObject>* h : {&mHand, &mSpearHand, &mCupHand})
         if (*h) world().Destroy(h->get());
     mBuildIndex = -1;
+    CloseScreen("build-bag-hint");
 }
 
 void UIManager::RefreshInv() {
     DestroyHands();
-    if (HudActions::refreshCup) HudActions::refreshCup();
+    if (const auto& refresh = GetController().RefreshWater) refresh();
     mQuickBar->LoadItems();
     TryHideUISelected();
     mScriptMain->UpdateTask();
@@ -170,9 +154,16 @@ void UIManager::OnBtnBagClick() {
             mBagOpen = false;
             CloseScreen("bag");
             if (Screens().hideBag) Screens().hideBag();
+            if (UIBuild* ui = BuildScreen()) ui->OnHideBag();
         } else {
             HideInventory();
         }
+        return;
+    }
+    if (IsOpen("build") && !Screens().bag) {
+        // No bag screen in this build: the build screen gets its buttons back at once.
+        eng::Log::Info("UIManager : no bag screen ; back to the build screen");
+        if (UIBuild* ui = BuildScreen()) ui->OnHideBag();
         return;
     }
     ShowBag();
@@ -205,6 +196,10 @@ void UIManager::OpenChest(ChestSlots* chest) {
 // ---- Item info panel ----
 
 void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
+    if (isBagItem) {
+        const auto& slot = NewInvStore::GetBagItem(index);
+        if (!slot || slot->iid != iid) return; // the slot changed under the click
+    }
     mIndex = index;
     mIid = iid;
     mIsBagItem = isBagItem;
@@ -234,7 +229,7 @@ void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
             if (mCupHand) world().Destroy(mCupHand.get());
             if (!NoviceGuide::HasStep(NoviceGuide::WATER) && HudActions::showWaterArrow) HudActions::showWaterArrow();
         } else if (iid == 3005) {
-            ShowHint("hint.not_on_raft");
+            ShowHint(NOT_ON_RAFT);
             return;
         } else if (iid == 3002) {
             if (mSpearHand) world().Destroy(mSpearHand.get());
@@ -243,8 +238,9 @@ void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
         mToolHP = NewInvStore::GetBagToolHP(index);
         mToolID = iid;
         GameStore::CurrentTool = iid;
-        if (HudActions::equip) HudActions::equip(iid);
-        ToUseTool(iid);
+        // The controller remembers the tool and puts it in hand, and turns the main button.
+        if (const auto& take = GetController().TakeTool) take(iid);
+        else ToUseTool(iid);
         return;
     }
     glm::vec2 at{264, -32};
@@ -362,13 +358,13 @@ void UIManager::SplitItem() {
     HideInfo();
     if (mIsBagItem) {
         if (!NewInvStore::CanAddNewBagItem()) {
-            ShowHint("hint.bag_full");
+            ShowHint(ItemIntake::BAG_FULL);
             return;
         }
         NewInvStore::SplitBagItem(mIndex);
     } else {
         if (!NewInvStore::CanAddNewChestItem()) {
-            ShowHint("hint.bag_full");
+            ShowHint(ItemIntake::BAG_FULL);
             return;
         }
         NewInvStore::SplitChestItem(mIndex);
@@ -413,8 +409,8 @@ void UIManager::ReuseTool(int iid) {
     mToolHP = NewInvStore::GetBagToolHP(index);
     mToolID = iid;
     GameStore::CurrentTool = iid;
-    if (HudActions::equip) HudActions::equip(iid);
-    ToUseTool(iid);
+    if (const auto& use = GetController().UseTool) use(iid);
+    else ToUseTool(iid);
 }
 
 bool UIManager::UseTool() {
@@ -424,7 +420,7 @@ bool UIManager::UseTool() {
         mToolHP = 0;
         mToolIndex = -1;
         GameStore::CurrentTool = 3000;
-        if (HudActions::equip) HudActions::equip(3000);
+        if (const auto& use = GetController().UseTool) use(3000);
         ToCollect();
         RefreshInv();
         return true;
@@ -441,9 +437,12 @@ void UIManager::UpdateDurable() {
     mScriptMain->SetDurable(t && t->hp > 0 ? static_cast<float>(mToolHP) / static_cast<float>(t->hp) : 0.0f);
 }
 
+void UIManager::FollowButtons() { mScriptMain->FollowButtons(mButtons); }
+
 void UIManager::ToCollect() {
     mToolID = 3000;
-    mScriptMain->ToCollect();
+    mButtons.ToCollect(eng::Time::time());
+    FollowButtons();
 }
 
 void UIManager::ToUseTool(int iid) {
@@ -451,30 +450,63 @@ void UIManager::ToUseTool(int iid) {
         ToCollect();
         return;
     }
-    if (iid == 3004) mScriptMain->ToFish();
-    else mScriptMain->ToUseTool(iid);
+    if (iid == 3004) mButtons.ToFish();
+    else mButtons.ToUseTool(iid);
+    FollowButtons();
     if (iid != 1008) UpdateDurable();
 }
 
 void UIManager::FetchWater() {
     const int cups = NewInvStore::ConsumeAll(1008);
     if (cups > 0) AddItem(2000, cups);
-    mScriptMain->FetchWater();
+    mButtons.FetchWater();
+    FollowButtons();
     RefreshInv();
 }
 
-void UIManager::SetPgsFillAmount(float amount) { mScriptMain->SetPgsFillAmount(amount); }
-void UIManager::ToIdle() { mScriptMain->ToIdle(); }
-void UIManager::ToPull() { mScriptMain->ToPull(); }
-void UIManager::ToClose() { mScriptMain->ToClose(); }
-void UIManager::ToOpen() { mScriptMain->ToOpen(); }
-void UIManager::UnOpen() { mScriptMain->UnOpen(); }
-void UIManager::ToFree() { mScriptMain->ToFree(); }
-void UIManager::ToPickup() { mScriptMain->ToPickup(); }
-void UIManager::UnPickup() { mScriptMain->UnPickup(); }
-void UIManager::ShowHolo(bool active) { mScriptMain->ShowHolo(active); }
-bool UIManager::CanChange() const { return mScriptMain->CanChange(); }
-bool UIManager::CanOpen() const { return mScriptMain->CanOpen(); }
+void UIManager::SetPgsFillAmount(float amount) {
+    mButtons.power = amount;
+    mScriptMain->SetPgsFillAmount(amount);
+}
+void UIManager::ToIdle() {
+    mButtons.ToIdle();
+    FollowButtons();
+}
+void UIManager::ToPull() {
+    mButtons.ToPull();
+    FollowButtons();
+}
+void UIManager::ToClose() {
+    mButtons.ToClose();
+    FollowButtons();
+}
+// The focus check asks every half second; only a change of state moves the buttons.
+void UIManager::ToOpen() {
+    if (!mButtons.IsOpen()) mButtons.ToOpen();
+    Open("use");
+    FollowButtons();
+}
+void UIManager::UnOpen() {
+    if (mButtons.IsOpen()) mButtons.UnOpen();
+    CloseScreen("use");
+    mScriptMain->HideComGuide();
+    FollowButtons();
+}
+void UIManager::ToFree() {
+    mButtons.ToFree();
+    FollowButtons();
+}
+void UIManager::ToPickup() {
+    mButtons.ToPickup();
+    FollowButtons();
+}
+void UIManager::UnPickup() {
+    mButtons.UnPickup();
+    FollowButtons();
+}
+void UIManager::ShowHolo(bool active) { mButtons.holo = active; }
+bool UIManager::CanChange() const { return mButtons.CanChange(); }
+bool UIManager::CanOpen() const { return mButtons.CanOpen(); }
 
 // ---- Pointing hands ----
 
@@ -505,6 +537,8 @@ void UIManager::ShowSpearHand() {
 }
 
 void UIManager::ShowBuildHand() {
+    // Recorded as open until the hands go (the bag changes or opens), for the flow and the dump.
+    Open("build-bag-hint");
     if (mHand) return;
     mBuildIndex = FirstSlot(4002, 0, NewInvStore::SIZE);
     // Only a slot of the bag proper gets the hand; the bag screen draws it over its grid.
@@ -521,50 +555,110 @@ void UIManager::ShowBlueGuide() {
 
 // ---- Build mode ----
 
+UIBuild* UIManager::BuildScreen() const {
+    eng::GameObject* g = mBuild.get();
+    return g && !g->destroyed() ? g->GetComponent<UIBuild>() : nullptr;
+}
+
 void UIManager::StartBuild() {
-    if (mScriptPB) return; // not while drowning
+    BuildMode* bm = BuildMode::Instance();
+    // Not while drowning, not twice, not without build mode in the scene.
+    if (mScriptPB || mIsBuildMode || !bm) return;
     mIsBuildMode = true;
     isStartTime = false;
     SetHudShown(false);
-    if (HudActions::toBuildView) HudActions::toBuildView();
-    else EnterBuild(0); // no build camera to wait for
+    Open("build-view");
+    bm->EnterBuildView(); // build mode calls EnterBuild once its camera has arrived
+    if (!bm->InBuildView()) {
+        // No build camera: nothing changed.
+        mIsBuildMode = false;
+        CloseScreen("build-view");
+        isStartTime = true;
+        SetHudShown(true);
+    }
 }
 
 void UIManager::EnterBuild(int layer) {
-    eng::Time::SetTimeScale(0.0f);
     Open("build");
+    if (UIBuild* old = BuildScreen()) world().Destroy(&old->gameObject());
+    eng::GameObject* screen = eng::GOTools::Instantiate(BUILD_SCREEN);
+    UIBuild* ui = screen ? screen->GetComponent<UIBuild>() : nullptr;
+    if (!ui) {
+        eng::Log::Error("UIManager : no build screen " + std::string(BUILD_SCREEN));
+        return;
+    }
+    mBuild = screen;
+    ui->Init();
+    ui->SetLayer(layer);
     if (Screens().build) Screens().build();
-    SetLayer(layer);
     if (mItemBuildSid != 0) {
-        Build(mItemBuildSid);
+        const int sid = mItemBuildSid;
         mItemBuildSid = 0;
+        Build(sid);
     }
 }
 
-void UIManager::SetLayer(int /*layer*/) {}
+void UIManager::SetLayer(int layer) {
+    if (UIBuild* ui = BuildScreen()) ui->SetLayer(layer);
+}
+
+void UIManager::InitBuild() {
+    if (UIBuild* ui = BuildScreen()) ui->InitUI();
+}
+
+void UIManager::LoadRes(int sid) {
+    if (UIBuild* ui = BuildScreen()) ui->LoadRes(sid);
+}
+
+void UIManager::SetBtnsBuildActive(bool active) {
+    if (UIBuild* ui = BuildScreen()) ui->SetBtnsetBuildActive(active);
+}
+
+bool UIManager::ConsumeMtrl(int iid) { return NewInvStore::ConsumeMtrl(iid); }
+void UIManager::ShowBtnBuild() { mScriptMain->ShowBtnBuild(); }
+void UIManager::ShowCupHint() { mScriptMain->ShowCupHint(); }
+void UIManager::ShowComGuide() { mScriptMain->ShowComGuide(); }
 
 void UIManager::Build(int sid) {
-    const int iid = Sid::ToIid(sid);
-    const int type = ItemTypeOf(iid);
-    // A placeable item is placed from the bag, so the bag must hold one; anything else is
-    // paid from its materials.
-    const bool canPlace = type == ItemType::PUT ? NewInvStore::GetBagItemNum(iid) > 0 : NewInvStore::IsAfford(sid);
-    if (!canPlace) {
-        ShowHint("hint.no_mtrl");
-        if (HudActions::cancelPlace) HudActions::cancelPlace();
+    UIBuild* ui = BuildScreen();
+    BuildMode* bm = BuildMode::Instance();
+    if (!ui || !bm) {
+        mItemBuildSid = sid; // placed once the build screen is open
         return;
     }
-    if (HudActions::placeStct) HudActions::placeStct(sid);
+    const int iid = Sid::ToIid(sid);
+    if (!ItemStore::HasItem(iid)) {
+        eng::Log::Warning("UIManager : structure " + std::to_string(sid) + " has no item");
+        return;
+    }
+    // A placeable item is placed from the bag, so the bag must hold one; anything else is
+    // paid from its materials.
+    const bool fromBag = ItemTypeOf(iid) == ItemType::PUT;
+    const bool canPay = fromBag ? NewInvStore::GetBagItemNum(iid) >= 1 : NewInvStore::IsAfford(sid);
+    ui->LoadRes(sid);
+    ui->SetSettleEnabled(canPay);
+    if (!canPay) {
+        ShowHint("hint.no_mtrl");
+        bm->Cancel();
+        return;
+    }
+    bm->Build(sid);
+    ui->SetBtnsetBuildActive(bm->HasHand());
 }
 
 void UIManager::ExitBuild() {
-    isStartTime = true;
-    SetHudShown(true);
-    if (HudActions::toNormalView) HudActions::toNormalView();
-    RefreshInv();
-    eng::Time::SetTimeScale(1.0f);
+    if (UIBuild* ui = BuildScreen()) world().Destroy(&ui->gameObject());
+    mBuild.reset();
+    const bool was = mIsBuildMode;
     mIsBuildMode = false;
     CloseScreen("build");
-    if (!NoviceGuide::HasStep(NoviceGuide::BUILD) && NewInvStore::GetBagItemNum(4002) > 0) mScriptMain->ShowBuildGuide();
+    CloseScreen("build-view");
+    // Build mode leaves its view and starts game time again.
+    if (BuildMode* bm = BuildMode::Instance()) bm->ExitBuildView();
+    isStartTime = true;
+    SetHudShown(true);
+    RefreshInv();
+    if (was && !NoviceGuide::HasStep(NoviceGuide::BUILD) && NewInvStore::GetBagItemNum(4002) > 0)
+        mScriptMain->ShowBuildGuide();
     GetState();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/log_digest.h"
 #include "engine/prefs/pref_store.h"
 #include "game/core/ids/const.h"
 #include "game/core/state/game_store.h"
@@ -22,8 +23,15 @@
 namespace {
 constexpr int kPurifierGuideStep = 7;
 
+// The skips of one rebuild: a save of thousands of damaged records gives a few lines and a sum.
+eng::LogDigest* gSkips = nullptr;
+
 void Skip(const std::string& key, const std::string& why) {
-    eng::Log::Warning("StructureLoader : " + key + " skipped : " + why + " (record kept)");
+    const std::string line = "StructureLoader : " + key + " skipped : " + why + " (record kept)";
+    // Skips of one kind ("unknown structure 999", "unknown structure 998") read alike.
+    const std::string_view kind = std::string_view(why).substr(0, why.find_first_of("\"0123456789"));
+    if (gSkips) gSkips->Warning(line, kind);
+    else eng::Log::Warning(line);
 }
 
 // Numbers n >= 1 of the keys n + "stct", in number order.
@@ -34,7 +42,13 @@ std::vector<int> StoredStctNumbers() {
         if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const auto no = PrefText::ParseInt(std::string_view(key).substr(0, key.size() - suffix.size()));
-        if (no && *no >= 1 && std::to_string(*no) + suffix == key) out.push_back(*no);
+        if (!no || *no < 1 || std::to_string(*no) + suffix != key) continue;
+        if (*no > StructureLoader::kMaxNo) {
+            eng::Log::Warning("StructureLoader : " + key + " has a number above " +
+                              std::to_string(StructureLoader::kMaxNo) + " ; not rebuilt (record kept)");
+            continue;
+        }
+        out.push_back(*no);
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -45,7 +59,10 @@ void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoade
 
 void StructureLoader::LoadStcts() {
     mLastLoaded = 0;
-    const int homeTime = SaveAndLoad::GetInt(Key::LAST_HOME_TIME, GameStore::PresentTime());
+    // A home time after the clock (or before its start) would credit or charge time that
+    // never passed: it counts as none elapsed.
+    const int homeTime =
+        SaveAndLoad::GetInt(Key::LAST_HOME_TIME, GameStore::PresentTime(), 0, GameStore::PresentTime());
     const int elapsed = GameStore::PresentTime() - homeTime;
 
     if (!eng::Prefs::HasKey(Key::MAX_NO)) {
@@ -55,7 +72,11 @@ void StructureLoader::LoadStcts() {
     const std::vector<int> numbers = StoredStctNumbers();
     const int highest = numbers.empty() ? 0 : numbers.back();
     int maxNo = SaveAndLoad::GetInt(Key::MAX_NO, -1);
-    if (maxNo < 0 || maxNo < highest) {
+    if (maxNo > kMaxNo) {
+        eng::Log::Warning("StructureLoader : \"maxNo\" " + std::to_string(maxNo) + " is above " +
+                          std::to_string(kMaxNo) + " ; numbering goes on from " + std::to_string(highest));
+        maxNo = highest;
+    } else if (maxNo < 0 || maxNo < highest) {
         // Numbering must stay above every stored record, or a new structure would take
         // the number (and the side records) of an old one.
         eng::Log::Warning("StructureLoader : \"maxNo\" " + std::to_string(maxNo) + " is below the records' " +
@@ -72,6 +93,11 @@ void StructureLoader::LoadStcts() {
     }
     // Walk the stored numbers rather than 1..maxNo: the same order, without a pass over
     // every number a damaged "maxNo" might claim.
+    eng::LogDigest skips("StructureLoader");
+    gSkips = &skips;
+    struct Done {
+        ~Done() { gSkips = nullptr; }
+    } done;
     for (const int no : numbers) {
         const std::string key = SaveAndLoad::StctKey(no, Key::STCT);
         const eng::PrefStore::type t = eng::Prefs::Get().TypeOf(key);

@@ -42,6 +42,15 @@ int SaveAndLoad::GetInt(const std::string& key, int def) {
     return Holds(key, type::integer) ? eng::Prefs::GetInt(key, def) : def;
 }
 
+int SaveAndLoad::GetInt(const std::string& key, int def, int lo, int hi) {
+    if (!Holds(key, type::integer)) return def;
+    const int v = eng::Prefs::GetInt(key, def);
+    if (v >= lo && v <= hi) return v;
+    eng::Log::Warning("SaveAndLoad : key \"" + key + "\" holds " + std::to_string(v) + ", outside " + std::to_string(lo) +
+                      ".." + std::to_string(hi) + " ; using " + std::to_string(def));
+    return def;
+}
+
 void SaveAndLoad::SetInt(const std::string& key, int val) { eng::Prefs::SetInt(key, val); }
 
 void SaveAndLoad::SetInt(const std::string& key, double val) {
@@ -67,8 +76,8 @@ std::optional<std::vector<int>> SaveAndLoad::GetInts(const std::string& key) {
     if (!parts) return std::nullopt;
     auto ints = PrefText::ToInts(*parts);
     if (!ints)
-        eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a list of ints : \"" + eng::Prefs::GetString(key) +
-                          "\" ; using the default");
+        eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a list of ints : \"" +
+                          eng::Log::Excerpt(eng::Prefs::GetString(key)) + "\" ; using the default");
     return ints;
 }
 
@@ -86,7 +95,8 @@ glm::vec3 SaveAndLoad::GetPos(const std::string& key) {
     if (!Holds(key, type::text)) return glm::vec3(0.0f);
     const std::string text = eng::Prefs::GetString(key);
     if (const auto p = PrefText::ParsePos(text)) return *p;
-    eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a position : \"" + text + "\" ; using (0, 0, 0)");
+    eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a position : \"" + eng::Log::Excerpt(text) +
+                      "\" ; using (0, 0, 0)");
     return glm::vec3(0.0f);
 }
 

@@ -17,3 +17,8 @@ ScreenLog& Fallback() {
 UIHub& UIHub::Current() { return Installed() ? *Installed() : Fallback(); }
 void UIHub::Install(UIHub* hub) { Installed() = hub; }
 bool UIHub::IsInstalled() { return Installed() != nullptr; }
+
+UIHub::Controller& UIHub::GetController() {
+    static Controller controller;
+    return controller;
+}

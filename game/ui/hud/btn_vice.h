@@ -1,8 +1,10 @@
 // The secondary action button: hidden while idle; "cancel" recalls a hook stuck in the
-// water, "pickup" picks up what is in reach.
+// water, "pickup" picks up what is in reach. A view of the hub's action buttons; a tap goes
+// to ActionControls.
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/ui/hub/action_buttons.h"
 
 #include <cstdint>
 
@@ -19,10 +21,7 @@ public:
 
     void Start() override;
     void OnClick();
-    void ToIdle();
-    void ToCancel();
-    void ToPickup();
-    void UnPickup();
+    void Follow(const ActionButtons& b);
 
     mode currentMode() const { return mMode; }
     static const char* ModeName(mode m);

@@ -21,7 +21,7 @@
 #include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/btn_main.h"
 #include "game/ui/hud/btn_vice.h"
-#include "game/ui/hud/hud_actions.h"
+#include "game/ui/hub/action_buttons.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_life_bar.h"
 #include "game/ui/hud/ui_task.h"
@@ -121,7 +121,6 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     bmButton->onPress.Add([bm](int) { bm->OnPress(true); });
     bmButton->onRelease.Add([bm](int) { bm->OnPress(false); });
     bmButton->onTap.Add([bm](int) { bm->OnClick(); });
-    bm->ToCollect();
     m->ScriptBtnMain = bm;
 
     eng::GameObject* btnVice = hud::Make(w, "BtnVice", m->Anchor_BR, {-16, -96});
@@ -308,30 +307,15 @@ bool UIMain::refillShown(int which) const {
 }
 UITask* UIMain::task() const { return mUITask ? mUITask->GetComponent<UITask>() : nullptr; }
 
-void UIMain::ToIdle() { ScriptBtnMain->ToIdle(); }
-void UIMain::ToPull() {
-    ScriptBtnMain->ToPull();
-    ScriptBtnVice->ToCancel();
+void UIMain::FollowButtons(const ActionButtons& b) {
+    ScriptBtnMain->Follow(b);
+    ScriptBtnVice->Follow(b);
+    SetPgsFillAmount(b.power);
 }
-void UIMain::ToCollect() {
-    ScriptBtnMain->ToCollect();
-    ScriptBtnVice->ToIdle();
-}
-void UIMain::ToFish() { ScriptBtnMain->ToFish(); }
-void UIMain::ToClose() { ScriptBtnMain->ToClose(); }
-void UIMain::ToUseTool(int iid) { ScriptBtnMain->ToUseTool(iid); }
-void UIMain::FetchWater() { ScriptBtnMain->FetchWater(); }
-void UIMain::ToOpen() { ScriptBtnMain->ToOpen(); }
-void UIMain::UnOpen() {
-    ScriptBtnMain->UnOpen();
+
+void UIMain::HideComGuide() {
     if (mComGuide) hud::SetVisible(mComGuide.get(), false);
 }
-bool UIMain::CanChange() const { return ScriptBtnMain->CanChange(); }
-bool UIMain::CanOpen() const { return ScriptBtnMain->CanOpen(); }
-void UIMain::ToFree() { ScriptBtnVice->ToIdle(); }
-void UIMain::ToPickup() { ScriptBtnVice->ToPickup(); }
-void UIMain::UnPickup() { ScriptBtnVice->UnPickup(); }
-void UIMain::ShowHolo(bool active) { ScriptBtnMain->ShowHolo(active); }
 
 UILifeBar* UIMain::CreateLifeBar(eng::GameObject* point) {
     GameManager* gm = GameManager::Instance();

@@ -2,7 +2,7 @@
 // the condition face, the throw-power bar, the main and secondary action buttons, the
 // crafting, build, pause and store buttons, creature arrows, floating numbers, the guide's
 // task counter, hands and texts, and the health bars over creatures. The hub drives it;
-// it calls the raft controller (and HudActions) for actions. Laid out for 800 x 480 UI
+// its action buttons go through ActionControls to the raft controller. Laid out for 800 x 480 UI
 // units with anchors, so it keeps to its corners on any window.
 #pragma once
 
@@ -20,6 +20,7 @@ class UISprite;
 class World;
 } // namespace eng
 
+class ActionButtons;
 class BtnMain;
 class BtnVice;
 class UILifeBar;
@@ -72,22 +73,10 @@ public:
     void ShowMonster(bool isLeft);
     void HideMonster();
 
-    // Action buttons (forwarded to BtnMain / BtnVice).
-    void ToIdle();
-    void ToPull();
-    void ToCollect();
-    void ToFish();
-    void ToClose();
-    void ToUseTool(int iid);
-    void FetchWater();
-    void ToOpen();
-    void UnOpen();
-    bool CanChange() const;
-    bool CanOpen() const;
-    void ToFree();
-    void ToPickup();
-    void UnPickup();
-    void ShowHolo(bool active);
+    // The action buttons show the hub's ActionButtons (modes, icons, the power bar).
+    void FollowButtons(const ActionButtons& b);
+    // The guide's hand at the main button goes with the "use" offer.
+    void HideComGuide();
 
     UILifeBar* CreateLifeBar(eng::GameObject* point);
 

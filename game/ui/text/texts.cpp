@@ -27,6 +27,21 @@ void EachLine(std::string_view text, Fn fn) {
         text.remove_prefix(end + 1);
     }
 }
+
+// A text column's "\n" is a line break of the text.
+std::string Unescape(std::string_view column) {
+    std::string out;
+    out.reserve(column.size());
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        if (column[i] == '\\' && i + 1 < column.size() && column[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += column[i];
+        }
+    }
+    return out;
+}
 } // namespace
 
 eng::Event<>& Texts::OnChanged() {
@@ -64,7 +79,7 @@ int Texts::Load(std::string_view text) {
                               " is there already; the first row stays");
             return;
         }
-        mRows[id] = Row{std::string(line.substr(a + 1, b - a - 1)), std::string(line.substr(b + 1))};
+        mRows[id] = Row{Unescape(line.substr(a + 1, b - a - 1)), Unescape(line.substr(b + 1))};
         ++taken;
     });
     return taken;
