@@ -22,6 +22,7 @@
 #include "game/ui/hud/btn_main.h"
 #include "game/ui/hud/btn_vice.h"
 #include "game/ui/hub/action_buttons.h"
+#include "game/ui/hub/ui_hub.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_life_bar.h"
 #include "game/ui/hud/ui_task.h"
@@ -60,6 +61,12 @@ eng::UISprite* VitalRow(eng::World& w, eng::GameObject* hud, const char* kind, i
 }
 
 std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// The main action held down, by the HUD's button, the mouse or a key.
+bool MainHeld() {
+    const ActionButtons* b = UIHub::Current().Buttons();
+    return b && b->isPress();
+}
 } // namespace
 
 UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
@@ -449,7 +456,7 @@ void UIMain::ShowMoveGuide() {
                 hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
                 GuideBubble("guide.collect", Anchor_BR, {-100, -110});
             });
-        } else if (mGuidePhase == 3 && BtnMain::IsPress) {
+        } else if (mGuidePhase == 3 && (BtnMain::IsPress || MainHeld())) {
             HubSdk::Analytics("guide", "hook_begin");
             ClearGuide();
             if (mBg) world().Destroy(mBg.get());
