@@ -43,8 +43,10 @@ public:
     std::size_t triangleCount() const { return indices.size() / 3; }
 
     // Appends a triangle with its own three vertices and the face normal (flat shading).
+    // Its front, the side drawn and lit, is where (b - a) x (c - a) points; seen from
+    // there the corners run clockwise, as the game's left-handed frame has it.
     void AddFlatTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color);
-    // Appends a quad a-b-c-d (counter-clockwise seen from the front) as two flat triangles.
+    // Appends a quad a-b-c-d (fronted like the triangle a-b-c) as two flat triangles.
     void AddFlatQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                      const glm::vec4& color);
     // Appends another mesh transformed by `m` (normals by its rotation part).

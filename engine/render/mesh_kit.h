@@ -22,8 +22,8 @@ public:
     static MeshPtr Cone(float radius, float height, int segments, const glm::vec4& color = glm::vec4(1.0f));
     // Centred on the origin; `rings` at least 2, `segments` at least 3.
     static MeshPtr Sphere(float radius, int rings, int segments, const glm::vec4& color = glm::vec4(1.0f));
-    // A closed polygon in the xy plane (counter-clockwise, convex or star-shaped around
-    // its centroid) extruded along +z by `depth`.
+    // A closed polygon in the xy plane (counter-clockwise drawn with x right and y up,
+    // convex or star-shaped around its centroid) extruded along +z by `depth`.
     static MeshPtr Extrusion(const std::vector<glm::vec2>& outline, float depth,
                              const glm::vec4& color = glm::vec4(1.0f));
     // A flat disc in the xz plane: `rings` rings whose spacing grows from `innerStep` at the

@@ -143,7 +143,9 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    // A face's front is the side (b - a) x (c - a) points to; in the left-handed frame
+    // that side sees its corners run clockwise.
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
     std::size_t firstTransparent = 0;
