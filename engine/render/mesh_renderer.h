@@ -17,10 +17,12 @@ public:
 
     MeshPtr mesh;
     MaterialPtr material;
-    // Drawn instead of `mesh` when the object is farther than `lodDistance` from the
-    // camera (none: always `mesh`). Both should have about the same bounds.
+    // Drawn instead of `mesh` when the object looks small: when its bounds' diagonal
+    // covers less than `lodScreenSize` of the view's height (a fraction, so the choice is
+    // the same on every screen; the render quality scales it). None: always `mesh`. Both
+    // should have about the same bounds.
     MeshPtr lodMesh;
-    float lodDistance = 20.0f;
+    float lodScreenSize = 0.1f;
     // Skip frustum culling (the sea and other surfaces that reach the horizon).
     bool alwaysVisible = false;
 

@@ -21,6 +21,7 @@ public:
         long triangles = 0;
         int visibleRenderers = 0;
         int culledRenderers = 0;
+        int farRenderers = 0;   // of the visible, drawn with their distance model
         double submitMs = 0.0;  // CPU time spent in Render, GL driver calls included
         double prepareMs = 0.0; // of which gathering, culling, sorting and packing instances
     };

@@ -34,6 +34,25 @@ int ShaderRank(const Material& m) {
     return 0;
 }
 
+// The share of a camera's view height that a world box's diagonal covers.
+class ScreenSize {
+public:
+    explicit ScreenSize(const Camera& cam) : mOrtho(cam.orthographic) {
+        mScale = mOrtho ? 0.5f / std::max(cam.orthographicSize, 1e-6f)
+                        : 0.5f / std::tan(glm::radians(std::clamp(cam.fieldOfView, 0.01f, 179.0f)) * 0.5f);
+    }
+    float Of(const Bounds& b, const glm::vec3& camPos) const {
+        const float size = 2.0f * glm::length(b.extents());
+        if (mOrtho) return size * mScale;
+        const float d = glm::length(b.center() - camPos);
+        return d > 1e-4f ? size * mScale / d : 1e30f;
+    }
+
+private:
+    bool mOrtho;
+    float mScale;
+};
+
 FrameLights GatherLights(World& world, const Camera& cam) {
     FrameLights l;
     RenderSettings& rs = RenderSettings::Get();
@@ -107,21 +126,28 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     auto prep0 = std::chrono::steady_clock::now();
     items.clear();
     const glm::vec3 camPos = lights.cameraPos;
+    const ScreenSize screen(cam);
     for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
         if (&r->world() != &world || !r->mesh || !r->isActiveAndEnabled()) continue;
         if (!cam.SeesLayer(r->gameObject().layer())) continue;
         if (r->mesh->indices.empty()) continue;
         const Material* mat = r->material ? r->material.get() : Material::Magenta().get();
-        if (!r->alwaysVisible && !frustum.Intersects(r->WorldBounds())) {
+        Bounds b;
+        const bool needBounds = !r->alwaysVisible || r->lodMesh;
+        if (needBounds) b = r->WorldBounds();
+        if (!r->alwaysVisible && !frustum.Intersects(b)) {
             ++stats.culledRenderers;
             continue;
         }
         const glm::mat4& m = r->transform().localToWorld();
         Mesh* mesh = r->mesh.get();
         const glm::vec3 toCam = glm::vec3(m[3]) - camPos;
-        const float dist2 = glm::dot(toCam, toCam);
-        if (r->lodMesh && dist2 > r->lodDistance * r->lodDistance) mesh = r->lodMesh.get();
-        items.push_back({mat, mesh, m, std::sqrt(dist2)});
+        const float dist = std::sqrt(glm::dot(toCam, toCam));
+        if (r->lodMesh && screen.Of(b, camPos) < r->lodScreenSize) {
+            mesh = r->lodMesh.get();
+            ++stats.farRenderers;
+        }
+        items.push_back({mat, mesh, m, dist});
     }
     stats.visibleRenderers += static_cast<int>(items.size());
     SortItems();

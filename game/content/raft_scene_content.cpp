@@ -146,7 +146,7 @@ eng::GameObject* RaftSceneContent::BuildFloorTile(eng::World& world, int cellX, 
     tile->SetLayer(Const::BASE_LAYER);
     auto* r = AddRenderer(tile, FloorTileMesh(), WoodMaterial());
     r->lodMesh = FloorTileFarMesh();
-    r->lodDistance = 14.0f;
+    r->lodScreenSize = FLOOR_FAR_SCREEN_SIZE;
     return tile;
 }
 

@@ -50,8 +50,12 @@ public:
     static eng::MaterialPtr WoodMaterial();
     static eng::MaterialPtr SkinMaterial();
     static eng::MeshPtr FloorTileMesh();
-    // The same tile for the distance: flat planks without bevels or beams.
+    // The same tile for the distance: flat planks without bevels or beams, drawn once the
+    // tile covers less than FLOOR_FAR_SCREEN_SIZE of the view's height (about 20 m ahead
+    // in first person, where a bevel is under a pixel; the start camera, some 17 m from
+    // the farthest tile of the starting boat, sees the boat whole at every quality grade).
     static eng::MeshPtr FloorTileFarMesh();
+    static constexpr float FLOOR_FAR_SCREEN_SIZE = 0.12f;
 
     // World centre of grid cell (x, z); cell (32, 32) is the world origin.
     static glm::vec3 CellCentre(int x, int z);

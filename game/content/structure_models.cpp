@@ -437,7 +437,8 @@ eng::MeshPtr MakeItemNet() {
 }
 
 // Distance models: the same outline and colours in a few whole boxes (no bevels, no
-// small details), drawn past FAR_DISTANCE where a bevel is under a pixel.
+// small details), drawn once the structure looks smaller than FAR_SCREEN_SIZE, where a
+// bevel is under a pixel.
 
 // The wall's boards as WallBoards lays them, each a plain block, the battens through
 // both faces and the cap.
@@ -778,13 +779,15 @@ eng::MeshPtr StructureModels::FarMeshOf(int sid) {
 
 eng::MeshPtr StructureModels::FloorFarMesh() { return FarMeshOf(Sid::BASE); }
 
-float StructureModels::FarDistanceOf(int sid) { return sid == Sid::BASE ? FLOOR_FAR_DISTANCE : FAR_DISTANCE; }
+float StructureModels::FarScreenSizeOf(int sid) {
+    return sid == Sid::BASE ? RaftSceneContent::FLOOR_FAR_SCREEN_SIZE : FAR_SCREEN_SIZE;
+}
 
 void StructureModels::Dress(eng::MeshRenderer& r, int sid) {
     r.mesh = MeshOf(sid);
     r.material = MaterialOf(sid);
     r.lodMesh = FarMeshOf(sid);
-    r.lodDistance = FarDistanceOf(sid);
+    r.lodScreenSize = FarScreenSizeOf(sid);
 }
 
 eng::MeshPtr StructureModels::DoorLeafMesh() {
