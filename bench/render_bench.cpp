@@ -1,13 +1,16 @@
 // Frame cost of the raft scene on the offscreen GL context (Mesa llvmpipe, run with
-// LP_NUM_THREADS=2): the starting raft, and a very large raft at night with fog, 300
-// structures of six furniture kinds and 100 drifting debris. Counters: draw calls and
-// triangles per frame, and the CPU time of render submission.
+// LP_NUM_THREADS=2), at each quality grade: the starting raft, and a very large raft at
+// night with fog, 300 structures of six furniture kinds and 100 drifting debris.
+// Counters: draw calls and triangles per frame, the samples per pixel, the CPU time of
+// render submission and of the calling thread per frame (the driver's vertex work runs
+// there), and the process's peak memory while the case ran.
 #include "engine/core/world.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_image.h"
 #include "engine/render/render_settings.h"
 #include "engine/platform/sdl_backend.h"
+#include "game/content/quality_levels.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/structure_models.h"
 #include "game/core/sid.h"
@@ -17,7 +20,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -77,44 +83,85 @@ void BuildLargeRaft(eng::World& w) {
     cam->transform().SetLocalEulerAngles({10.0f, 45.0f, 0.0f});
 }
 
-void Frame(benchmark::State& state, bool large, const char* shotName) {
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The process's peak resident memory since the last reset, in MB (Linux).
+double PeakMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0.0;
+}
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+enum scene { starting, large };
+const char* const kSceneNames[] = {"starting_raft", "large_raft_night"};
+
+// state.range(0): the scene, state.range(1): the quality grade.
+void BM_RaftFrame(benchmark::State& state) {
     std::string why;
     eng::SdlBackend* gl = Gl(why);
     if (!gl) {
         state.SkipWithError(("no offscreen GL context: " + why).c_str());
         return;
     }
-    eng::World world;
-    BuildBase(world, large);
-    if (large) BuildLargeRaft(world);
-    else RaftSceneContent::BuildStartRaft(world);
-    world.Step(1.0f / 60.0f);
-    double submit = 0, prepare = 0;
-    long frames = 0;
-    for (auto _ : state) {
+    const auto which = static_cast<scene>(state.range(0));
+    const int grade = static_cast<int>(state.range(1));
+    QualityLevels::Apply(grade);
+    ResetPeak();
+    {
+        eng::World world;
+        BuildBase(world, which == large);
+        if (which == large) BuildLargeRaft(world);
+        else RaftSceneContent::BuildStartRaft(world);
         world.Step(1.0f / 60.0f);
-        gl->renderer().Render(world, 800, 480);
-        glFinish(); // the frame is only done when the software rasteriser is
-        submit += gl->renderer().stats().submitMs;
-        prepare += gl->renderer().stats().prepareMs;
-        ++frames;
+        gl->renderer().Render(world, 800, 480); // uploads and program set-up outside the timing
+        glFinish();
+        double submit = 0, thread = 0;
+        long frames = 0;
+        for (auto _ : state) {
+            const double c0 = ThreadCpuMs();
+            world.Step(1.0f / 60.0f);
+            gl->renderer().Render(world, 800, 480);
+            glFinish(); // the frame is only done when the software rasteriser is
+            thread += ThreadCpuMs() - c0;
+            submit += gl->renderer().stats().submitMs;
+            ++frames;
+        }
+        // RENDER_BENCH_SHOTS=<folder>: keep the last frame of each case as a PNG to look at.
+        if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
+            eng::Image img{800, 480, gl->renderer().ReadPixels(800, 480)};
+            eng::PngImage::Write(std::string(dir) + "/" + kSceneNames[which] + "_q" + std::to_string(grade) + ".png",
+                                 img);
+        }
+        const auto& s = gl->renderer().stats();
+        const double n = frames ? static_cast<double>(frames) : 1.0;
+        state.counters["draw_calls"] = s.drawCalls;
+        state.counters["triangles"] = static_cast<double>(s.triangles);
+        state.counters["samples"] = s.samples;
+        state.counters["submit_ms"] = submit / n;
+        state.counters["thread_ms"] = thread / n;
     }
-    // RENDER_BENCH_SHOTS=<folder>: keep the last frame of each case as a PNG to look at.
-    if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
-        eng::Image img{800, 480, gl->renderer().ReadPixels(800, 480)};
-        eng::PngImage::Write(std::string(dir) + "/" + shotName + ".png", img);
-    }
-    const auto& s = gl->renderer().stats();
-    state.counters["draw_calls"] = s.drawCalls;
-    state.counters["triangles"] = static_cast<double>(s.triangles);
-    state.counters["submit_ms"] = frames ? submit / static_cast<double>(frames) : 0.0;
-    state.counters["prepare_ms"] = frames ? prepare / static_cast<double>(frames) : 0.0;
+    state.counters["peak_mb"] = PeakMb();
+    state.SetLabel(std::string(kSceneNames[which]) + " grade " + std::to_string(grade));
+    QualityLevels::Apply(QualityLevels::TOP);
 }
 
-void BM_StartingRaftFrame(benchmark::State& state) { Frame(state, false, "starting_raft"); }
-void BM_LargeRaftNightFrame(benchmark::State& state) { Frame(state, true, "large_raft_night"); }
-
-BENCHMARK(BM_StartingRaftFrame)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LargeRaftNightFrame)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RaftFrame)
+    ->ArgsProduct({{starting, large}, {2, 1, 0}})
+    ->ArgNames({"scene", "grade"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/quality_levels.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
 #include "game/core/flow_console.h"
+#include "game/core/global_define.h"
 #include "game/core/scene.h"
 #include "game/core/spine_console.h"
 #include "game/inventory/chest.h"
@@ -29,6 +31,9 @@ void GameBoot::Register() {
     Chest::InstallLoaderHooks();    // saved chests fill when their structure loads
     FlowScenes::Register();
     FlowConsole::Register();
+    // The render quality follows the device's grade (and the `quality` setting).
+    GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
+    QualityLevels::Apply(GlobalDefine::QualityGrade());
     // What the stand-in hub has open, for state dumps and the tests that read them.
     eng::Application::AddDumpSection("hub", [] {
         nlohmann::json j = nlohmann::json::object();

@@ -118,6 +118,7 @@ SdlBackend::~SdlBackend() {
     Audio::CloseDevice();
     ScriptRunner::SetScreenshotHook(nullptr);
     if (mOverlayToken) Renderer::RemoveOverlayPass(mOverlayToken);
+    if (mContext) glFinish(); // the rasteriser's threads idle before anything goes
     if (mContext) UIGLRenderer::Shutdown();
     mRenderer.reset(); // GL objects go while the context lives
     if (mContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));

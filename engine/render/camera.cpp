@@ -9,6 +9,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace eng {
 
 Camera::Camera() { RenderList<Camera>::Add(this); }
@@ -22,14 +24,17 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::lookAtLH(p, p + t.forward(), t.up());
 }
 
-glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+glm::mat4 Camera::ProjectionMatrix(float aspect) const { return ProjectionMatrix(aspect, farClip); }
+
+glm::mat4 Camera::ProjectionMatrix(float aspect, float farLimit) const {
     if (aspect <= 0.0f) aspect = 1.0f;
+    const float farPlane = std::max(std::min(farClip, farLimit), nearClip * 2.0f);
     if (orthographic) {
         float h = orthographicSize, w = h * aspect;
-        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farPlane);
     }
     // Left-handed (looking along +z), depth to GL's -1..1.
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint, const glm::vec2& viewportSize) const {

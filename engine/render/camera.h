@@ -33,6 +33,8 @@ public:
     // World to view (left-handed: +x right, +y up, +z ahead) and view to GL clip space.
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
+    // The same with the far plane no farther than `farLimit`.
+    glm::mat4 ProjectionMatrix(float aspect, float farLimit) const;
     // The ray from this camera through `screenPoint`, in pixels from the bottom-left
     // corner of a view of `viewportSize` pixels; it starts on the near plane.
     Ray ScreenPointToRay(const glm::vec2& screenPoint, const glm::vec2& viewportSize) const;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,14 @@ public:
         int visibleRenderers = 0;
         int culledRenderers = 0;
         int farRenderers = 0;   // of the visible, drawn with their distance model
+        int samples = 0;        // per pixel of the multisampled frame; 0: drawn straight
         double submitMs = 0.0;  // CPU time spent in Render, GL driver calls included
         double prepareMs = 0.0; // of which gathering, culling, sorting and packing instances
+    };
+
+    // What the driver offers, found when the renderer starts.
+    struct Caps {
+        int maxSamples = 0; // multisampling: 0 or 1 for none
     };
 
     Renderer();
@@ -38,8 +45,14 @@ public:
     // names it and the program falls back to magenta. Returns whether it built.
     bool ReplaceProgram(const std::string& name, const std::string& vertex, const std::string& fragment);
     bool ProgramOk(const std::string& name) const;
+    // What the renderer uses: the driver's offer, or less while a limit is set.
+    const Caps& caps() const;
+    // Pretends the driver offers less (tools and tests of the fallbacks); none: the
+    // driver's own again.
+    void LimitCaps(const std::optional<Caps>& limit);
 
-    // One frame into the current framebuffer of `width` x `height` pixels.
+    // One frame into the current framebuffer of `width` x `height` pixels. With
+    // RenderQuality's antiAliasing the frame is drawn multisampled and resolved into it.
     void Render(World& world, int width, int height);
     const Stats& stats() const;
     // Reads the current framebuffer back as RGBA rows from the top.

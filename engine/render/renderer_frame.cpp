@@ -11,6 +11,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/projector.h"
 #include "engine/render/render_list.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer_local.h"
 
@@ -72,7 +73,7 @@ FrameLights GatherLights(World& world, const Camera& cam) {
     l.ambient = rs.ambient;
     l.fog = rs.fog;
     l.fogColor = rs.fogColor;
-    l.fogDensity = rs.fogDensity;
+    l.fogDensity = rs.fogDensity * RenderQuality::Get().fogScale;
     l.cameraPos = cam.transform().position();
     l.horizon = rs.skybox ? rs.skybox->skyHorizon : glm::vec3(cam.backgroundColor);
     return l;
@@ -85,6 +86,13 @@ void Renderer::Render(World& world, int width, int height) {
     d.stats = {};
     ++d.frame;
     float time = static_cast<float>(Time::time());
+    // The frame lands in whatever framebuffer is bound now (the window's, or a caller's).
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const int samples = d.FrameSamples(RenderQuality::Get().antiAliasing);
+    const bool multisampled = samples > 1 && d.BindMultisampled(width, height, samples);
+    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    d.stats.samples = multisampled ? samples : 0;
 
     std::vector<Camera*> cams;
     for (Camera* c : RenderList<Camera>::Items())
@@ -97,6 +105,14 @@ void Renderer::Render(World& world, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* c : cams) d.RenderCamera(world, *c, width, height, time);
+    if (multisampled) {
+        // Resolved into the target; the overlays (axis-aligned, blended at their edges)
+        // draw on it straight.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
     RunOverlayPasses(width, height);
     if (d.frame % 60 == 0) d.EvictUnused();
     d.stats.submitMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -105,7 +121,8 @@ void Renderer::Render(World& world, int width, int height) {
 void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int height, float time) {
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     const glm::mat4 view = cam.ViewMatrix();
-    const glm::mat4 proj = cam.ProjectionMatrix(aspect);
+    const RenderQuality& quality = RenderQuality::Get();
+    const glm::mat4 proj = cam.ProjectionMatrix(aspect, quality.viewDistance);
     const glm::mat4 viewProj = proj * view;
     const Frustum frustum(viewProj);
     const FrameLights lights = GatherLights(world, cam);
@@ -143,7 +160,7 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
         Mesh* mesh = r->mesh.get();
         const glm::vec3 toCam = glm::vec3(m[3]) - camPos;
         const float dist = std::sqrt(glm::dot(toCam, toCam));
-        if (r->lodMesh && screen.Of(b, camPos) < r->lodScreenSize) {
+        if (r->lodMesh && screen.Of(b, camPos) < r->lodScreenSize * quality.lodScale) {
             mesh = r->lodMesh.get();
             ++stats.farRenderers;
         }
@@ -252,7 +269,10 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
         // Resolve the program and the texture; anything missing draws magenta.
         bool fallback = false;
         const bool textured = !mat->texturePath.empty();
-        const char* progName = mat->shader == Material::shading::sea ? "sea" : textured ? "lit_tex" : "lit";
+        const bool sunDetail = RenderQuality::Get().sunDetail;
+        const char* progName = mat->shader == Material::shading::sea ? (sunDetail ? "sea" : "sea_plain")
+                               : textured                             ? "lit_tex"
+                                                                      : "lit";
         GlProgram* p = Program(progName);
         GLuint tex = 0;
         if (!p || mat->shader == Material::shading::sky) fallback = true;
@@ -281,6 +301,8 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
             p->Set("uShallow", mat->seaShallow);
             p->Set("uHorizon", l.horizon);
             p->Set("uSunIntensity", l.sunIntensity);
+            // The water meets the horizon colour well before the far plane.
+            p->Set("uHorizonFade", glm::vec2(0.075f, 0.7f) * RenderQuality::Get().viewDistance);
         } else if (p != Program("fallback")) {
             const Material& m = fallback ? *Material::Magenta() : *mat;
             p->Set("uColor", m.color);
@@ -307,7 +329,9 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
 }
 
 void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, const FrameLights& l) {
-    GlProgram* p = sky.shader == Material::shading::sky ? Program("sky") : nullptr;
+    GlProgram* p = sky.shader != Material::shading::sky  ? nullptr
+                   : RenderQuality::Get().sunDetail         ? Program("sky")
+                                                            : Program("sky_plain");
     GpuMesh* g = Upload(*skyDome);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

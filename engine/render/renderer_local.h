@@ -62,7 +62,14 @@ struct Renderer::Impl {
     GLsizeiptr coloredCapacity = 0;
     MeshPtr skyDome;
     Stats stats;
+    Caps caps;       // in use
+    Caps driverCaps; // as the driver offers them
     long frame = 0;
+    // The multisampled frame: colour and depth of msaaSize at msaaSamples, or none.
+    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
+    int msaaWidth = 0, msaaHeight = 0, msaaSamples = 0;
+    bool msaaBroken = false;   // the driver refused it once: drawn straight from then on
+    int msaaLoggedWish = 0;    // the sample count last logged as beyond the driver
     double startSeconds = -1.0;
 
     std::vector<DrawItem> items;
@@ -78,6 +85,13 @@ struct Renderer::Impl {
     void PointInstances(GLintptr offset);
     GLuint Texture(const std::string& path);
     void EvictUnused();
+    // Samples to draw with for a wish of `wanted` (0: none), logged once per wish the
+    // driver cannot meet.
+    int FrameSamples(int wanted);
+    // Binds the multisampled frame, made or remade at this size; false when the driver
+    // refuses it (logged once).
+    bool BindMultisampled(int width, int height, int samples);
+    void FreeMultisampled();
 
     void RenderCamera(World& world, Camera& cam, int width, int height, float time);
     void SortItems();

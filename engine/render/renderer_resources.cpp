@@ -7,7 +7,9 @@
 #include "engine/render/renderer_local.h"
 #include "engine/render/shader_sources.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace eng {
@@ -57,6 +59,7 @@ Renderer::Impl::~Impl() {
     }
     for (auto& [path, t] : textures)
         if (t) glDeleteTextures(1, &t);
+    FreeMultisampled();
     if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     if (coloredVbo) glDeleteBuffers(1, &coloredVbo);
     if (coloredVao) glDeleteVertexArrays(1, &coloredVao);
@@ -78,7 +81,71 @@ bool Renderer::Init() {
                           reinterpret_cast<void*>(offsetof(ColoredVertex, color)));
     glBindVertexArray(0);
     d.skyDome = MeshKit::Sphere(1.0f, 12, 24);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    d.driverCaps.maxSamples = glGetError() == GL_NO_ERROR ? maxSamples : 0;
+    d.caps = d.driverCaps;
     return d.programs.count("fallback") && d.programs["fallback"]->ok();
+}
+
+const Renderer::Caps& Renderer::caps() const { return mImpl->caps; }
+
+void Renderer::LimitCaps(const std::optional<Caps>& limit) {
+    Impl& d = *mImpl;
+    d.caps = d.driverCaps;
+    if (limit) d.caps.maxSamples = std::min(d.caps.maxSamples, limit->maxSamples);
+    d.msaaLoggedWish = 0;
+}
+
+int Renderer::Impl::FrameSamples(int wanted) {
+    if (wanted <= 1 || msaaBroken) return 0;
+    const int got = std::min(wanted, caps.maxSamples);
+    if (got != wanted && msaaLoggedWish != wanted) {
+        msaaLoggedWish = wanted;
+        Log::Warning("the GL driver offers " + std::to_string(caps.maxSamples) + " samples per pixel, not " +
+                     std::to_string(wanted) + (got > 1 ? "; drawing with " + std::to_string(got)
+                                                       : std::string("; drawing without multisampling")));
+    }
+    return got > 1 ? got : 0;
+}
+
+bool Renderer::Impl::BindMultisampled(int width, int height, int samples) {
+    if (msaaFbo && (msaaWidth != width || msaaHeight != height || msaaSamples != samples)) FreeMultisampled();
+    if (!msaaFbo) {
+        while (glGetError() != GL_NO_ERROR) {
+        } // only this frame's own errors count below
+        glGenFramebuffers(1, &msaaFbo);
+        glGenRenderbuffers(1, &msaaColor);
+        glGenRenderbuffers(1, &msaaDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+        msaaWidth = width;
+        msaaHeight = height;
+        msaaSamples = samples;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR) {
+            Log::Warning("the GL driver cannot draw a " + std::to_string(samples) +
+                         "-sample frame; drawing without multisampling");
+            FreeMultisampled();
+            msaaBroken = true;
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+    return true;
+}
+
+void Renderer::Impl::FreeMultisampled() {
+    if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
+    if (msaaColor) glDeleteRenderbuffers(1, &msaaColor);
+    if (msaaDepth) glDeleteRenderbuffers(1, &msaaDepth);
+    msaaFbo = msaaColor = msaaDepth = 0;
+    msaaWidth = msaaHeight = msaaSamples = 0;
 }
 
 bool Renderer::ReplaceProgram(const std::string& name, const std::string& vertex, const std::string& fragment) {

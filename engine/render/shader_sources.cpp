@@ -92,7 +92,11 @@ void main() {
 )"});
     }
 
-    all.push_back({"sea", std::string(kInstancedInputs) + R"(
+    // The sea and the sky come plain too, without the sun's glints and glow, for the
+    // lower quality grades.
+    for (bool detail : {true, false}) {
+    const std::string sunDetail = detail ? "#define SUN_DETAIL 1\n" : "#define SUN_DETAIL 0\n";
+    all.push_back({detail ? "sea" : "sea_plain", std::string(kInstancedInputs) + R"(
 uniform mat4 uViewProj;
 uniform float uTime;
 uniform float uWaveHeight;
@@ -128,7 +132,7 @@ void main() {
     gl_Position = uViewProj * w;
 }
 )",
-                   std::string(kFogAndLight) + R"(
+                   sunDetail + kFogAndLight + R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in float vCentreDist;
@@ -136,6 +140,7 @@ uniform vec3 uDeep;
 uniform vec3 uShallow;
 uniform vec3 uHorizon;
 uniform float uSunIntensity;
+uniform vec2 uHorizonFade; // distances over which the water turns into the horizon
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -145,15 +150,17 @@ void main() {
     vec3 water = mix(uDeep, uShallow, 0.25 + 0.5 * (1.0 - facing));
     vec3 rgb = water * Light(n);
     rgb = mix(rgb, uHorizon, fresnel * 0.6);
+#if SUN_DETAIL
     vec3 h = normalize(v - uSunDir);
     rgb += uSunColor * pow(max(dot(n, h), 0.0), 80.0) * 0.6 * uSunIntensity;
-    float far = smoothstep(150.0, 1400.0, length(vWorld - uCameraPos));
+#endif
+    float far = smoothstep(uHorizonFade.x, uHorizonFade.y, length(vWorld - uCameraPos));
     rgb = mix(rgb, uHorizon, far);
     fragColor = vec4(ApplyFog(rgb, vWorld), 1.0);
 }
 )"});
 
-    all.push_back({"sky", R"(
+    all.push_back({detail ? "sky" : "sky_plain", R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uViewRotProj;
 out vec3 vDir;
@@ -163,7 +170,7 @@ void main() {
     gl_Position = p.xyww;
 }
 )",
-                   R"(
+                   sunDetail + R"(
 in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -177,11 +184,14 @@ void main() {
     vec3 rgb;
     if (d.y >= 0.0) rgb = mix(uHorizon, uTop, pow(d.y, 0.45));
     else rgb = mix(uHorizon, uBottom, pow(-d.y, 0.35));
+#if SUN_DETAIL
     float s = max(dot(d, -uSunDir), 0.0);
     rgb += uSunColor * uSunGlow * (pow(s, 400.0) * 2.0 + pow(s, 12.0) * 0.25);
+#endif
     fragColor = vec4(rgb, 1.0);
 }
 )"});
+    }
 
     all.push_back({"colored", R"(
 layout(location = 0) in vec3 aPos;

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "game/content/quality_levels.h"
 #include "game/core/const.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -161,8 +162,7 @@ eng::GameObject* RaftSceneContent::BuildSea(eng::World& world) {
     eng::GameObject* sea = world.CreateObject("Sea");
     sea->SetLayer(Const::LAYER_WATER);
     sea->transform().SetPosition({0.5f, Const::SEA_LEVEL, 0.5f});
-    static const eng::MeshPtr disc = eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72, 160.0f);
-    auto* r = AddRenderer(sea, disc, SeaMaterial());
+    auto* r = AddRenderer(sea, QualityLevels::SeaMesh(QualityLevels::Current()), SeaMaterial());
     r->alwaysVisible = true;
     return sea;
 }

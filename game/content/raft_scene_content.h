@@ -33,7 +33,8 @@ public:
     static eng::GameObject* BuildSun(eng::World& world);
     // Sets the sky material of the render settings to the day sky.
     static void BuildSky(eng::World& world);
-    // "Sea": the animated surface out to the horizon, centred on the raft.
+    // "Sea": the animated surface out to the horizon, centred on the raft, as fine as
+    // the current quality grade has it.
     static eng::GameObject* BuildSea(eng::World& world);
     // "Raft": the nine floor tiles of the starting boat, cells (30..35, 30..35).
     static eng::GameObject* BuildStartRaft(eng::World& world);
