@@ -24,7 +24,12 @@ constexpr glm::vec4 kSleeve{0.25f, 0.42f, 0.62f, 1.0f};
 
 constexpr glm::vec3 kDaySunColor{1.0f, 0.9725f, 0.8431f};
 constexpr glm::vec3 kNightSunColor{0.2431f, 0.3647f, 0.6118f};
-constexpr glm::vec3 kNightFog{0.0667f, 0.0667f, 0.0667f};
+// The sea's water by day, and by night darker than the night sky's horizon (which the
+// water turns into far out and in the fog).
+constexpr glm::vec3 kDaySeaDeep{0.04f, 0.30f, 0.42f};
+constexpr glm::vec3 kDaySeaShallow{0.12f, 0.52f, 0.60f};
+constexpr glm::vec3 kNightSeaDeep{0.005f, 0.15f, 0.21f};
+constexpr glm::vec3 kNightSeaShallow{0.02f, 0.21f, 0.27f};
 
 const int kFirstCell = 30; // the starting boat's tiles start at cells 30, 32 and 34
 
@@ -58,7 +63,7 @@ eng::MaterialPtr RaftSceneContent::NightSky() {
         s->name = "Night";
         s->shader = eng::Material::shading::sky;
         s->skyTop = {0.01f, 0.02f, 0.06f};
-        s->skyHorizon = {0.07f, 0.09f, 0.16f};
+        s->skyHorizon = {0.10f, 0.13f, 0.22f};
         s->skyBottom = {0.03f, 0.04f, 0.07f};
         s->sunGlow = 0.6f;
         return s;
@@ -71,8 +76,8 @@ eng::MaterialPtr RaftSceneContent::SeaMaterial() {
         auto s = std::make_shared<eng::Material>();
         s->name = "Sea";
         s->shader = eng::Material::shading::sea;
-        s->seaDeep = {0.04f, 0.30f, 0.42f};
-        s->seaShallow = {0.12f, 0.52f, 0.60f};
+        s->seaDeep = kDaySeaDeep;
+        s->seaShallow = kDaySeaShallow;
         s->waveHeight = 0.10f;
         return s;
     }();
@@ -234,8 +239,12 @@ void RaftSceneContent::ApplyDayNight(eng::World& world, bool night, bool fogCapa
     rs.skybox = night ? NightSky() : DaySky();
     rs.ambient = glm::vec3(night ? 0.4f : 0.6f);
     rs.fog = night && fogCapable;
-    rs.fogColor = kNightFog;
+    // The fog is the horizon's colour, so the far sea melts into the sky without a band.
+    rs.fogColor = rs.skybox->skyHorizon;
     rs.fogDensity = 0.01f;
+    const eng::MaterialPtr sea = SeaMaterial();
+    sea->seaDeep = night ? kNightSeaDeep : kDaySeaDeep;
+    sea->seaShallow = night ? kNightSeaShallow : kDaySeaShallow;
 }
 
 void RaftSceneContent::Register() {

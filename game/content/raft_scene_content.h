@@ -41,8 +41,10 @@ public:
     // One floor tile whose first cell is (cellX, cellZ) (tiles are 2x2 cells).
     static eng::GameObject* BuildFloorTile(eng::World& world, int cellX, int cellZ, eng::GameObject* parent);
 
-    // Lighting of day or night: sun intensity and colour, sky material and, at night on
-    // capable devices, exponential fog. `sun` none: the world's object "Sun".
+    // Lighting of day or night: sun intensity and colour, sky material, the sea's water
+    // (darker than the horizon at night) and, at night on capable devices, exponential
+    // fog of the sky's horizon colour. The sun is the render settings' or the world's
+    // object "Sun".
     static void ApplyDayNight(eng::World& world, bool night, bool fogCapable = true);
 
     static eng::MaterialPtr DaySky();
