@@ -257,6 +257,7 @@ void SdlBackend::Render(World& world) {
         if (Application* app = Application::Current()) app->RequestQuit(ok ? 0 : 1);
     }
     SDL_GL_SwapWindow(mWindow);
+    mRenderer->EndFrame();
 }
 
 bool SdlBackend::WriteScreenshot(const std::string& path) {

@@ -31,7 +31,10 @@ public:
     // What the driver offers, found when the renderer starts.
     struct Caps {
         int maxSamples = 0; // multisampling: 0 or 1 for none
+        bool fences = true; // sync objects, to bound the frames in flight
     };
+    // Frames the driver may still be drawing when the next one is handed over.
+    static constexpr int kFramesInFlight = 2;
 
     Renderer();
     ~Renderer();
@@ -55,6 +58,11 @@ public:
     // RenderQuality's antiAliasing the frame is drawn multisampled and resolved into it.
     void Render(World& world, int width, int height);
     const Stats& stats() const;
+    // Call once a frame after presenting it (the buffer swap): waits until the driver has
+    // finished the frame kFramesInFlight back, so frames never pile up in its queue (an
+    // offscreen run never waits for a display). Without fences the driver finishes each
+    // frame before the next (logged once).
+    void EndFrame();
     // Reads the current framebuffer back as RGBA rows from the top.
     std::vector<unsigned char> ReadPixels(int width, int height) const;
 

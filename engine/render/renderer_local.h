@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,9 @@ struct Renderer::Impl {
     bool msaaBroken = false;   // the driver refused it once: drawn straight from then on
     int msaaLoggedWish = 0;    // the sample count last logged as beyond the driver
     double startSeconds = -1.0;
+
+    std::deque<GLsync> fences; // one per frame in flight, oldest first
+    bool fencesLogged = false;
 
     std::vector<DrawItem> items;
     std::vector<DrawItem> sorted; // scratch of SortItems

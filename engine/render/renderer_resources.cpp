@@ -60,6 +60,7 @@ Renderer::Impl::~Impl() {
     for (auto& [path, t] : textures)
         if (t) glDeleteTextures(1, &t);
     FreeMultisampled();
+    for (GLsync f : fences) glDeleteSync(f);
     if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     if (coloredVbo) glDeleteBuffers(1, &coloredVbo);
     if (coloredVao) glDeleteVertexArrays(1, &coloredVao);
@@ -84,6 +85,10 @@ bool Renderer::Init() {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     d.driverCaps.maxSamples = glGetError() == GL_NO_ERROR ? maxSamples : 0;
+    // Sync objects are core from GL 3.2 and GLSL ES 3.0 on; older drivers may offer them
+    // as an extension.
+    d.driverCaps.fences = epoxy_is_desktop_gl() ? (epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_ARB_sync"))
+                                                : epoxy_gl_version() >= 30;
     d.caps = d.driverCaps;
     return d.programs.count("fallback") && d.programs["fallback"]->ok();
 }
@@ -93,8 +98,39 @@ const Renderer::Caps& Renderer::caps() const { return mImpl->caps; }
 void Renderer::LimitCaps(const std::optional<Caps>& limit) {
     Impl& d = *mImpl;
     d.caps = d.driverCaps;
-    if (limit) d.caps.maxSamples = std::min(d.caps.maxSamples, limit->maxSamples);
+    if (limit) {
+        d.caps.maxSamples = std::min(d.caps.maxSamples, limit->maxSamples);
+        d.caps.fences = d.caps.fences && limit->fences;
+    }
     d.msaaLoggedWish = 0;
+    d.fencesLogged = false;
+    if (!d.caps.fences) {
+        for (GLsync f : d.fences) glDeleteSync(f);
+        d.fences.clear();
+    }
+}
+
+void Renderer::EndFrame() {
+    Impl& d = *mImpl;
+    GLsync fence = d.caps.fences ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+    if (!fence) {
+        if (!d.fencesLogged) {
+            d.fencesLogged = true;
+            Log::Warning("the GL driver offers no fences; each frame is finished before the next");
+        }
+        glFinish();
+        return;
+    }
+    glFlush(); // the fence reaches the driver's queue now
+    d.fences.push_back(fence);
+    while (static_cast<int>(d.fences.size()) > kFramesInFlight) {
+        GLsync oldest = d.fences.front();
+        d.fences.pop_front();
+        // Waits in slices of a second; a driver that reports a failure is not waited on.
+        GLenum r = GL_TIMEOUT_EXPIRED;
+        for (int i = 0; i < 10 && r == GL_TIMEOUT_EXPIRED; ++i) r = glClientWaitSync(oldest, 0, 1000000000ull);
+        glDeleteSync(oldest);
+    }
 }
 
 int Renderer::Impl::FrameSamples(int wanted) {
