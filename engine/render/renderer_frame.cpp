@@ -271,6 +271,7 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
         const bool textured = !mat->texturePath.empty();
         const bool sunDetail = RenderQuality::Get().sunDetail;
         const char* progName = mat->shader == Material::shading::sea ? (sunDetail ? "sea" : "sea_plain")
+                               : mat->doubleSided                     ? (textured ? "lit_tex_2s" : "lit_2s")
                                : textured                             ? "lit_tex"
                                                                       : "lit";
         GlProgram* p = Program(progName);
@@ -281,7 +282,7 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
             if (!tex) fallback = true;
         }
         if (fallback) {
-            p = Program("lit");
+            p = Program(mat->doubleSided ? "lit_2s" : "lit");
             if (!p) p = Program("fallback");
             if (!p) {
                 i = j;

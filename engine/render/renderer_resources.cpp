@@ -81,7 +81,7 @@ bool Renderer::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex),
                           reinterpret_cast<void*>(offsetof(ColoredVertex, color)));
     glBindVertexArray(0);
-    d.skyDome = MeshKit::Sphere(1.0f, 12, 24);
+    d.skyDome = MeshKit::SkyDome(32);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     d.driverCaps.maxSamples = glGetError() == GL_NO_ERROR ? maxSamples : 0;

@@ -17,9 +17,9 @@ namespace {
 // seen from the start camera), a shorter view with the fog closing in sooner, no sun
 // glints, and a sea of fewer rings and segments reaching just past the view.
 constexpr std::array<QualityLevels::Level, 3> kLevels{{
-    {0, 1.4f, 500.0f, 1.6f, false, 560.0f, 1.0f, 26, 40},
-    {0, 1.2f, 1000.0f, 1.3f, true, 1060.0f, 0.8f, 40, 56},
-    {4, 1.0f, 2000.0f, 1.0f, true, 1800.0f, 0.6f, 56, 72},
+    {0, 1.4f, 500.0f, 1.6f, false, 560.0f, 1.0f, 26, 40, 4},
+    {0, 1.2f, 1000.0f, 1.3f, true, 1060.0f, 0.8f, 40, 56, 6},
+    {4, 1.0f, 2000.0f, 1.0f, true, 1800.0f, 0.6f, 56, 72, 8},
 }};
 // Past this distance from the disc's centre the water no longer waves.
 constexpr float kFlatFrom = 160.0f;
@@ -58,7 +58,8 @@ eng::MeshPtr QualityLevels::SeaMesh(int grade) {
     eng::MeshPtr& m = discs[static_cast<std::size_t>(grade)];
     if (!m) {
         const Level& l = Of(grade);
-        m = eng::MeshKit::SeaDisc(l.seaRadius, l.seaInnerStep, l.seaRings, l.seaSegments, kFlatFrom);
+        m = eng::MeshKit::SeaDisc(l.seaRadius, l.seaInnerStep, l.seaRings, l.seaSegments, kFlatFrom,
+                                  l.seaStillRings);
     }
     return m;
 }

@@ -13,11 +13,14 @@ public:
         float viewDistance; // metres
         float fogScale;     // fog density multiplier
         bool sunDetail;     // glints on the sea, glow around the sun
-        // The sea disc: radius, ring spacing at the centre, rings and segments.
+        // The sea disc: radius, ring spacing at the centre, rings and segments, and the
+        // rings across the still water far out (the fog and the horizon's blend, worked
+        // out per vertex, follow the distance across them).
         float seaRadius;
         float seaInnerStep;
         int seaRings;
         int seaSegments;
+        int seaStillRings;
     };
 
     static constexpr int TOP = 2;

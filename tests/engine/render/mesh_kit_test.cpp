@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -174,6 +175,18 @@ TEST(SeaDiscTest, StillWaterIsOneAnnulusAndTheWavingPartIsUnchanged) {
     EXPECT_FLOAT_EQ(b[k], a[k]);
     EXPECT_FLOAT_EQ(b.back(), 1800.0f);
     EXPECT_EQ(flat->indices.size(), 72u * 3u + (b.size() - 1) * 72u * 6u);
+}
+
+TEST(SeaDiscTest, TheStillAnnulusSplitsInEvenProportion) {
+    const std::vector<float> one = RingRadii(*eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72, 160.0f));
+    const std::vector<float> split = RingRadii(*eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72, 160.0f, 6));
+    ASSERT_EQ(split.size(), one.size() + 5);
+    // The waving part as before, then six rings out to the rim, each the same ratio out.
+    const std::size_t still = one.size() - 2; // the first ring at or past 160 m
+    for (std::size_t k = 0; k <= still; ++k) EXPECT_FLOAT_EQ(split[k], one[k]);
+    const float ratio = std::pow(1800.0f / one[still], 1.0f / 6.0f);
+    for (std::size_t k = still + 1; k < split.size(); ++k) EXPECT_NEAR(split[k] / split[k - 1], ratio, 1e-3f) << k;
+    EXPECT_FLOAT_EQ(split.back(), 1800.0f);
 }
 
 } // namespace
