@@ -1,6 +1,7 @@
 // Triangle mesh data on the CPU: flat-shaded vertices (position, normal, colour, uv),
 // indices and local bounds. Plain data, usable headless; the GL renderer uploads a copy
-// the first time it draws the mesh and again whenever `version` changes.
+// the first time it draws the mesh and again whenever `version` changes, packed to 24
+// bytes a vertex (normals in 10 bits a component, colours in 8, uv as half floats).
 #pragma once
 
 #include <glm/glm.hpp>

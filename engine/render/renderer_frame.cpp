@@ -320,7 +320,7 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
         glBindVertexArray(g->vao);
         PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
         const auto count = static_cast<GLsizei>(j - i);
-        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, count);
+        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, g->indexType, nullptr, count);
         ++stats.drawCalls;
         stats.triangles += static_cast<long>(g->indexCount / 3) * count;
         if (mat->doubleSided) glEnable(GL_CULL_FACE);
@@ -346,7 +346,7 @@ void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, 
         p->Set("uSunColor", l.sunColor);
         p->Set("uSunGlow", sky.sunGlow);
         glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, g->indexCount, g->indexType, nullptr);
     } else if ((p = Program("fallback")) != nullptr) {
         // A sky that cannot draw shows as a magenta dome around the camera.
         p->Use();
@@ -358,7 +358,7 @@ void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, 
         glVertexAttrib4f(6, 0, 0, 1, 0);
         glVertexAttrib4f(7, 0, 0, 0, 1);
         glDepthRange(1.0, 1.0);
-        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, g->indexCount, g->indexType, nullptr);
         glDepthRange(0.0, 1.0);
         for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(4 + i);
     }

@@ -25,9 +25,22 @@ class MeshRenderer;
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
     unsigned version = 0;
     long lastUsedFrame = 0;
 };
+
+// A mesh vertex as the GPU gets it, 24 bytes instead of 48: the position, the normal in
+// 10 bits a component, the colour in 8, the texture coordinates as half floats.
+struct PackedVertex {
+    glm::vec3 position;
+    std::uint32_t normal;
+    std::uint32_t color;
+    std::uint16_t uv[2];
+
+    static PackedVertex From(const Vertex& v);
+};
+static_assert(sizeof(PackedVertex) == 24);
 
 struct DrawItem {
     const Material* material;
@@ -79,6 +92,8 @@ struct Renderer::Impl {
     std::vector<DrawItem> items;
     std::vector<DrawItem> sorted; // scratch of SortItems
     std::vector<glm::mat4> instances;
+    std::vector<PackedVertex> packed;         // scratch of Upload
+    std::vector<std::uint16_t> shortIndices;  // scratch of Upload
     std::vector<ColoredVertex> colored;
     std::vector<ColoredVertex> additive;
 

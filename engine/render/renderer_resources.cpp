@@ -7,7 +7,10 @@
 #include "engine/render/renderer_local.h"
 #include "engine/render/shader_sources.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -223,6 +226,20 @@ GlProgram* Renderer::Impl::Program(const std::string& name) {
     return nullptr;
 }
 
+PackedVertex PackedVertex::From(const Vertex& v) {
+    PackedVertex p;
+    p.position = v.position;
+    auto ten = [](float f) {
+        const int q = static_cast<int>(std::lround(std::clamp(f, -1.0f, 1.0f) * 511.0f));
+        return static_cast<std::uint32_t>(q) & 0x3ffu;
+    };
+    p.normal = ten(v.normal.x) | (ten(v.normal.y) << 10) | (ten(v.normal.z) << 20);
+    p.color = glm::packUnorm4x8(v.color);
+    p.uv[0] = glm::packHalf1x16(v.uv.x);
+    p.uv[1] = glm::packHalf1x16(v.uv.y);
+    return p;
+}
+
 GpuMesh* Renderer::Impl::Upload(Mesh& mesh) {
     GpuMesh& g = meshes[mesh.id()];
     g.lastUsedFrame = frame;
@@ -234,19 +251,29 @@ GpuMesh* Renderer::Impl::Upload(Mesh& mesh) {
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+    packed.resize(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) packed[i] = PackedVertex::From(mesh.vertices[i]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    auto attr = [](GLuint loc, GLint n, std::size_t off) {
+    // Indices as narrow as the mesh allows.
+    g.indexType = mesh.vertices.size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (g.indexType == GL_UNSIGNED_SHORT) {
+        shortIndices.assign(mesh.indices.begin(), mesh.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+                     shortIndices.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+    }
+    auto attr = [](GLuint loc, GLint n, GLenum type, GLboolean normalized, std::size_t off) {
         glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(off));
+        glVertexAttribPointer(loc, n, type, normalized, sizeof(PackedVertex), reinterpret_cast<void*>(off));
     };
-    attr(0, 3, offsetof(Vertex, position));
-    attr(1, 3, offsetof(Vertex, normal));
-    attr(2, 4, offsetof(Vertex, color));
-    attr(3, 2, offsetof(Vertex, uv));
+    attr(0, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position));
+    attr(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal));
+    attr(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(PackedVertex, color));
+    attr(3, 2, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, uv));
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(4 + i);
         glVertexAttribDivisor(4 + i, 1);
