@@ -10,6 +10,7 @@
 #include "engine/render/png_image.h"
 #include "engine/render/render_settings.h"
 #include "engine/platform/sdl_backend.h"
+#include "game/content/floor_chunks.h"
 #include "game/content/quality_levels.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/structure_models.h"
@@ -53,6 +54,7 @@ void BuildBase(eng::World& w, bool night) {
 
 void BuildLargeRaft(eng::World& w) {
     eng::GameObject* raft = w.CreateObject("Raft");
+    raft->AddComponent<FloorChunks>(); // as the game's structure root has
     for (int i = 0; i < 28; ++i)
         for (int j = 0; j < 28; ++j) RaftSceneContent::BuildFloorTile(w, 4 + 2 * i, 4 + 2 * j, raft);
     // Furniture: six kinds of the game's structure models, 50 of each, on the deck,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -23,6 +24,9 @@ public:
     // should have about the same bounds.
     MeshPtr lodMesh;
     float lodScreenSize = 0.1f;
+    // A merged distance model this renderer is part of: while the group looks far it is
+    // drawn instead of this renderer and the other members (none: on its own).
+    LodGroupPtr lodGroup;
     // Skip frustum culling (the sea and other surfaces that reach the horizon).
     bool alwaysVisible = false;
 

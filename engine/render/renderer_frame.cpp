@@ -43,10 +43,12 @@ public:
                         : 0.5f / std::tan(glm::radians(std::clamp(cam.fieldOfView, 0.01f, 179.0f)) * 0.5f);
     }
     float Of(const Bounds& b, const glm::vec3& camPos) const {
-        const float size = 2.0f * glm::length(b.extents());
+        return OfSize(2.0f * glm::length(b.extents()), glm::length(b.center() - camPos));
+    }
+    // Something `size` across at `distance`.
+    float OfSize(float size, float distance) const {
         if (mOrtho) return size * mScale;
-        const float d = glm::length(b.center() - camPos);
-        return d > 1e-4f ? size * mScale / d : 1e30f;
+        return distance > 1e-4f ? size * mScale / distance : 1e30f;
     }
 
 private:
@@ -144,10 +146,34 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     items.clear();
     const glm::vec3 camPos = lights.cameraPos;
     const ScreenSize screen(cam);
+    groupFar.clear();
     for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
         if (&r->world() != &world || !r->mesh || !r->isActiveAndEnabled()) continue;
         if (!cam.SeesLayer(r->gameObject().layer())) continue;
         if (r->mesh->indices.empty()) continue;
+        if (const LodGroup* group = r->lodGroup.get(); group && group->mesh && !group->mesh->indices.empty()) {
+            auto [it, first] = groupFar.try_emplace(group, false);
+            if (first) {
+                // Far when a member at the group's nearest point would be.
+                const glm::vec3 nearest = glm::clamp(camPos, group->bounds.min, group->bounds.max);
+                const float d = glm::length(nearest - camPos);
+                it->second = screen.OfSize(group->memberSize, d) < group->memberScreenSize * quality.lodScale;
+                if (it->second) {
+                    if (frustum.Intersects(group->bounds)) {
+                        const Material* gm = group->material ? group->material.get() : Material::Magenta().get();
+                        items.push_back({gm, group->mesh.get(), glm::mat4(1.0f), d, group->firstIndex,
+                                         group->indexCount});
+                        ++stats.farGroups;
+                    } else {
+                        ++stats.culledRenderers;
+                    }
+                }
+            }
+            if (it->second) {
+                ++stats.groupedRenderers;
+                continue;
+            }
+        }
         const Material* mat = r->material ? r->material.get() : Material::Magenta().get();
         Bounds b;
         const bool needBounds = !r->alwaysVisible || r->lodMesh;
@@ -318,11 +344,34 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
         if (mat->doubleSided) glDisable(GL_CULL_FACE);
         GpuMesh* g = Upload(*mesh);
         glBindVertexArray(g->vao);
-        PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
-        const auto count = static_cast<GLsizei>(j - i);
-        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, g->indexType, nullptr, count);
-        ++stats.drawCalls;
-        stats.triangles += static_cast<long>(g->indexCount / 3) * count;
+        if (items[i].indexCount == 0) {
+            PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
+            const auto count = static_cast<GLsizei>(j - i);
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, g->indexType, nullptr, count);
+            ++stats.drawCalls;
+            stats.triangles += static_cast<long>(g->indexCount / 3) * count;
+        } else {
+            // Parts of one mesh (their model matrices are all the identity): in index order,
+            // each run of neighbouring parts in one call.
+            std::sort(items.begin() + static_cast<std::ptrdiff_t>(i), items.begin() + static_cast<std::ptrdiff_t>(j),
+                      [](const DrawItem& a, const DrawItem& b) { return a.firstIndex < b.firstIndex; });
+            PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
+            const std::size_t indexSize = g->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+            for (std::size_t k = i; k < j;) {
+                const std::uint32_t first = items[k].firstIndex;
+                std::uint32_t last = first + items[k].indexCount;
+                std::size_t n = k + 1;
+                while (n < j && items[n].firstIndex == last) last += items[n++].indexCount;
+                last = std::min(last, static_cast<std::uint32_t>(g->indexCount));
+                if (last > first) {
+                    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(last - first), g->indexType,
+                                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * indexSize), 1);
+                    ++stats.drawCalls;
+                    stats.triangles += static_cast<long>((last - first) / 3);
+                }
+                k = n;
+            }
+        }
         if (mat->doubleSided) glEnable(GL_CULL_FACE);
         i = j;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/gl_program.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -47,6 +48,10 @@ struct DrawItem {
     Mesh* mesh;
     glm::mat4 model;
     float depth; // distance to the camera, for ordering
+    // A part of the mesh's indices (a merged distance model's), or the whole when count 0;
+    // neighbouring parts of one mesh draw in one call.
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 struct ColoredVertex {
@@ -88,6 +93,10 @@ struct Renderer::Impl {
 
     std::deque<GLsync> fences; // one per frame in flight, oldest first
     bool fencesLogged = false;
+
+    // This camera's verdict on each merged distance model met: drawn in place of its
+    // members, or not.
+    std::unordered_map<const LodGroup*, bool> groupFar;
 
     std::vector<DrawItem> items;
     std::vector<DrawItem> sorted; // scratch of SortItems

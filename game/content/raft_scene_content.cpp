@@ -125,14 +125,19 @@ eng::MeshPtr RaftSceneContent::FloorTileMesh() {
     return mesh;
 }
 
+glm::vec4 RaftSceneContent::FloorFarPlankColor(int plank) {
+    return plank == 1 ? kWood : glm::vec4(glm::vec3(kWood) * 0.93f, 1.0f);
+}
+
+glm::vec4 RaftSceneContent::FloorFarSideColor() { return kWoodDark; }
+
 eng::MeshPtr RaftSceneContent::FloorTileFarMesh() {
     static const eng::MeshPtr mesh = [] {
         auto m = std::make_shared<eng::Mesh>();
-        const float side = 2.0f * Const::GRID_LEN, h = side * 0.5f, y0 = 0.0f, y1 = -0.28f;
+        const float side = 2.0f * Const::GRID_LEN, h = side * 0.5f, y0 = 0.0f, y1 = -FLOOR_FAR_DEPTH;
         for (int i = 0; i < 3; ++i) {
             float x0 = -h + static_cast<float>(i) * side / 3.0f, x1 = x0 + side / 3.0f;
-            glm::vec4 c = (i == 1) ? kWood : glm::vec4(glm::vec3(kWood) * 0.93f, 1.0f);
-            m->AddFlatQuad({x0, y0, h}, {x1, y0, h}, {x1, y0, -h}, {x0, y0, -h}, c);
+            m->AddFlatQuad({x0, y0, h}, {x1, y0, h}, {x1, y0, -h}, {x0, y0, -h}, FloorFarPlankColor(i));
         }
         m->AddFlatQuad({-h, y1, h}, {h, y1, h}, {h, y0, h}, {-h, y0, h}, kWoodDark);
         m->AddFlatQuad({h, y1, h}, {h, y1, -h}, {h, y0, -h}, {h, y0, h}, kWoodDark);

@@ -59,6 +59,11 @@ public:
     // the farthest tile of the starting boat, sees the boat whole at every quality grade).
     static eng::MeshPtr FloorTileFarMesh();
     static constexpr float FLOOR_FAR_SCREEN_SIZE = 0.12f;
+    // The far tile's look, shared with the merged far floor (FloorChunks): three planks
+    // across x (the middle one lighter) on top at y = 0, side boards FLOOR_FAR_DEPTH deep.
+    static glm::vec4 FloorFarPlankColor(int plank);
+    static glm::vec4 FloorFarSideColor();
+    static constexpr float FLOOR_FAR_DEPTH = 0.28f;
 
     // World centre of grid cell (x, z); cell (32, 32) is the world origin.
     static glm::vec3 CellCentre(int x, int z);
