@@ -1,9 +1,11 @@
 // Frame cost of the raft scene on the offscreen GL context (Mesa llvmpipe, run with
-// LP_NUM_THREADS=2), at each quality grade: the starting raft, and a very large raft at
-// night with fog, 300 structures of six furniture kinds and 100 drifting debris.
-// Counters: draw calls and triangles per frame, the samples per pixel, the CPU time of
-// render submission and of the calling thread per frame (the driver's vertex work runs
-// there), and the process's peak memory while the case ran.
+// LP_NUM_THREADS=2) at each quality grade: the starting raft; a 28 x 28 raft at night
+// with fog, 300 structures of six furniture kinds and 100 drifting debris; and a 40 x 40
+// raft with as much furniture per tile (612 pieces). The benchmark's time is the frame
+// (submission and the software rasteriser's work, glFinish); counters: draw calls and
+// triangles per frame, the samples per pixel, the CPU time of render submission and of
+// the calling thread per frame (the driver's vertex work runs there), and the process's
+// peak memory while the case ran.
 #include "engine/core/world.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -52,17 +54,18 @@ void BuildBase(eng::World& w, bool night) {
     RaftSceneContent::ApplyDayNight(w, night);
 }
 
-void BuildLargeRaft(eng::World& w) {
+// A square raft of `n` x `n` tiles from cell 4 on, with `pieces` of furniture.
+void BuildLargeRaft(eng::World& w, int n, int pieces) {
     eng::GameObject* raft = w.CreateObject("Raft");
     raft->AddComponent<FloorChunks>(); // as the game's structure root has
-    for (int i = 0; i < 28; ++i)
-        for (int j = 0; j < 28; ++j) RaftSceneContent::BuildFloorTile(w, 4 + 2 * i, 4 + 2 * j, raft);
-    // Furniture: six kinds of the game's structure models, 50 of each, on the deck,
-    // dressed as the structure templates dress them.
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) RaftSceneContent::BuildFloorTile(w, 4 + 2 * i, 4 + 2 * j, raft);
+    // Furniture: six kinds of the game's structure models in turn, on the deck, dressed
+    // as the structure templates dress them.
     const int kinds[] = {Sid::WALL, Sid::CHEST, Sid::BED, Sid::TABLE, Sid::FURNACE, Sid::POT};
     // Each on its own tile, spread over the deck, none on the four tiles by the camera.
-    for (int k = 0, t = 0; k < 300; ++t) {
-        const int tile = (t * 37) % (28 * 28), i = tile % 28, j = tile / 28;
+    for (int k = 0, t = 0; k < pieces; ++t) {
+        const int tile = (t * 37) % (n * n), i = tile % n, j = tile / n;
         if (i < 2 && j < 2) continue;
         eng::GameObject* s = w.CreateObject("Stct", raft);
         s->transform().SetPosition({-27.0f + 2.0f * static_cast<float>(i), 0.0f, -27.0f + 2.0f * static_cast<float>(j)});
@@ -106,8 +109,8 @@ double PeakMb() {
 }
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-enum scene { starting, large };
-const char* const kSceneNames[] = {"starting_raft", "large_raft_night"};
+enum scene { starting, large, huge };
+const char* const kSceneNames[] = {"starting_raft", "large_raft_night", "huge_raft_night"};
 
 // state.range(0): the scene, state.range(1): the quality grade.
 void BM_RaftFrame(benchmark::State& state) {
@@ -123,8 +126,9 @@ void BM_RaftFrame(benchmark::State& state) {
     ResetPeak();
     {
         eng::World world;
-        BuildBase(world, which == large);
-        if (which == large) BuildLargeRaft(world);
+        BuildBase(world, which != starting);
+        if (which == large) BuildLargeRaft(world, 28, 300);
+        else if (which == huge) BuildLargeRaft(world, 40, 612); // as much furniture per tile
         else RaftSceneContent::BuildStartRaft(world);
         world.Step(1.0f / 60.0f);
         gl->renderer().Render(world, 800, 480); // uploads and program set-up outside the timing
@@ -160,7 +164,7 @@ void BM_RaftFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RaftFrame)
-    ->ArgsProduct({{starting, large}, {2, 1, 0}})
+    ->ArgsProduct({{starting, large, huge}, {2, 1, 0}})
     ->ArgNames({"scene", "grade"})
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond)
