@@ -43,12 +43,14 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Builds the programs. A program that fails to build is logged by name and its
-    // materials draw with the magenta fallback. False only when even the fallback fails.
+    // Readies the renderer; each program is built the first time something draws with it
+    // (a failure is logged by name once and its materials draw with the magenta
+    // fallback). False only when even the fallback fails.
     bool Init();
     // Rebuilds one program from the given sources (tools, tests); on failure the log
     // names it and the program falls back to magenta. Returns whether it built.
     bool ReplaceProgram(const std::string& name, const std::string& vertex, const std::string& fragment);
+    // Whether the named program works (built now if it was not yet).
     bool ProgramOk(const std::string& name) const;
     // What the renderer uses: the driver's offer, or less while a limit is set.
     const Caps& caps() const;

@@ -71,7 +71,9 @@ Renderer::Impl::~Impl() {
 
 bool Renderer::Init() {
     Impl& d = *mImpl;
-    for (const ShaderSource& s : ShaderSources::All()) d.BuildProgram(s.name, s.vertex, s.fragment);
+    // Programs are built the first time something draws with them; the fallback now, as
+    // the one that must work.
+    if (const ShaderSource* f = ShaderSources::Find("fallback")) d.BuildProgram(f->name, f->vertex, f->fragment);
     glGenBuffers(1, &d.instanceBuffer);
     glGenVertexArrays(1, &d.coloredVao);
     glGenBuffers(1, &d.coloredVbo);
@@ -191,10 +193,7 @@ bool Renderer::ReplaceProgram(const std::string& name, const std::string& vertex
     return mImpl->BuildProgram(name, vertex, fragment);
 }
 
-bool Renderer::ProgramOk(const std::string& name) const {
-    auto it = mImpl->programs.find(name);
-    return it != mImpl->programs.end() && it->second->ok();
-}
+bool Renderer::ProgramOk(const std::string& name) const { return mImpl->Program(name) != nullptr; }
 
 const Renderer::Stats& Renderer::stats() const { return mImpl->stats; }
 
@@ -222,8 +221,13 @@ bool Renderer::Impl::BuildProgram(const std::string& name, const std::string& ve
 
 GlProgram* Renderer::Impl::Program(const std::string& name) {
     auto it = programs.find(name);
-    if (it != programs.end() && it->second->ok()) return it->second.get();
-    return nullptr;
+    if (it == programs.end()) {
+        const ShaderSource* s = ShaderSources::Find(name);
+        if (!s) return nullptr;
+        BuildProgram(s->name, s->vertex, s->fragment); // logged by name if it fails
+        it = programs.find(name);
+    }
+    return it->second->ok() ? it->second.get() : nullptr;
 }
 
 PackedVertex PackedVertex::From(const Vertex& v) {
