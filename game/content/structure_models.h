@@ -42,8 +42,9 @@ public:
     // The floor tile seen from afar.
     static eng::MeshPtr FloorFarMesh();
     // A structure draws its far mesh once it covers less than this share of the view's
-    // height (its bevels are then under a pixel); the floor tile's is RaftSceneContent's.
-    static constexpr float FAR_SCREEN_SIZE = 0.1f;
+    // height (a chest some 8 m ahead in first person, a wall 20 m: their bevels are then
+    // under a pixel); the floor tile's is RaftSceneContent's.
+    static constexpr float FAR_SCREEN_SIZE = 0.14f;
     static float FarScreenSizeOf(int sid);
     // Gives a renderer the mesh, material and far mesh of a structure code.
     static void Dress(eng::MeshRenderer& r, int sid);
