@@ -4,11 +4,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 bool ToLong(const std::string& s, long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+// "WIDTHxHEIGHT": two whole numbers of digits only, each within the window limits.
+bool ToWindowSize(const std::string& s, int& w, int& h) {
+    const std::size_t x = s.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto side = [](std::string_view part, int& out) {
+        if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && p == part.data() + part.size() && out >= CommandLine::kMinWindowSide &&
+               out <= CommandLine::kMaxWindowSide;
+    };
+    const std::string_view all(s);
+    return side(all.substr(0, x), w) && side(all.substr(x + 1), h);
 }
 bool ToDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -25,12 +39,19 @@ std::string CommandLine::Usage() {
            "  --headless           no window, no GL, no audio; time runs in fixed steps\n"
            "  --frames N           run N frames, then quit\n"
            "  --seconds S          run S seconds of simulated time in fixed steps, then quit\n"
+           "  --step S             seconds per fixed step (default 1/60; 0.004 to 0.25), for long runs\n"
            "  --dump-state FILE    write the game state as JSON on exit\n"
            "  --exec \"LINE\"        run a console command after the first frame (repeatable)\n"
            "  --script FILE        feed timed input commands from FILE\n"
            "  --screenshot FILE    render offscreen and write a PNG after the frames (default 30),\n"
            "                       or when the --script ends\n"
            "  --scene NAME         start in that scene\n"
+           "  --window WxH         window size in pixels (default 1280x768; 800x480 for --screenshot\n"
+           "                       and --headless), each side 16 to 8192\n"
+           "  --fullscreen         start full screen (F11 goes back to the --window size)\n"
+           "  --sdk PLUGIN         vendor plugin: stand-in (default, no advertisements) or scripted\n"
+           "                       (answers set with the console's sdk command)\n"
+           "  --gles               draw on an OpenGL ES 3.0 context (as on Android) instead of OpenGL 3.3\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -59,6 +80,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.showVersion = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--gles") {
+            o.gles = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return cl;
         } else if (a == "--assets") {
@@ -71,9 +94,25 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (!value(o.screenshotPath)) return cl;
         } else if (a == "--scene") {
             if (!value(o.startScene)) return cl;
+        } else if (a == "--sdk") {
+            if (!value(v)) return cl;
+            if (v != "stand-in" && v != "scripted") {
+                cl.error = "--sdk needs stand-in or scripted, not \"" + v + "\"";
+                return cl;
+            }
+            cl.sdkPlugin = v;
         } else if (a == "--exec") {
             if (!value(v)) return cl;
             o.execs.push_back(v);
+        } else if (a == "--window") {
+            if (!value(v)) return cl;
+            if (!ToWindowSize(v, o.windowWidth, o.windowHeight)) {
+                cl.error = "--window needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinWindowSide) +
+                           " to " + std::to_string(kMaxWindowSide) + " (for example 1280x768), not \"" + v + "\"";
+                return cl;
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return cl;
@@ -90,10 +129,21 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 return cl;
             }
             o.seconds = s;
+        } else if (a == "--step") {
+            double s = 0;
+            if (!value(v)) return cl;
+            if (!ToDouble(v, s) || s < 0.004 || s > 0.25) {
+                cl.error = "--step needs seconds from 0.004 to 0.25, not \"" + v + "\"";
+                return cl;
+            }
+            o.fixedStep = static_cast<float>(s);
         } else {
             cl.error = "unknown flag \"" + a + "\"";
             return cl;
         }
     }
+    if (o.fullscreen && (o.headless || !o.screenshotPath.empty()))
+        cl.error = "--fullscreen needs a window on the screen; --headless and --screenshot runs have none "
+                   "(give their size with --window)";
     return cl;
 }

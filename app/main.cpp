@@ -11,6 +11,8 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "game/game_boot.h"
+#include "game/platform/bridge/platform.h"
+#include "game/platform_boot.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -42,15 +44,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Log::OpenFile(dataDir.path);
+    Platform::persistentDataPath = dataDir.path;
+    PlatformBoot::UsePlugin(cl.sdkPlugin);
     auto store = std::make_unique<eng::SqlitePrefStore>(dataDir.path);
     eng::Prefs::Install(store.get());
 
     std::string backendError;
-    auto backend = MakeBackend(opt, backendError);
+    int backendCode = 0;
+    auto backend = MakeBackend(opt, backendError, backendCode);
     if (!backend) {
         std::fprintf(stderr, "saltwake: %s\n", backendError.c_str());
         eng::Prefs::Install(nullptr);
-        return 1;
+        return backendCode;
     }
 
     int code = 0;
@@ -59,7 +64,7 @@ int main(int argc, char** argv) {
         // The store's troubles (damaged save moved aside, saving failing) reach the player.
         eng::SqlitePrefStore* notices = store.get();
         app.postFrame.Add([notices](float) {
-            while (auto text = notices->TakePlayerNotice()) GameBoot::ShowNotice(*text);
+            while (auto n = notices->TakeNotice()) GameBoot::ShowNotice(*n);
         });
         eng::UIConsole::Install(); // `timescale`, `scene` and the backquote console
         if (!GameBoot::Start(app)) {

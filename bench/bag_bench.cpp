@@ -5,8 +5,8 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
-#include "game/core/iid.h"
-#include "game/core/table_stores.h"
+#include "game/core/ids/iid.h"
+#include "game/core/tables/table_stores.h"
 #include "game/inventory/chest_slots.h"
 #include "game/inventory/new_inv_store.h"
 

@@ -1,6 +1,6 @@
 // Raft grid costs: one placement test per footprint kind and the full-ring placement search.
 #include "engine/core/log.h"
-#include "game/core/sid.h"
+#include "game/core/ids/sid.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/wall_store.h"

@@ -6,7 +6,9 @@
 // triangles per frame, the samples per pixel, the CPU time of render submission and of
 // the calling thread per frame (the driver's vertex work runs there), and the process's
 // peak memory while the case ran.
+// Desktop GL 3.3 core, or OpenGL ES 3.0 with SALTWAKE_GLES=1 (the label names the context).
 #include "engine/core/world.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_image.h"
@@ -16,7 +18,7 @@
 #include "game/content/quality_levels.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/structure_models.h"
-#include "game/core/sid.h"
+#include "game/core/ids/sid.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -159,7 +161,8 @@ void BM_RaftFrame(benchmark::State& state) {
         state.counters["thread_ms"] = thread / n;
     }
     state.counters["peak_mb"] = PeakMb();
-    state.SetLabel(std::string(kSceneNames[which]) + " grade " + std::to_string(grade));
+    state.SetLabel(std::string(kSceneNames[which]) + " grade " + std::to_string(grade) + " on " +
+                   eng::GlContext::Describe());
     QualityLevels::Apply(QualityLevels::TOP);
 }
 

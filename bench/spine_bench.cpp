@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
-#include "game/core/game_store.h"
+#include "game/core/state/game_store.h"
 
 #include "bench_temp_folder.h"
 

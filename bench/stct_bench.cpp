@@ -8,9 +8,9 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "game/content/structure_templates.h"
-#include "game/core/save_and_load.h"
-#include "game/core/sid.h"
-#include "game/core/structure_loader.h"
+#include "game/core/save/save_and_load.h"
+#include "game/core/ids/sid.h"
+#include "game/core/flow/structure_loader.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 
@@ -100,6 +100,7 @@ void BM_RebuildSavedRaft(benchmark::State& state) {
             world.Clear();
             eng::GameObject* root = world.CreateObject("AssetsTrans");
             StructureTemplates::InstallLoader(root);
+            StructureLoader::Install();
             state.ResumeTiming();
 
             GridStore::Init();

@@ -1,8 +1,8 @@
 // Start-up cost of reading and parsing all fourteen shipped data tables.
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
-#include "game/core/item_store.h"
-#include "game/core/table_stores.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/tables/table_stores.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // the engine and loads the first scene.
 #pragma once
 
-#include <string>
+#include "engine/prefs/store_notice.h"
 
 namespace eng {
 class Application;
@@ -15,6 +15,6 @@ public:
     // Registers, then loads the first scene: the command line's --scene or the raft scene.
     // False when --scene names no scene.
     static bool Start(eng::Application& app);
-    // A message the platform layer must give the player (the save store's troubles).
-    static void ShowNotice(const std::string& text);
+    // Tells the player what the save store reported (its troubles), in the game's words.
+    static void ShowNotice(eng::StoreNotice notice);
 };

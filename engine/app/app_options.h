@@ -18,6 +18,10 @@ struct AppOptions {
     std::string screenshotPath;      // PNG written after the frames (offscreen)
     std::string scriptPath;          // timed input script
     std::string startScene;          // empty: the game's first scene
+    int windowWidth = 0;             // window or picture size in pixels; 0: the backend's default
+    int windowHeight = 0;
+    bool fullscreen = false;         // a desktop-sized window on the screen
+    bool gles = false;               // OpenGL ES 3.0 context instead of GL 3.3 core
     float fixedStep = 1.0f / 60.0f;  // seconds per headless frame
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/prefs/pref_store.h"
 
 #include <cstdio>
@@ -28,6 +29,10 @@ nlohmann::json DumpObject(GameObject& g) {
     j["active"] = g.activeSelf();
     glm::vec3 p = g.transform().position();
     j["position"] = {p.x, p.y, p.z};
+    if (const Camera* cam = g.GetComponent<Camera>()) {
+        const glm::vec3 f = g.transform().forward();
+        j["camera"] = {{"enabled", cam->enabled()}, {"fieldOfView", cam->fieldOfView}, {"forward", {f.x, f.y, f.z}}};
+    }
     nlohmann::json children = nlohmann::json::array();
     for (Transform* c : g.transform().children())
         if (!c->gameObject().destroyed()) children.push_back(DumpObject(c->gameObject()));

@@ -1,4 +1,4 @@
-// SDL2 window, GL context, events and frame presentation.
+// SDL2 window, GL or GL ES context, events and frame presentation.
 #include "engine/platform/sdl_backend.h"
 
 #include "engine/app/application.h"
@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/png_image.h"
 #include "engine/ui/ui_gl_renderer.h"
 #include "engine/ui/ui_root.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace eng {
@@ -40,10 +42,30 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     case SDL_SCANCODE_F11: out = Key::F11; return true;
     case SDL_SCANCODE_GRAVE: out = Key::Backquote; return true;
     case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
+    case SDL_SCANCODE_PAGEUP: out = Key::PageUp; return true;
+    case SDL_SCANCODE_PAGEDOWN: out = Key::PageDown; return true;
+    case SDL_SCANCODE_R: out = Key::R; return true;
+    case SDL_SCANCODE_DELETE: out = Key::Delete; return true;
+    case SDL_SCANCODE_B: out = Key::B; return true;
+    case SDL_SCANCODE_1: out = Key::Num1; return true;
+    case SDL_SCANCODE_2: out = Key::Num2; return true;
+    case SDL_SCANCODE_3: out = Key::Num3; return true;
+    case SDL_SCANCODE_4: out = Key::Num4; return true;
+    case SDL_SCANCODE_5: out = Key::Num5; return true;
+    case SDL_SCANCODE_6: out = Key::Num6; return true;
     default: return false;
     }
 }
 } // namespace
+
+bool SdlBackend::UsesGles(const Config& config) {
+    if (config.gles) return true;
+    const char* v = std::getenv("SALTWAKE_GLES");
+    if (!v || !*v || std::string_view(v) == "0") return false;
+    if (std::string_view(v) == "1") return true;
+    Log::Warning(std::string("SALTWAKE_GLES=") + v + " is neither 0 nor 1; ignored");
+    return false;
+}
 
 bool SdlBackend::DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
@@ -53,7 +75,16 @@ bool SdlBackend::DisplayAvailable() {
 
 SdlBackend::SdlBackend(Config config) : mConfig(std::move(config)) {}
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string& error, bool* noContext) {
+    if (noContext) *noContext = false;
+    const bool es = UsesGles(config);
+    // What an OpenGL ES failure tells the player: it is the context, and the way around it.
+    auto noEs = [&](const std::string& why) {
+        if (noContext) *noContext = true;
+        error = "OpenGL ES was asked for (--gles or SALTWAKE_GLES=1), but this system offers no OpenGL ES 3.0 "
+                "context (" + why + "); run without it for desktop OpenGL 3.3, or with --headless";
+        return nullptr;
+    };
     if (config.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     } else if (!DisplayAvailable()) {
@@ -68,25 +99,33 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend(config));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    else if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                   config.height, flags);
     if (!b->mWindow) {
+        // With OpenGL ES the window is where SDL loads the ES library and picks the surface.
+        if (es) return noEs(std::string("no window for it: ") + SDL_GetError());
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     b->mContext = SDL_GL_CreateContext(b->mWindow);
     if (!b->mContext) {
+        if (es) return noEs(SDL_GetError());
+        if (noContext) *noContext = true;
         error = std::string("this system offers no OpenGL 3.3 core context (") + SDL_GetError() +
                 "); update the graphics driver, or run with --headless";
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
+    GlContext::Probe();
+    if (es && (!GlContext::Es() || GlContext::Version() < 30)) return noEs("it made " + GlContext::Describe());
+    if (!es && (GlContext::Es() || GlContext::Version() < 33)) {
+        if (noContext) *noContext = true;
         error = "the OpenGL context is older than 3.3 core; update the graphics driver, or run with --headless";
         return nullptr;
     }
@@ -162,6 +201,15 @@ glm::vec2 SdlBackend::MousePixels(int x, int y) const {
     return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
 }
 
+// The right and middle buttons (build mode pans with them); the left one is touch 0.
+void SdlBackend::PushOtherButton(const SDL_MouseButtonEvent& b, bool down) {
+    if (b.which == SDL_TOUCH_MOUSEID) return;
+    const MouseButton which = b.button == SDL_BUTTON_RIGHT    ? MouseButton::Right
+                              : b.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                              : MouseButton::Count;
+    if (which != MouseButton::Count) Input::PushMouseButton(which, down, MousePixels(b.x, b.y));
+}
+
 void SdlBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -174,15 +222,21 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, true);
+        PushOtherButton(e.button, true);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mMouseDown = true;
         Input::PushTouch(0, Touch::phase::began, MousePixels(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mMouseDown) break;
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Input::PushMouseMove(MousePixels(e.motion.x, e.motion.y));
+        if (!mMouseDown) break;
         Input::PushTouch(0, Touch::phase::moved, MousePixels(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, false);
+        PushOtherButton(e.button, false);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
         mMouseDown = false;
         Input::PushTouch(0, Touch::phase::ended, MousePixels(e.button.x, e.button.y));
@@ -199,6 +253,12 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                                                    : Touch::phase::moved;
         Input::PushTouch(id, ph, px);
         if (e.type == SDL_FINGERUP) mFingers.erase(e.tfinger.fingerId);
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        Input::PushWheel(static_cast<float>(y));
         break;
     }
     case SDL_TEXTINPUT: Input::PushText(e.text.text); break;

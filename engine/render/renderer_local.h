@@ -89,6 +89,7 @@ struct Renderer::Impl {
     int msaaWidth = 0, msaaHeight = 0, msaaSamples = 0;
     bool msaaBroken = false;   // the driver refused it once: drawn straight from then on
     int msaaLoggedWish = 0;    // the sample count last logged as beyond the driver
+    std::vector<GLenum> reportedErrors; // each kind of GL error is logged once
     double startSeconds = -1.0;
 
     std::deque<GLsync> fences; // one per frame in flight, oldest first
@@ -120,6 +121,8 @@ struct Renderer::Impl {
     // refuses it (logged once).
     bool BindMultisampled(int width, int height, int samples);
     void FreeMultisampled();
+    // Logs GL errors raised since the last check, the first of each kind only.
+    void CheckErrors();
 
     void RenderCamera(World& world, Camera& cam, int width, int height, float time);
     void SortItems();

@@ -3,7 +3,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
-#include "game/core/anim.h"
+#include "game/core/ids/anim.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/content/raft_scene_content.h"
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
 
 #include <glm/gtc/quaternion.hpp>
 

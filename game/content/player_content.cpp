@@ -9,8 +9,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ray.h"
 #include "game/content/arm_clips.h"
-#include "game/core/const.h"
-#include "game/core/player_move.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/ids/const.h"
+#include "game/core/player/player_move.h"
 
 #include <algorithm>
 
@@ -43,6 +44,10 @@ void PlayerContent::Equip(eng::World& world, eng::GameObject* player, eng::GameO
     pm->ArmLeft = left ? &left->gameObject() : nullptr;
     pm->ArmRight = right ? &right->gameObject() : nullptr;
     pm->MainCamera = camera;
+    // Ten seconds in the sea drain health through the raft controller.
+    pm->Drown.Add([](bool flag) {
+        if (GameManager* gm = GameManager::Instance()) gm->Drown(flag);
+    });
 }
 
 int PlayerContent::AddBoatColliders(eng::World& world, eng::GameObject* raft) {

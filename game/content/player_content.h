@@ -1,6 +1,7 @@
 // Makes the raft scene's castaway walkable: the character controller, PlayerMove with its
-// arms and their clips, and the colliders the castaway stands on (the starting boat's
-// tiles and the sea bed it swims over) where the scene does not have them yet.
+// arms and their clips (its drowning wired to the raft controller), and the colliders the
+// castaway stands on (the starting boat's tiles and the sea bed it swims over) where the
+// scene does not have them yet.
 #pragma once
 
 namespace eng {

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_quality.h"
+#include "game/content/raft_scene_content.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,10 @@ void QualityLevels::Apply(int grade) {
     gCurrent = grade;
     if (!eng::World::HasCurrent()) return;
     if (eng::GameObject* sea = eng::World::Current().Find("Sea"))
-        if (auto* r = sea->GetComponent<eng::MeshRenderer>()) r->mesh = SeaMesh(grade);
+        if (auto* r = sea->GetComponent<eng::MeshRenderer>()) {
+            r->mesh = SeaMesh(grade);
+            r->material = RaftSceneContent::SeaMaterial(grade);
+        }
 }
 
 eng::MeshPtr QualityLevels::SeaMesh(int grade) {

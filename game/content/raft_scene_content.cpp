@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -11,7 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/content/quality_levels.h"
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
+#include "game/core/player/cam_adjustor.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -71,17 +73,19 @@ eng::MaterialPtr RaftSceneContent::NightSky() {
     return m;
 }
 
-eng::MaterialPtr RaftSceneContent::SeaMaterial() {
-    static const auto m = [] {
+eng::MaterialPtr RaftSceneContent::SeaMaterial(int grade) {
+    auto make = [](const char* name, float waves) {
         auto s = std::make_shared<eng::Material>();
-        s->name = "Sea";
+        s->name = name;
         s->shader = eng::Material::shading::sea;
         s->seaDeep = kDaySeaDeep;
         s->seaShallow = kDaySeaShallow;
-        s->waveHeight = 0.10f;
+        s->waveHeight = waves;
         return s;
-    }();
-    return m;
+    };
+    static const eng::MaterialPtr perfect = make("Sea", 0.10f), medium = make("SeaMedium", 0.07f),
+                                  low = make("SeaLow", 0.03f);
+    return grade >= 2 ? perfect : grade == 1 ? medium : low;
 }
 
 eng::MaterialPtr RaftSceneContent::WoodMaterial() {
@@ -168,13 +172,29 @@ eng::GameObject* RaftSceneContent::BuildStartRaft(eng::World& world) {
     return raft;
 }
 
-eng::GameObject* RaftSceneContent::BuildSea(eng::World& world) {
+eng::GameObject* RaftSceneContent::BuildSea(eng::World& world, int grade) {
     eng::GameObject* sea = world.CreateObject("Sea");
     sea->SetLayer(Const::LAYER_WATER);
     sea->transform().SetPosition({0.5f, Const::SEA_LEVEL, 0.5f});
-    auto* r = AddRenderer(sea, QualityLevels::SeaMesh(QualityLevels::Current()), SeaMaterial());
+    if (grade < 0) grade = QualityLevels::Current();
+    auto* r = AddRenderer(sea, QualityLevels::SeaMesh(grade), SeaMaterial(grade));
     r->alwaysVisible = true;
     return sea;
+}
+
+void RaftSceneContent::RegisterSeaTemplates() {
+    eng::Templates::Register(SEA_PERFECT, [](eng::World& w) { return BuildSea(w, 2); });
+    eng::Templates::Register(SEA_MEDIUM, [](eng::World& w) { return BuildSea(w, 1); });
+    eng::Templates::Register(SEA_LOW, [](eng::World& w) { return BuildSea(w, 0); });
+}
+
+eng::GameObject* RaftSceneContent::BuildSeabed(eng::World& world) {
+    eng::GameObject* bed = world.CreateObject("Seabed");
+    bed->SetLayer(Const::LAYER_WATER);
+    bed->transform().SetPosition({0.5f, -1.36f, 0.5f}); // just under the swimmer's floor
+    static const eng::MeshPtr sand = eng::MeshKit::Box({120.0f, 0.2f, 120.0f}, {0.76f, 0.68f, 0.48f, 1.0f});
+    AddRenderer(bed, sand, WoodMaterial());
+    return bed;
 }
 
 void RaftSceneContent::BuildSky(eng::World&) { eng::RenderSettings::Get().skybox = DaySky(); }
@@ -198,6 +218,7 @@ eng::GameObject* RaftSceneContent::BuildCamera(eng::World& world) {
     c->fieldOfView = 60.0f;
     c->nearClip = 0.05f;
     c->farClip = 2000.0f;
+    cam->AddComponent<CamAdjustor>(); // the view keeps its width on screens of other shapes
     return cam;
 }
 
@@ -229,6 +250,7 @@ eng::GameObject* RaftSceneContent::BuildStartCamera(eng::World& world) {
     c->fieldOfView = 50.0f;
     c->depth = 1;
     c->cullingMask &= ~(1u << ARMS_LAYER);
+    cam->AddComponent<CamAdjustor>();
     return cam;
 }
 
@@ -247,9 +269,12 @@ void RaftSceneContent::ApplyDayNight(eng::World& world, bool night, bool fogCapa
     // The fog is the horizon's colour, so the far sea melts into the sky without a band.
     rs.fogColor = rs.skybox->skyHorizon;
     rs.fogDensity = 0.01f;
-    const eng::MaterialPtr sea = SeaMaterial();
-    sea->seaDeep = night ? kNightSeaDeep : kDaySeaDeep;
-    sea->seaShallow = night ? kNightSeaShallow : kDaySeaShallow;
+    // Every grade's sea, whichever one the scene put down.
+    for (int grade = 0; grade <= QualityLevels::TOP; ++grade) {
+        const eng::MaterialPtr sea = SeaMaterial(grade);
+        sea->seaDeep = night ? kNightSeaDeep : kDaySeaDeep;
+        sea->seaShallow = night ? kNightSeaShallow : kDaySeaShallow;
+    }
 }
 
 void RaftSceneContent::Register() {

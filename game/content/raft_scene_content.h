@@ -23,19 +23,29 @@ public:
     // Registers the "raft-view" scene and the `night` and `view` console commands.
     static void Register();
 
-    // First-person camera "Main Camera" (tag "MainCamera") standing on the raft.
+    // First-person camera "Main Camera" (tag "MainCamera") standing on the raft; its field of
+    // view follows the screen's shape (CamAdjustor).
     static eng::GameObject* BuildCamera(eng::World& world);
     // The castaway's two arms under the camera, in the lower corners of the view.
     static eng::GameObject* BuildArms(eng::World& world, eng::GameObject* camera);
-    // "StartCamera": looks at the raft from behind and above it, over the sea.
+    // "StartCamera": looks at the raft from behind and above it, over the sea; its field of
+    // view follows the screen's shape (CamAdjustor).
     static eng::GameObject* BuildStartCamera(eng::World& world);
     // "Sun": the directional light, set to day.
     static eng::GameObject* BuildSun(eng::World& world);
     // Sets the sky material of the render settings to the day sky.
     static void BuildSky(eng::World& world);
-    // "Sea": the animated surface out to the horizon, centred on the raft, as fine as
-    // the current quality grade has it.
-    static eng::GameObject* BuildSea(eng::World& world);
+    // "Sea": the animated surface out to the horizon, centred on the raft, for a quality
+    // grade (-1: the grade applied last): 2 fine rings and full waves, 1 coarser with
+    // lower waves, 0 a few rings, nearly flat.
+    static eng::GameObject* BuildSea(eng::World& world, int grade = -1);
+    // The three surfaces as templates "Sea/Perfect", "Sea/Medium", "Sea/Low" (scene
+    // components place them), and "Seabed": the sandy floor under the swimming castaway.
+    static constexpr const char* SEA_PERFECT = "Sea/Perfect";
+    static constexpr const char* SEA_MEDIUM = "Sea/Medium";
+    static constexpr const char* SEA_LOW = "Sea/Low";
+    static void RegisterSeaTemplates();
+    static eng::GameObject* BuildSeabed(eng::World& world);
     // "Raft": the nine floor tiles of the starting boat, cells (30..35, 30..35).
     static eng::GameObject* BuildStartRaft(eng::World& world);
     // One floor tile whose first cell is (cellX, cellZ) (tiles are 2x2 cells).
@@ -49,7 +59,7 @@ public:
 
     static eng::MaterialPtr DaySky();
     static eng::MaterialPtr NightSky();
-    static eng::MaterialPtr SeaMaterial();
+    static eng::MaterialPtr SeaMaterial(int grade = 2);
     static eng::MaterialPtr WoodMaterial();
     static eng::MaterialPtr SkinMaterial();
     static eng::MeshPtr FloorTileMesh();

@@ -3,7 +3,7 @@
 #include "game/content/sound_recipes.h"
 
 #include "engine/audio/audio.h"
-#include "game/core/sound.h"
+#include "game/core/ids/sound.h"
 
 #include <cmath>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "engine/render/mesh.h"
 
 #include <memory>
+#include <string>
 
 namespace eng {
 class MeshRenderer;
@@ -20,10 +21,9 @@ class MeshRenderer;
 // and live for the program; callers must not change them.
 class StructureModels {
 public:
-    // The shared materials by kind (build mode puts them back after a preview tint):
-    // floor, window, wall, stairs, net -> Building1; bed, chair, table, pillar, rail,
-    // door -> Building2; water purifier, cooking station, crop plots -> Survival1; chest,
-    // furnace, cooking pot -> Survival2; distiller -> Survival3; shipway -> Shipway.
+    // The shared materials (build mode puts them back after a preview tint); each kind
+    // names its own (StctKind::material).
+    static eng::MaterialPtr NamedMtrl(const std::string& name);
     static eng::MaterialPtr Building1Mtrl();
     static eng::MaterialPtr Building2Mtrl();
     static eng::MaterialPtr Survival1Mtrl();
@@ -36,6 +36,8 @@ public:
     // The model of a structure code (a door's frame without its leaf); none for a code
     // that is not a structure.
     static eng::MeshPtr MeshOf(int sid);
+    // Whether the code has model builders (every structure kind has).
+    static bool HasModel(int sid);
     // The same model in a few whole boxes, for the distance (same outline, colours and
     // bounds within a few centimetres); none for a code without one.
     static eng::MeshPtr FarMeshOf(int sid);

@@ -10,8 +10,8 @@
 #include "engine/render/render_settings.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/structure_templates.h"
-#include "game/core/save_and_load.h"
-#include "game/core/sid.h"
+#include "game/core/save/save_and_load.h"
+#include "game/core/ids/sid.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 

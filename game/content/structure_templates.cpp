@@ -12,52 +12,24 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/content/floor_chunks.h"
 #include "game/content/structure_models.h"
-#include "game/core/const.h"
-#include "game/core/sid.h"
-#include "game/core/structure_loader.h"
-#include "game/core/tag.h"
+#include "game/core/ids/const.h"
+#include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
+#include "game/core/flow/structure_loader.h"
+#include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
+#include "game/raft/door_ctrl.h"
+#include "game/ocean/debris/net.h"
 #include "game/raft/stct_ctrl.h"
 
-#include <algorithm>
-#include <array>
 
 namespace {
 
-struct Kind {
-    int iid;
-    const char* name; // object name; the template is "Stct/" + name
-    bool opens;       // the player uses it: tag "Stct_Open"
-};
-
-// Every structure in the item table (families 4 and 6), in item-id order.
-constexpr std::array<Kind, 20> kKinds{{
-    {4001, "Chest", true},
-    {4002, "WaterPurifier", true},
-    {4003, "CookingStation", true},
-    {4005, "Furnace", true},
-    {4007, "CookingPot", true},
-    {4008, "Distiller", true},
-    {4009, "SimpleCropplot", true},
-    {4010, "TreeCropplot", true},
-    {4011, "Shipway", true},
-    {4012, "ItemNet", false},
-    {6000, "Floor", false},
-    {6001, "Window", false},
-    {6002, "Door", true},
-    {6003, "Wall", false},
-    {6004, "Stairs", false},
-    {6005, "Bed", false},
-    {6006, "Chair", false},
-    {6007, "Table", false},
-    {6008, "Pillar", false},
-    {6009, "Rail", false},
-}};
-
-const Kind* KindOf(int iid) {
-    for (const Kind& k : kKinds)
-        if (k.iid == iid) return &k;
-    return nullptr;
+// The kind of an item id; none when the item is not a structure.
+const StctKind* KindOf(int iid) {
+    const int sid = Sid::ToSid(iid);
+    const StctKind* k = StctKinds::Find(sid);
+    return k && Sid::ToIid(sid) == iid ? k : nullptr;
 }
 
 eng::BoxCollider* AddBox(eng::GameObject* go, const glm::vec3& centre, const glm::vec3& size) {
@@ -89,6 +61,7 @@ void BuildDoor(eng::World& world, eng::GameObject* root, const char* tag) {
     leaf->transform().SetLocalPosition({-half, 0.0f, 0.0f});
     leaf->AddComponent<eng::MeshRenderer>(StructureModels::DoorLeafMesh(), StructureModels::Building2Mtrl());
     AddBox(leaf, {half, top * 0.5f, 0}, {StructureModels::DOOR_LEAF_WIDTH, top, 0.08f});
+    root->AddComponent<DoorCtrl>()->Door = leaf;
 }
 
 void AddColliders(eng::World& world, eng::GameObject* root, int sid, const eng::Mesh& mesh, const char* tag) {
@@ -108,18 +81,23 @@ void AddColliders(eng::World& world, eng::GameObject* root, int sid, const eng::
     }
 }
 
-eng::GameObject* BuildStructure(eng::World& world, const Kind& kind) {
-    const int sid = Sid::ToSid(kind.iid);
+eng::GameObject* BuildStructure(eng::World& world, const StctKind& kind) {
+    const int sid = kind.sid;
     const char* tag = kind.opens ? Tag::STCT_OPEN : Tag::STCT;
     eng::GameObject* root = world.CreateObject(kind.name);
     root->SetTag(tag);
     root->SetLayer(Const::BASE_LAYER);
-    root->AddComponent<StctCtrl>()->Iid = kind.iid;
+    root->AddComponent<StctCtrl>()->Iid = Sid::ToIid(sid);
     const eng::MeshPtr mesh = StructureModels::MeshOf(sid);
     // Near and distance models, one shared pair per kind (copies draw instanced).
     StructureModels::Dress(*root->AddComponent<eng::MeshRenderer>(), sid);
     AddColliders(world, root, sid, *mesh, tag);
-    if (sid == Sid::CHEST) root->AddComponent<Chest>();
+    if (kind.chest) root->AddComponent<Chest>();
+    if (sid == Sid::ITEM_NET) {
+        // The volume drifting debris is caught in (the held pieces become its children).
+        AddBox(root, {0, -0.2f, 0}, {2.0f, 0.5f, 2.0f})->SetTrigger(true);
+        root->AddComponent<Net>();
+    }
     return root;
 }
 
@@ -127,26 +105,27 @@ eng::GameObject* BuildStructure(eng::World& world, const Kind& kind) {
 
 void StructureTemplates::Register() {
     StctCtrl::InstallIdentity();
-    for (const Kind& kind : kKinds)
-        eng::Templates::Register(TemplateName(kind.iid), [&kind](eng::World& w) { return BuildStructure(w, kind); });
+    for (const StctKind& kind : StctKinds::All())
+        eng::Templates::Register(TemplateName(Sid::ToIid(kind.sid)),
+                                 [&kind](eng::World& w) { return BuildStructure(w, kind); });
 }
 
 const std::vector<int>& StructureTemplates::Iids() {
     static const std::vector<int> iids = [] {
         std::vector<int> out;
-        for (const Kind& k : kKinds) out.push_back(k.iid);
+        for (const StctKind& k : StctKinds::All()) out.push_back(Sid::ToIid(k.sid));
         return out;
     }();
     return iids;
 }
 
 std::string StructureTemplates::TemplateName(int iid) {
-    const Kind* k = KindOf(iid);
+    const StctKind* k = KindOf(iid);
     return k ? std::string("Stct/") + k->name : std::string();
 }
 
 bool StructureTemplates::Opens(int iid) {
-    const Kind* k = KindOf(iid);
+    const StctKind* k = KindOf(iid);
     return k && k->opens;
 }
 

@@ -3,8 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/core/stct_identity.h"
-#include "game/core/structure_loader.h"
+#include "game/core/ids/stct_identity.h"
 #include "game/inventory/new_inv_store.h"
 
 Chest::Chest() {
@@ -39,10 +38,4 @@ void Chest::LoadInto(eng::GameObject& obj, const Fields& res) {
 
 void Chest::LoadToolInto(eng::GameObject& obj, const Fields* res) {
     if (Chest* chest = ChestOn(obj)) chest->LoadTool(res ? std::optional<Fields>(*res) : std::nullopt);
-}
-
-void Chest::InstallLoaderHooks() {
-    auto& hooks = StructureLoader::GetHooks();
-    hooks.loadChest = &Chest::LoadInto;
-    hooks.loadChestTool = &Chest::LoadToolInto;
 }

@@ -36,12 +36,10 @@ public:
     // deleted with its structure record; one unloaded with its scene keeps them.
     void OnDestroy() override;
 
-    // The structure loader's chest hooks: find the Chest on the rebuilt object (a warning
-    // when it has none) and load it.
+    // The structure loader's chest hooks (the game's start plugs them in): find the Chest
+    // on the rebuilt object (a warning when it has none) and load it.
     static void LoadInto(eng::GameObject& obj, const Fields& res);
     static void LoadToolInto(eng::GameObject& obj, const Fields* res);
-    // Puts the two hooks above into StructureLoader's hooks, keeping the others.
-    static void InstallLoaderHooks();
 
 private:
     ChestSlots mSlots;

@@ -3,8 +3,8 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
-#include "game/core/item_store.h"
-#include "game/core/tool_store.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/tables/tool_store.h"
 #include "game/inventory/slot_codec.h"
 
 namespace {

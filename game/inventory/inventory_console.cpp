@@ -1,9 +1,8 @@
-// Developer console commands for the bag and the guide.
+// Developer console commands for the bag.
 #include "game/inventory/inventory_console.h"
 
 #include "engine/core/console.h"
-#include "game/core/item_store.h"
-#include "game/core/novice_guide.h"
+#include "game/core/tables/item_store.h"
 #include "game/inventory/new_inv_store.h"
 
 #include <string>
@@ -44,19 +43,10 @@ eng::ConsoleResult Bag(const eng::ConsoleArgs&) {
         out += " " + std::to_string(item.iid) + "x" + std::to_string(item.num);
     return eng::ConsoleResult::Ok(out);
 }
-
-eng::ConsoleResult GuideDone(const eng::ConsoleArgs&) {
-    // The opening (move lesson) ends as the guide itself ends it, so play starts at once.
-    NoviceGuide::NotFirst();
-    if (!NoviceGuide::Steps()) return eng::ConsoleResult::Ok("the guide is already over");
-    for (int step = 0; step < NoviceGuide::STEP_COUNT; ++step) NoviceGuide::AddStep(step);
-    return eng::ConsoleResult::Ok("the opening is over and every guide step is recorded");
-}
 } // namespace
 
 void InventoryConsole::Register() {
     eng::Console::Register("give", "give IID N", "adds N of item IID to the bag; what does not fit waits in the overflow list",
                            "ii", Give);
     eng::Console::Register("bag", "bag", "prints the bag's slots, durabilities and the overflow list", "", Bag);
-    eng::Console::Register("guide-done", "guide-done", "ends the opening and records every first-play guide step as done", "", GuideDone);
 }

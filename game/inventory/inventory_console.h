@@ -1,4 +1,4 @@
-// Developer console commands for the bag and the guide: give, bag, guide-done.
+// Developer console commands for the bag: give, bag.
 #pragma once
 
 class InventoryConsole {

@@ -3,9 +3,9 @@
 #include "game/inventory/new_inv_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/item_store.h"
-#include "game/core/item_type.h"
-#include "game/core/tool_store.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/ids/item_type.h"
+#include "game/core/tables/tool_store.h"
 
 #include <algorithm>
 
@@ -56,7 +56,9 @@ int NewInvStore::Place(int iid, int num, std::vector<int>& filled) {
         rest = StackFrom(0, iid, rest, limit, filled);
     }
     // New stacks of a stacking item start after its last stack; an empty slot before that
-    // stack still takes what is left rather than letting it be dropped.
+    // stack still takes what is left rather than letting it be dropped, a bag slot (6 up)
+    // before a quick-bar one, so the quick bar is not filled while the bag has room.
+    if (rest > 0) rest = NewStacksFrom(QUICK_BAR, iid, rest, limit, filled);
     if (rest > 0) rest = NewStacksFrom(0, iid, rest, limit, filled);
     return rest;
 }

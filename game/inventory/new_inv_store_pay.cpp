@@ -2,9 +2,9 @@
 #include "game/inventory/new_inv_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/item_store.h"
-#include "game/core/mtrl_store.h"
-#include "game/core/sid.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/tables/mtrl_store.h"
+#include "game/core/ids/sid.h"
 #include "game/inventory/chest_slots.h"
 
 #include <string>

@@ -2,7 +2,8 @@
 #include "game/raft/grid_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 #include "game/raft/wall_store.h"
@@ -21,6 +22,7 @@ static_assert(GridStore::LEVELS == Const::GRID_LAYER_NUM && GridStore::LINES == 
 namespace {
 
 using facing = GridMath::facing;
+using foot = StctKind::footprint;
 
 // Column and row of world x = 0 and z = 0.
 constexpr int kOrigin = Const::GRID_LINE_NUM / 2;
@@ -124,24 +126,18 @@ glm::vec3 GridStore::BaseToStairs(const glm::vec3& pos, const glm::vec3& dir) {
 }
 
 glm::vec3 GridStore::ToStdPos(int sid, const glm::vec3& pos, const glm::vec3& dir) {
-    switch (sid) {
-    case Sid::BASE:
-    case Sid::SHIPWAY:
-    case Sid::ITEM_NET: return ToStdBasePos(pos);
-    case Sid::STAIRS: return BaseToStairs(ToStdBasePos(pos), dir);
-    case Sid::WINDOW:
-    case Sid::DOOR:
-    case Sid::WALL:
-    case Sid::RAIL: return WallStore::ToStdWallPos(pos);
-    case Sid::CHEST:
-    case Sid::POT:
-    case Sid::TABLE: return ToStdPos1x2(pos, dir);
-    case Sid::FURNACE:
-    case Sid::PURIFIER:
-    case Sid::TREE_CROPPLOT: return ToStdPos2x2(pos);
-    case Sid::BED: return ToStdPos2x3(pos, dir);
-    default: return ToStdPos1x1(pos);
+    switch (StctKinds::FootprintOf(sid)) {
+    case foot::tile:
+    case foot::shipway: return ToStdBasePos(pos);
+    case foot::stairs2x3: return BaseToStairs(ToStdBasePos(pos), dir);
+    case foot::edge: return WallStore::ToStdWallPos(pos);
+    case foot::cell1x2: return ToStdPos1x2(pos, dir);
+    case foot::cell2x2:
+    case foot::tree2x2: return ToStdPos2x2(pos);
+    case foot::bed2x3: return ToStdPos2x3(pos, dir);
+    case foot::cell1x1: break;
     }
+    return ToStdPos1x1(pos);
 }
 
 // ---- Coordinates -----------------------------------------------------------------
@@ -209,31 +205,7 @@ std::optional<GridStore::Rect> GridStore::Rect2x3(const CoOrds& co, GridMath::fa
 
 // ---- Registration ----------------------------------------------------------------
 
-bool GridStore::IsKnownSid(int sid) {
-    switch (sid) {
-    case Sid::BASE:
-    case Sid::WINDOW:
-    case Sid::DOOR:
-    case Sid::WALL:
-    case Sid::STAIRS:
-    case Sid::BED:
-    case Sid::CHAIR:
-    case Sid::TABLE:
-    case Sid::PILLAR:
-    case Sid::RAIL:
-    case Sid::CHEST:
-    case Sid::WATER_PURIFIER:
-    case Sid::COOKING_STATION:
-    case Sid::FURNACE:
-    case Sid::POT:
-    case Sid::PURIFIER:
-    case Sid::SIMPLE_CROPPLOT:
-    case Sid::TREE_CROPPLOT:
-    case Sid::SHIPWAY:
-    case Sid::ITEM_NET: return true;
-    default: return false;
-    }
-}
+bool GridStore::IsKnownSid(int sid) { return StctKinds::IsKnown(sid); }
 
 bool GridStore::RegistStct(int sid, const glm::vec3& pos, int face, bool isSettle) {
     static constexpr facing kFaces[] = {facing::forward, facing::right, facing::back, facing::left};
@@ -250,12 +222,9 @@ bool GridStore::RegistStct(int sid, const glm::vec3& pos, const glm::vec3& dir, 
         return false;
     }
     const std::uint8_t value = isSettle ? static_cast<std::uint8_t>(sid) : 0;
+    const foot kind = StctKinds::FootprintOf(sid);
 
-    switch (sid) {
-    case Sid::WINDOW:
-    case Sid::DOOR:
-    case Sid::WALL:
-    case Sid::RAIL: {
+    if (kind == foot::edge) {
         if (!isSettle) {
             const int held = WallStore::GetWall(WallStore::ToStdCo(pos));
             if (held != 0 && held != sid) {
@@ -266,43 +235,38 @@ bool GridStore::RegistStct(int sid, const glm::vec3& pos, const glm::vec3& dir, 
         }
         return WallStore::Regist(pos, value);
     }
-    default: break;
-    }
 
     CoOrds anchor;
     CoOrds availCo; // the coordinate the placement rule requires to be available
     Rect r{};
     bool facingOk = true;
-    switch (sid) {
-    case Sid::BASE:
-    case Sid::ITEM_NET:
+    switch (kind) {
+    case foot::tile:
         anchor = availCo = ToStdCo2x2(pos);
         r = Rect2x2(anchor, anchor.x);
         break;
-    case Sid::SHIPWAY:
+    case foot::shipway:
         anchor = ToStdCo2x2(pos);
         availCo = anchor - CoOrds(0, 2, 2);
         r = {anchor.x, anchor.y - 2, anchor.y + 3, anchor.z - 2, anchor.z + 3};
         break;
-    case Sid::CHEST:
-    case Sid::POT:
-    case Sid::TABLE:
-    case Sid::STAIRS:
-    case Sid::BED: {
+    case foot::cell1x2:
+    case foot::stairs2x3:
+    case foot::bed2x3: {
         anchor = availCo = ToStdCo2x3(pos, dir);
         const facing f = GridMath::ToFacing(dir);
-        const auto fr = (sid == Sid::STAIRS || sid == Sid::BED) ? Rect2x3(anchor, f) : Rect1x2(anchor, f);
+        const auto fr = kind == foot::cell1x2 ? Rect1x2(anchor, f) : Rect2x3(anchor, f);
         facingOk = fr.has_value();
         if (fr) r = *fr;
         break;
     }
-    case Sid::FURNACE:
-    case Sid::PURIFIER:
-    case Sid::TREE_CROPPLOT:
+    case foot::cell2x2:
+    case foot::tree2x2:
         anchor = availCo = ToStdCo2x2(pos);
         r = Rect2x2(anchor, anchor.x + 1);
         break;
-    default:
+    case foot::edge: // in the wall grid, above
+    case foot::cell1x1:
         anchor = availCo = ToStdCo1x1(pos);
         r = {anchor.x + 1, anchor.y, anchor.y, anchor.z, anchor.z};
         break;
@@ -328,7 +292,7 @@ bool GridStore::RegistStct(int sid, const glm::vec3& pos, const glm::vec3& dir, 
         }
     }
 
-    if (sid == Sid::BASE || sid == Sid::ITEM_NET) {
+    if (kind == foot::tile) {
         mPreCo = mLastCo;
         mLastCo = anchor;
     }

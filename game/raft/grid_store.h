@@ -1,7 +1,7 @@
 // The raft's floor plan: structure codes per cell, snapping, placement rules and raft queries.
 #pragma once
 
-#include "game/core/sid.h"
+#include "game/core/ids/sid.h"
 #include "game/raft/co_ords.h"
 #include "game/raft/grid_math.h"
 

@@ -1,6 +1,7 @@
 // The raft's floor plan: the placement rules, one per footprint kind.
 #include "game/raft/grid_store.h"
 
+#include "game/core/ids/stct_kinds.h"
 #include "game/raft/wall_store.h"
 
 namespace {
@@ -10,24 +11,20 @@ bool IsStairs(std::uint8_t v) { return v == Sid::STAIRS; }
 } // namespace
 
 bool GridStore::CanSettle(int sid, const glm::vec3& pos, const glm::vec3& dir) {
-    switch (sid) {
-    case Sid::BASE: return CanSettleFloor(pos);
-    case Sid::ITEM_NET: return CanSettleNet(pos);
-    case Sid::SHIPWAY: return CanSettleShipway(pos);
-    case Sid::WINDOW:
-    case Sid::DOOR:
-    case Sid::WALL:
-    case Sid::RAIL: return WallStore::CanSettleWall(pos);
-    case Sid::CHEST:
-    case Sid::POT:
-    case Sid::TABLE: return CanSettle1x2(pos, dir);
-    case Sid::FURNACE:
-    case Sid::PURIFIER: return CanSettle2x2(pos);
-    case Sid::TREE_CROPPLOT: return CanSettleTree(pos);
-    case Sid::STAIRS:
-    case Sid::BED: return CanSettleStairs(pos, dir);
-    default: return CanSettle1x1(pos);
+    using rule = StctKind::rule;
+    const StctKind* kind = StctKinds::Find(sid);
+    switch (kind ? kind->place : rule::cell1x1) {
+    case rule::floor: return CanSettleFloor(pos);
+    case rule::net: return CanSettleNet(pos);
+    case rule::shipway: return CanSettleShipway(pos);
+    case rule::wall: return WallStore::CanSettleWall(pos);
+    case rule::cell1x2: return CanSettle1x2(pos, dir);
+    case rule::cell2x2: return CanSettle2x2(pos);
+    case rule::tree: return CanSettleTree(pos);
+    case rule::stairs: return CanSettleStairs(pos, dir);
+    case rule::cell1x1: break;
     }
+    return CanSettle1x1(pos);
 }
 
 bool GridStore::AboveTree(const CoOrds& co) {

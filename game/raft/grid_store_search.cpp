@@ -1,7 +1,8 @@
 // The raft's floor plan: placement proposals (ring search, next floor tile) and turning.
 #include "game/raft/grid_store.h"
 
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/raft/wall_store.h"
 
 #include <cmath>
@@ -28,23 +29,17 @@ glm::vec3 GridStore::GetNearestBuildPos(int sid, int factor, const CoOrds& co, V
 glm::vec3 GridStore::GetBuildPos(int sid, const glm::vec3& pos) {
     const glm::vec3 s = ToStdPos(sid, pos, GridMath::Forward());
     glm::vec3 found;
-    switch (sid) {
-    case Sid::BASE:
-    case Sid::SHIPWAY:
-    case Sid::ITEM_NET: found = GetNearestBuildPos(sid, 2, ToStdCo2x2(s), CoTo2x2Pos); break;
-    case Sid::STAIRS: found = GetNearestBuildPos(sid, 2, ToDefaultStdCo1x2Or2x3(s), CoToDefault1x2Or2x3Pos); break;
-    case Sid::FURNACE:
-    case Sid::PURIFIER:
-    case Sid::TREE_CROPPLOT: found = GetNearestBuildPos(sid, 1, ToStdCo2x2(s), CoTo2x2Pos); break;
-    case Sid::CHEST:
-    case Sid::BED:
-    case Sid::POT:
-    case Sid::TABLE: found = GetNearestBuildPos(sid, 1, ToDefaultStdCo1x2Or2x3(s), CoToDefault1x2Or2x3Pos); break;
-    case Sid::WINDOW:
-    case Sid::DOOR:
-    case Sid::WALL:
-    case Sid::RAIL: found = WallStore::GetBuildPos(sid, s); break;
-    default: found = GetNearestBuildPos(sid, 1, ToStdCo1x1(s), CoTo1x1Pos); break;
+    using foot = StctKind::footprint;
+    switch (StctKinds::FootprintOf(sid)) {
+    case foot::tile:
+    case foot::shipway: found = GetNearestBuildPos(sid, 2, ToStdCo2x2(s), CoTo2x2Pos); break;
+    case foot::stairs2x3: found = GetNearestBuildPos(sid, 2, ToDefaultStdCo1x2Or2x3(s), CoToDefault1x2Or2x3Pos); break;
+    case foot::cell2x2:
+    case foot::tree2x2: found = GetNearestBuildPos(sid, 1, ToStdCo2x2(s), CoTo2x2Pos); break;
+    case foot::cell1x2:
+    case foot::bed2x3: found = GetNearestBuildPos(sid, 1, ToDefaultStdCo1x2Or2x3(s), CoToDefault1x2Or2x3Pos); break;
+    case foot::edge: found = WallStore::GetBuildPos(sid, s); break;
+    case foot::cell1x1: found = GetNearestBuildPos(sid, 1, ToStdCo1x1(s), CoTo1x1Pos); break;
     }
     return found == NOT_FOUND ? s : found;
 }
@@ -101,11 +96,10 @@ glm::vec3 GridStore::NextBasePos(int layer) {
 
 glm::vec3 GridStore::ToRotatePos(int sid, const glm::vec3& pos, const glm::vec3& dir) {
     using facing = GridMath::facing;
-    switch (sid) {
-    case Sid::CHEST:
-    case Sid::POT:
-    case Sid::TABLE:
-    case Sid::BED:
+    using foot = StctKind::footprint;
+    switch (StctKinds::FootprintOf(sid)) {
+    case foot::cell1x2:
+    case foot::bed2x3:
         switch (GridMath::ToFacing(dir)) {
         case facing::forward: return pos + glm::vec3(0.5f, 0.0f, 0.5f);
         case facing::back: return pos + glm::vec3(-0.5f, 0.0f, -0.5f);
@@ -113,7 +107,7 @@ glm::vec3 GridStore::ToRotatePos(int sid, const glm::vec3& pos, const glm::vec3&
         case facing::left: return pos + glm::vec3(-0.5f, 0.0f, 0.5f);
         default: return pos;
         }
-    case Sid::STAIRS: {
+    case foot::stairs2x3: {
         const glm::vec3 centre(std::floor(pos.x * 0.5f) * 2.0f + 0.5f, std::floor(pos.y / Const::GRID_HT) * Const::GRID_HT,
                                std::floor(pos.z * 0.5f) * 2.0f + 0.5f);
         return BaseToStairs(centre, dir);

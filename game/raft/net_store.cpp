@@ -1,7 +1,7 @@
 // Every placed item net, and the engine layer they are shown on in and out of build view.
 #include "game/raft/net_store.h"
 
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Every placed stair, and from them the highest building layer build mode may edit.
 #include "game/raft/stairs_store.h"
 
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 

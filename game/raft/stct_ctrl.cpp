@@ -2,8 +2,8 @@
 #include "game/raft/stct_ctrl.h"
 
 #include "engine/core/game_object.h"
-#include "game/core/sid.h"
-#include "game/core/stct_identity.h"
+#include "game/core/ids/sid.h"
+#include "game/core/ids/stct_identity.h"
 
 void StctCtrl::InstallIdentity() {
     StctIdentity::SetReader([](const eng::GameObject& obj) -> std::optional<StctIdentity::Id> {

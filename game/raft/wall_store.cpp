@@ -2,8 +2,9 @@
 #include "game/raft/wall_store.h"
 
 #include "engine/core/log.h"
-#include "game/core/const.h"
-#include "game/core/sid.h"
+#include "game/core/ids/const.h"
+#include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 
@@ -17,7 +18,7 @@ std::optional<CoOrds> WallStore::mLastWallCo;
 
 namespace {
 
-bool IsWallPiece(int sid) { return sid == Sid::WINDOW || sid == Sid::DOOR || sid == Sid::WALL || sid == Sid::RAIL; }
+bool IsWallPiece(int sid) { return StctKinds::FootprintOf(sid) == StctKind::footprint::edge; }
 
 // Standing structures: two facing cells with the same non-zero id are one structure.
 bool SameStct(std::uint8_t a, std::uint8_t b) { return a != 0 && a == b; }

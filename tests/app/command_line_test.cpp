@@ -29,12 +29,60 @@ TEST_F(CommandLineTest, HeadlessRunMakesTheStoreAndExitsCleanly) {
 TEST_F(CommandLineTest, BadFlagsPrintUsageAndExit2) {
     const std::vector<std::vector<std::string>> cases = {
         {"--no-such-flag"}, {"--frames"}, {"--frames", "0"}, {"--frames", "ten"},
-        {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir", ""},
+        {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir", ""}, {"--sdk"}, {"--sdk", "vendor"},
+        {"--step"}, {"--step", "0"}, {"--step", "0.5"}, {"--step", "nan"}, {"--step", "fast"},
+        // Window sizes: zero, negative, huge and malformed.
+        {"--window"}, {"--window", "0x480"}, {"--window", "800x0"}, {"--window", "-800x480"},
+        {"--window", "800x-480"}, {"--window", "100000x480"}, {"--window", "800x99999999999"},
+        {"--window", "8193x480"}, {"--window", "15x480"}, {"--window", "800"}, {"--window", "800x"},
+        {"--window", "x480"}, {"--window", "800x480x2"}, {"--window", "800 x 480"}, {"--window", "+800x480"},
+        {"--window", "800.5x480"}, {"--window", "wide"},
+        // Full screen has no screen to fill in a run without a window.
+        {"--fullscreen", "--headless"}, {"--screenshot", "x.png", "--fullscreen"},
     };
     for (const auto& args : cases) {
         ProcessResult r = RunProcess(SALTWAKE_EXE, args);
-        EXPECT_EQ(r.exitCode, 2) << args[0];
+        const std::string shown = args.size() > 1 ? args[0] + " " + args[1] : args[0];
+        EXPECT_EQ(r.exitCode, 2) << shown;
         EXPECT_NE(r.output.find("usage: saltwake"), std::string::npos) << r.output;
+        // Known flags are refused for their value, not taken for unknown ones.
+        if (args[0] != "--no-such-flag") {
+            EXPECT_EQ(r.output.find("unknown flag"), std::string::npos) << r.output;
+        }
+    }
+}
+
+TEST_F(CommandLineTest, AHeadlessRunLaysTheScreenOutForTheWindowSizeAskedFor) {
+    struct Case {
+        const char* window;
+        double width, height; // UI units: 800 x 480 fitted into the window
+    };
+    const Case cases[] = {{nullptr, 800, 480}, {"1024x600", 819.2, 480}, {"600x800", 800, 1066.67}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window ? c.window : "default");
+        const std::string dump = dir + "/state.json";
+        std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", dir, "--exec", "guide-done",
+                                         "--exec", "continue", "--dump-state", dump};
+        if (c.window) args.insert(args.end(), {"--window", c.window});
+        ProcessResult r = RunProcess(SALTWAKE_EXE, args);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream in(dump);
+        nlohmann::json j = nlohmann::json::parse(in);
+        // The look surface covers the whole screen; the jump button keeps to its corner.
+        bool surface = false, jump = false;
+        for (const auto& w : j["ui"]["widgets"]) {
+            const auto& rect = w["rect"];
+            if (w["name"] == "ViewSurface") {
+                surface = true;
+                EXPECT_NEAR(rect[2].get<double>(), c.width, 0.01);
+                EXPECT_NEAR(rect[3].get<double>(), c.height, 0.01);
+            } else if (w["name"] == "JumpButton") {
+                jump = true;
+                EXPECT_NEAR(rect[0].get<double>() + rect[2].get<double>(), c.width - 50, 0.01);
+                EXPECT_NEAR(rect[1].get<double>() + rect[3].get<double>(), c.height - 60, 0.01);
+            }
+        }
+        EXPECT_TRUE(surface && jump) << j["ui"].dump();
     }
 }
 

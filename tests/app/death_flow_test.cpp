@@ -1,5 +1,6 @@
 // A whole new game played headless by the real binary: no food or water for 1,700
-// seconds, death on the 1,400th tick, and a restart that keeps what was built and learned.
+// seconds, death on the 1,400th tick, and a restart that keeps what was built and learned,
+// comes back at half health and tells the player once what the death cost.
 #include "support/run_process.h"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
                              "console restart\n"
                              "wait 6\n"
                              "dump-state " << dir << "/after.json\n"
+                             "console scene Start\n"
+                             "wait 3\n"
+                             "dump-state " << dir << "/again.json\n"
                              "quit\n";
     ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done",
                                                 "--script", script});
@@ -59,13 +63,23 @@ TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
     EXPECT_EQ(after["scene"], "Start");
     EXPECT_EQ(PrefInt(after, "vp"), 100);
     EXPECT_EQ(PrefInt(after, "tp"), 100);
-    EXPECT_GE(PrefInt(after, "hp"), 49);  // restarted at 50 and ticking again
+    EXPECT_EQ(PrefInt(after, "hp"), 50);  // half health, and full food and water drain none of it
     EXPECT_EQ(PrefInt(after, "xp"), 30);
     EXPECT_GT(PrefInt(after, "time"), 1400);
     EXPECT_EQ(after["prefs"]["bag"]["value"].get<std::string>().rfind("3000,1,", 0), 0u);
     EXPECT_EQ(PrefInt(after, "play"), 2);
     const auto& afterOpen = after["hub"]["open"];
     EXPECT_EQ(std::find(afterOpen.begin(), afterOpen.end(), "death"), afterOpen.end()) << afterOpen.dump();
+    // Play entered after the restart tells the player what the death cost, once.
+    const std::string hint = "因为死亡，你失去了一些东西。";
+    const auto& hints = after["hub"]["hints"];
+    EXPECT_EQ(std::count(hints.begin(), hints.end(), hint), 1) << hints.dump();
+
+    // Entering the raft scene once more says nothing new.
+    nlohmann::json again = Load(dir + "/again.json");
+    EXPECT_EQ(again["scene"], "Start");
+    const auto& hintsAgain = again["hub"]["hints"];
+    EXPECT_EQ(std::count(hintsAgain.begin(), hintsAgain.end(), hint), 1) << hintsAgain.dump();
     fs::remove_all(dir);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 namespace {
 namespace fs = std::filesystem;
@@ -91,10 +92,7 @@ protected:
         fs::path png = mDir / name;
         ExeRun r = RunExe("--scene raft-view --screenshot " + png.string() + " --frames 30 --data-dir " +
                        (mDir / "data").string() + " " + extra);
-        if (r.output.find("no scene \"raft-view\"") != std::string::npos) {
-            mSkip = true;
-            return {};
-        }
+        EXPECT_EQ(r.output.find("no scene \"raft-view\""), std::string::npos) << "the look-only raft scene is gone";
         EXPECT_EQ(r.code, 0) << r.output;
         std::string error;
         auto img = eng::PngImage::Read(png.string(), &error);
@@ -103,12 +101,10 @@ protected:
     }
 
     fs::path mDir;
-    bool mSkip = false;
 };
 
 TEST_F(ScreenshotTest, NoonShowsSkyAboveSeaWithTheRaftInTheMiddle) {
     eng::Image img = Shoot("day.png", "");
-    if (mSkip) GTEST_SKIP() << "the program does not register \"raft-view\" yet (RaftSceneContent::Register)";
     ASSERT_EQ(img.width, 800);
     ASSERT_EQ(img.height, 480);
     Stats s = Measure(img);
@@ -122,7 +118,6 @@ TEST_F(ScreenshotTest, NoonShowsSkyAboveSeaWithTheRaftInTheMiddle) {
 
 TEST_F(ScreenshotTest, NightIsDarkerAndKeepsTheSameLayout) {
     eng::Image day = Shoot("day.png", "");
-    if (mSkip) GTEST_SKIP() << "the program does not register \"raft-view\" yet (RaftSceneContent::Register)";
     eng::Image night = Shoot("night.png", "--exec \"night on\"");
     ASSERT_EQ(night.width, day.width);
     Stats d = Measure(day), n = Measure(night);
@@ -140,11 +135,24 @@ TEST_F(ScreenshotTest, NightIsDarkerAndKeepsTheSameLayout) {
     EXPECT_GT(darkTop, n.half * 9 / 10);
 }
 
+TEST_F(ScreenshotTest, TheWindowFlagSizesThePicture) {
+    // A narrow 4:3 picture and a wide one: same scene, the size asked for.
+    for (const auto& [flag, w, h] : {std::tuple{"640x480", 640, 480}, std::tuple{"1024x512", 1024, 512}}) {
+        SCOPED_TRACE(flag);
+        eng::Image img = Shoot(std::string("sized-") + flag + ".png", std::string("--window ") + flag);
+        EXPECT_EQ(img.width, w);
+        EXPECT_EQ(img.height, h);
+        if (img.width != w || img.height != h) continue;
+        Stats s = Measure(img);
+        EXPECT_FALSE(s.oneColour);
+        EXPECT_GT(s.seaBottom, s.half / 2);
+    }
+}
+
 TEST_F(ScreenshotTest, UnwritableScreenshotPathFailsTheRun) {
     ExeRun r = RunExe("--scene raft-view --screenshot /nonexistent-dir/x.png --frames 2 --data-dir " +
                    (mDir / "data").string());
-    if (r.output.find("no scene \"raft-view\"") != std::string::npos)
-        GTEST_SKIP() << "the program does not register \"raft-view\" yet (RaftSceneContent::Register)";
+    EXPECT_EQ(r.output.find("no scene \"raft-view\""), std::string::npos) << r.output;
     EXPECT_NE(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("cannot write the screenshot /nonexistent-dir/x.png"), std::string::npos) << r.output;
 }

@@ -64,7 +64,7 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
 
     nlohmann::json aboard = Load(dir + "/aboard.json");
     ASSERT_EQ(aboard["scene"], "Start");
-    if (!Root(aboard, "RaftControlsHud")) GTEST_SKIP() << "the raft scene has no castaway controls yet";
+    ASSERT_NE(Root(aboard, "RaftControlsHud"), nullptr) << "the raft scene lost its castaway controls";
     const double hp0 = PrefNumber(aboard, "hp", 100);
     ASSERT_GT(hp0, 0);
     const auto p0 = SavedPos(aboard);

@@ -7,7 +7,7 @@
 #include "engine/render/render_quality.h"
 #include "game/content/quality_levels.h"
 #include "game/content/raft_scene_content.h"
-#include "game/core/global_define.h"
+#include "game/core/state/global_define.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/render/render_settings.h"
 #include "game/content/quality_levels.h"
 #include "game/content/raft_scene_content.h"
-#include "game/core/start_cam_ctrl.h"
+#include "game/core/player/start_cam_ctrl.h"
 #include "tests/engine/render/offscreen_gl.h"
 
 #include <gtest/gtest.h>

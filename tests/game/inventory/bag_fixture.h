@@ -5,10 +5,10 @@
 #include "engine/core/assets.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
-#include "game/core/table_stores.h"
+#include "game/core/tables/table_stores.h"
 #include "game/inventory/chest_slots.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/core/table_fixture.h"
+#include "game/core/tables/table_fixture.h"
 
 #include <gtest/gtest.h>
 

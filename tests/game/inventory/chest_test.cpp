@@ -4,10 +4,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/core/iid.h"
-#include "game/core/mtrl_store.h"
-#include "game/core/save_and_load.h"
-#include "game/core/sid.h"
+#include "game/core/ids/iid.h"
+#include "game/core/tables/mtrl_store.h"
+#include "game/core/save/save_and_load.h"
+#include "game/core/ids/sid.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/slot_codec.h"
 

@@ -2,7 +2,7 @@
 // the overflow list, damaged saved strings and refused input.
 #include "bag_fixture.h"
 
-#include "game/core/iid.h"
+#include "game/core/ids/iid.h"
 
 #include <string>
 #include <vector>
@@ -56,6 +56,33 @@ TEST_F(BagTest, StackBeyondTheLastEmptySlotStillUsesAnEarlierEmptySlot) {
     EXPECT_TRUE(NewInvStore::AddBagItem(Iid::PLANK, 1));
     EXPECT_EQ(Id(2), Iid::PLANK);
     EXPECT_EQ(NewInvStore::GetBagItemNum(Iid::PLANK), 31);
+}
+
+TEST_F(BagTest, WhatTheStacksCannotTakeGoesToABagSlotBeforeTheQuickBar) {
+    // Plank stacks end at slot 21; slots 2 and 8 are the only empty ones, before that stack.
+    struct Case {
+        const char* name;
+        int iid;
+        const char* stack;
+        int add;
+    };
+    const Case cases[] = {
+        {"material", Iid::PLANK, "1001,30", 4},
+        {"food", Iid::FISH, "2003,10", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pairs = ScrapFrom6();
+        pairs[1] = pairs[3] = pairs[4] = pairs[5] = "1002,1";
+        pairs[8] = "";
+        pairs[21] = c.stack;
+        LoadBag(pairs);
+        const int before = NewInvStore::GetBagItemNum(c.iid);
+        ASSERT_TRUE(NewInvStore::AddBagItem(c.iid, c.add));
+        EXPECT_EQ(Id(8), c.iid);
+        EXPECT_FALSE(NewInvStore::GetBagItem(2)) << "the quick bar took it while slot 8 was free";
+        EXPECT_EQ(NewInvStore::GetBagItemNum(c.iid), before + c.add);
+    }
 }
 
 TEST_F(BagTest, PlaceableItemsNeverTopUpAStackAndPreferSlotSix) {

@@ -1,4 +1,5 @@
 // Floor grid proposals: the ring search and its order, the next-floor suggestion and turning.
+#include "game/core/ids/stct_kinds.h"
 #include "tests/game/raft/raft_grid_fixture.h"
 
 using namespace raft_test;
@@ -124,9 +125,10 @@ TEST_F(GridSearch, NextFloorStraightOnStaysOnTheEditedLayer) {
     EXPECT_TRUE(SamePos(GridStore::NextPos(Sid::BASE, 1), TileAt(38, 32, 1)));
 }
 
-TEST_F(GridSearch, QuarterTurnsOfLongStructuresComeBackToTheStart) {
-    for (int sid : {Sid::CHEST, Sid::POT, Sid::TABLE, Sid::BED}) {
-        SCOPED_TRACE(sid);
+TEST_F(GridSearch, FourQuarterTurnsOfEveryKindComeBackToTheStart) {
+    for (const StctKind& kind : StctKinds::All()) {
+        const int sid = kind.sid;
+        SCOPED_TRACE(kind.name);
         const glm::vec3 start = GridStore::ToStdPos(sid, {3.2f, 0.0f, -1.1f}, kForward);
         glm::vec3 p = start;
         for (const glm::vec3& d : {kRight, kBack, kLeft, kForward}) p = GridStore::ToRotatePos(sid, p, d);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/log.h"
-#include "game/core/sid.h"
+#include "game/core/ids/sid.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/wall_store.h"

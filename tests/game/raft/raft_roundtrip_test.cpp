@@ -6,15 +6,15 @@
 #include "engine/physics/collider.h"
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
-#include "game/core/const.h"
-#include "game/core/sid.h"
+#include "game/core/ids/const.h"
+#include "game/core/ids/sid.h"
 #include "game/raft/grid_math.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/raft/wall_store.h"
-#include "tests/game/core/spine_fixture.h"
+#include "tests/game/core/state/spine_fixture.h"
 
 #include <array>
 #include <map>

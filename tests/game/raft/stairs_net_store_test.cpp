@@ -2,7 +2,7 @@
 #include "tests/game/raft/raft_grid_fixture.h"
 
 #include "engine/core/world.h"
-#include "game/core/const.h"
+#include "game/core/ids/const.h"
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 

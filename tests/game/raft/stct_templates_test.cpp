@@ -9,16 +9,17 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/content/structure_models.h"
 #include "game/content/structure_templates.h"
-#include "game/core/const.h"
-#include "game/core/item_store.h"
-#include "game/core/save_and_load.h"
-#include "game/core/sid.h"
-#include "game/core/stct_identity.h"
-#include "game/core/tag.h"
+#include "game/core/ids/const.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/save/save_and_load.h"
+#include "game/core/ids/sid.h"
+#include "game/core/ids/stct_kinds.h"
+#include "game/core/ids/stct_identity.h"
+#include "game/core/ids/tag.h"
 #include "game/inventory/chest.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/stct_ctrl.h"
-#include "tests/game/core/table_fixture.h"
+#include "tests/game/core/tables/table_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,6 @@
 #include <set>
 
 namespace {
-
-// Kinds the player uses ("use" opens a chest, a station, a plot, a door or the shipway).
-const std::set<int> kUsedKinds = {Sid::CHEST,         Sid::WATER_PURIFIER, Sid::COOKING_STATION, Sid::FURNACE,
-                                  Sid::POT,           Sid::PURIFIER,       Sid::DOOR,            Sid::SIMPLE_CROPPLOT,
-                                  Sid::TREE_CROPPLOT, Sid::SHIPWAY};
 
 class StctTemplatesTest : public TableRootTest {
 protected:
@@ -77,7 +73,8 @@ TEST_F(StctTemplatesTest, EveryStructureOfTheItemTableHasATemplate) {
         ASSERT_NE(ctrl, nullptr);
         EXPECT_EQ(ctrl->Iid, iid);
         EXPECT_EQ(ctrl->No(), 0) << "numbered by build mode or the loader, not the template";
-        const bool used = kUsedKinds.count(sid) != 0;
+        // Kinds the player uses ("use" opens a chest, a station, a plot, a door or the shipway).
+        const bool used = StctKinds::Find(sid)->opens;
         EXPECT_EQ(g->tag(), used ? Tag::STCT_OPEN : Tag::STCT);
         EXPECT_EQ(StructureTemplates::Opens(iid), used);
 
@@ -98,7 +95,7 @@ TEST_F(StctTemplatesTest, EveryStructureOfTheItemTableHasATemplate) {
         EXPECT_GT(r->mesh->triangleCount(), 10u);
         EXPECT_EQ(r->mesh, StructureModels::MeshOf(sid));
         EXPECT_EQ(r->material, StructureModels::MaterialOf(sid));
-        EXPECT_EQ(g->GetComponent<Chest>() != nullptr, sid == Sid::CHEST);
+        EXPECT_EQ(g->GetComponent<Chest>() != nullptr, StctKinds::Find(sid)->chest);
     }
     EXPECT_TRUE(StructureTemplates::TemplateName(Sid::ToIid(Sid::BOAT)).empty());
     EXPECT_TRUE(StructureTemplates::TemplateName(3000).empty()) << "the hook is no structure";
@@ -114,38 +111,28 @@ TEST_F(StctTemplatesTest, CopiesShareMeshAndMaterialSoTheyDrawAsOneBatch) {
     EXPECT_NE(StructureModels::MeshOf(Sid::WALL), StructureModels::MeshOf(Sid::WINDOW));
 }
 
-// Half extents of each kind's cells in the model frame (width along x, depth along z).
+// Half extents of a kind's cells in the model frame (width along x, depth along z), and
+// whether it lies on the water or at floor height (it may reach below y = 0).
 struct Cells {
     int sid;
     float halfX, halfZ;
-    bool floating; // lies on the water or at floor height: may reach below y = 0
+    bool floating;
 };
-const Cells kCells[] = {
-    {Sid::BASE, 1.0f, 1.0f, true},
-    {Sid::ITEM_NET, 1.0f, 1.0f, true},
-    {Sid::SHIPWAY, 3.0f, 3.0f, true},
-    {Sid::WINDOW, 1.0f, 0.25f, false},
-    {Sid::DOOR, 1.0f, 0.25f, false},
-    {Sid::WALL, 1.0f, 0.25f, false},
-    {Sid::RAIL, 1.0f, 0.25f, false},
-    {Sid::STAIRS, 1.0f, 1.5f, false},
-    {Sid::BED, 1.0f, 1.5f, false},
-    {Sid::CHAIR, 0.5f, 0.5f, false},
-    {Sid::TABLE, 1.0f, 0.5f, false},
-    {Sid::PILLAR, 0.5f, 0.5f, false},
-    {Sid::CHEST, 1.0f, 0.5f, false},
-    {Sid::WATER_PURIFIER, 0.5f, 0.5f, false},
-    {Sid::COOKING_STATION, 0.5f, 0.5f, false},
-    {Sid::FURNACE, 1.0f, 1.0f, false},
-    {Sid::POT, 1.0f, 0.5f, false},
-    {Sid::PURIFIER, 1.0f, 1.0f, false},
-    {Sid::SIMPLE_CROPPLOT, 0.5f, 0.5f, false},
-    {Sid::TREE_CROPPLOT, 1.0f, 1.0f, false},
-};
+std::vector<Cells> AllCells() {
+    std::vector<Cells> out;
+    for (const StctKind& k : StctKinds::All()) {
+        const StctKind::Size s = StctKind::SizeOf(k.foot);
+        out.push_back({k.sid, s.width * 0.5f, s.depth * 0.5f, StctKind::OnFloorLevel(k.foot)});
+    }
+    return out;
+}
 
 TEST(StructureModelsTest, EveryModelStaysInsideItsCells) {
-    ASSERT_EQ(std::size(kCells), StructureTemplates::Iids().size());
-    for (const Cells& k : kCells) {
+    // Every kind has models, and only kinds do.
+    for (int sid = 0; sid < 256; ++sid) EXPECT_EQ(StructureModels::HasModel(sid), StctKinds::IsKnown(sid)) << sid;
+    const std::vector<Cells> cells = AllCells();
+    ASSERT_EQ(cells.size(), StructureTemplates::Iids().size());
+    for (const Cells& k : cells) {
         SCOPED_TRACE("structure " + std::to_string(k.sid));
         const eng::MeshPtr m = StructureModels::MeshOf(k.sid);
         ASSERT_NE(m, nullptr);
@@ -164,7 +151,7 @@ TEST(StructureModelsTest, EveryModelStaysInsideItsCells) {
     }
     // The distance models keep the outline: inside the same cells, bounds within 10 cm of
     // the full model's, for fewer triangles. Only the shipway has none.
-    for (const Cells& k : kCells) {
+    for (const Cells& k : cells) {
         if (k.sid == Sid::SHIPWAY) continue;
         SCOPED_TRACE("far model of structure " + std::to_string(k.sid));
         const eng::MeshPtr far = StructureModels::FarMeshOf(k.sid);

@@ -1,0 +1,51 @@
+// Loads all fourteen data tables at program start.
+#include "game/core/tables/table_stores.h"
+
+#include "game/core/tables/blueprint_store.h"
+#include "game/core/tables/boat_mtrl_store.h"
+#include "game/core/tables/box_store.h"
+#include "game/core/tables/compose_store.h"
+#include "game/core/tables/flow_store.h"
+#include "game/core/tables/island_res_store.h"
+#include "game/core/tables/island_store.h"
+#include "game/core/tables/item_store.h"
+#include "game/core/tables/monster_store.h"
+#include "game/core/tables/mtrl_store.h"
+#include "game/core/tables/shop_store.h"
+#include "game/core/tables/survival_store.h"
+#include "game/core/tables/tool_store.h"
+#include "game/core/tables/xp_store.h"
+
+void TableStores::InitAll() {
+    ItemStore::Init();
+    BlueprintStore::Init();
+    MtrlStore::Init();
+    SurvivalStore::Init();
+    BoxStore::Init();
+    ComposeStore::Init();
+    ToolStore::Init();
+    XPStore::Init();
+    MonsterStore::Init();
+    FlowStore::Init();
+    ShopStore::Init();
+    BoatMtrlStore::Init();
+    IslandStore::Init();
+    IslandResStore::Init();
+}
+
+void TableStores::ResetAllForTests() {
+    ItemStore::ResetForTests();
+    BlueprintStore::ResetForTests();
+    MtrlStore::ResetForTests();
+    SurvivalStore::ResetForTests();
+    BoxStore::ResetForTests();
+    ComposeStore::ResetForTests();
+    ToolStore::ResetForTests();
+    XPStore::ResetForTests();
+    MonsterStore::ResetForTests();
+    FlowStore::ResetForTests();
+    ShopStore::ResetForTests();
+    BoatMtrlStore::ResetForTests();
+    IslandStore::ResetForTests();
+    IslandResStore::ResetForTests();
+}

@@ -1,0 +1,3 @@
+// Fixture: an engine header with nothing wrong.
+#pragma once
+#include <string>

@@ -1,0 +1,2 @@
+// Fixture: the flow.
+#pragma once

@@ -1,0 +1,4 @@
+// Fixture: the bottom layer, engine only.
+#pragma once
+#include "engine/core/other.h"
+#include <vector>

@@ -1,0 +1,2 @@
+// Fixture: the hub's interface, below the flow.
+#pragma once
