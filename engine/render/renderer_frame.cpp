@@ -112,6 +112,11 @@ void Renderer::Render(World& world, int width, int height) {
         // Resolved into the target; the overlays (axis-aligned, blended at their edges)
         // draw on it straight.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msaaFbo);
+        if (d.resolveFbo) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.resolveFbo);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, d.resolveFbo);
+        }
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

@@ -86,6 +86,10 @@ struct Renderer::Impl {
     long frame = 0;
     // The multisampled frame: colour and depth of msaaSize at msaaSamples, or none.
     GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
+    // OpenGL ES resolves a multisampled buffer only into one of the very same format, which
+    // the window's may not be: there the frame is resolved into this single-sample copy
+    // first and copied on from it.
+    GLuint resolveFbo = 0, resolveColor = 0;
     int msaaWidth = 0, msaaHeight = 0, msaaSamples = 0;
     bool msaaBroken = false;   // the driver refused it once: drawn straight from then on
     int msaaLoggedWish = 0;    // the sample count last logged as beyond the driver

@@ -92,10 +92,8 @@ bool Renderer::Init() {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     d.driverCaps.maxSamples = glGetError() == GL_NO_ERROR ? maxSamples : 0;
-    // Sync objects are core from GL 3.2 and GLSL ES 3.0 on; older drivers may offer them
-    // as an extension.
-    d.driverCaps.fences = epoxy_is_desktop_gl() ? (epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_ARB_sync"))
-                                                : epoxy_gl_version() >= 30;
+    // Sync objects are core from OpenGL 3.2 and OpenGL ES 3.0 on.
+    d.driverCaps.fences = epoxy_gl_version() >= (epoxy_is_desktop_gl() ? 32 : 30);
     d.caps = d.driverCaps;
     return d.programs.count("fallback") && d.programs["fallback"]->ok();
 }
@@ -168,10 +166,22 @@ bool Renderer::Impl::BindMultisampled(int width, int height, int samples) {
         glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+        if (GlContext::Es()) {
+            glGenFramebuffers(1, &resolveFbo);
+            glGenRenderbuffers(1, &resolveColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) msaaBroken = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+        }
         msaaWidth = width;
         msaaHeight = height;
         msaaSamples = samples;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR) {
+        if (msaaBroken || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
+            glGetError() != GL_NO_ERROR) {
             Log::Warning("the GL driver cannot draw a " + std::to_string(samples) +
                          "-sample frame; drawing without multisampling");
             FreeMultisampled();
@@ -187,7 +197,9 @@ void Renderer::Impl::FreeMultisampled() {
     if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
     if (msaaColor) glDeleteRenderbuffers(1, &msaaColor);
     if (msaaDepth) glDeleteRenderbuffers(1, &msaaDepth);
-    msaaFbo = msaaColor = msaaDepth = 0;
+    if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
+    if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+    msaaFbo = msaaColor = msaaDepth = resolveFbo = resolveColor = 0;
     msaaWidth = msaaHeight = msaaSamples = 0;
 }
 
