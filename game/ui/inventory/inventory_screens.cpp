@@ -1,4 +1,4 @@
-// The bag and chest screens behind the hub's hooks.
+// The bag, chest and crafting screens behind the hub's hooks.
 #include "game/ui/inventory/inventory_screens.h"
 
 #include "engine/app/application.h"
@@ -6,6 +6,7 @@
 #include "engine/ui/ui_widget.h"
 #include "game/ui/inventory/ui_item.h"
 #include "engine/core/world.h"
+#include "game/ui/crafting/ui_blue_new.h"
 #include "game/ui/inventory/new_bag.h"
 #include "game/ui/inventory/ui_chest.h"
 #include "game/ui/screens/screens.h"
@@ -56,6 +57,11 @@ void InventoryScreens::Install() {
     h.hideBag = [] {
         if (UIScreen* s = Screens::Find("chest")) s->Close();
         if (UIScreen* s = Screens::Find("bag")) s->Close();
+    };
+    h.blue = [](int mode) {
+        eng::GameObject* p = Parent();
+        if (!p || Screens::Find("crafting")) return;
+        Screens::Track(UIBlueNew::Open(p->world(), p, mode));
     };
     h.chest = [](ChestSlots*) {
         eng::GameObject* p = Parent();

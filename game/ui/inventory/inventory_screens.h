@@ -1,4 +1,4 @@
-// Fills the hub's bag and chest screen hooks with the bag and chest screens.
+// Fills the hub's bag, chest and crafting screen hooks with their screens.
 #pragma once
 
 class InventoryScreens {
