@@ -130,68 +130,64 @@ TEST_F(BagScreenTest, DragsSplitMergeMoveSwapAndTrashThroughTheStore) {
     layout = Read("layout");
     ASSERT_TRUE(IsOpen(layout, "chest"));
     ASSERT_NE(Cell(layout, false, 19), nullptr) << "20 chest cells";
-    ASSERT_EQ(Shown(layout, true, 1), std::make_pair(1001, 16));
 
-    const std::string trash = [&] {
-        // The trash can sits right of the bag's 4 x 4 grid, level with its second row.
-        const nlohmann::json* c = Cell(layout, true, 11);
-        std::ostringstream s;
-        s << (*c)["x"].get<float>() + 88.0f << " " << (*c)["y"].get<float>();
-        return s.str();
-    }();
-    std::istringstream tp(trash);
-    float tx = 0, ty = 0;
-    tp >> tx >> ty;
+    // Materials go to the bag's own grid (slot 6 on), tools to the quick bar. The trash can
+    // sits right of the 4 x 4 grid, level with its first row (slots 6..9).
+    ASSERT_EQ(Shown(layout, true, 6), std::make_pair(1001, 16));
+    const float tx = (*Cell(layout, true, 9))["x"].get<float>() + 88.0f;
+    const float ty = (*Cell(layout, true, 9))["y"].get<float>();
 
     const std::string script = dir + "/play.txt";
     const std::string last = dir + "/last.json";
-    std::ofstream(script) << "wait 0.5\nconsole chest-open 2\nwait 0.3\n" << RightClick(true, 1) << Dump("split")
-                          << "console give 1001 17\nwait 0.1\n" << DragLine(true, 2, true, 1) << Dump("merged")
-                          << DragLine(true, 2, false, 5) << Dump("tochest") << DragLine(false, 5, true, 10)
+    std::ofstream(script) << "wait 0.5\nconsole chest-open 2\nwait 0.3\n" << RightClick(true, 6) << Dump("split")
+                          << "console give 1001 17\nwait 0.1\n" << DragLine(true, 1, true, 6) << Dump("merged")
+                          << DragLine(true, 1, false, 5) << Dump("tochest") << DragLine(false, 5, true, 10)
                           << Dump("back") << "console give 3003 1\nconsole give 1007 5\nconsole chest-put 2 1007 5\nwait 0.1\n"
-                          << Dump("axe") << DragLine(true, 2, false, 0) << Dump("swapped")
+                          << Dump("axe") << DragLine(true, 1, false, 0) << Dump("swapped")
                           << DragLine(true, 0, false, 7) << DragTo(true, 0, tx, ty) << Dump("hook")
-                          << DragTo(true, 2, tx, ty) << Dump("asked") << "tap-widget InfoBtnLeft\nwait 0.2\n"
+                          << DragTo(true, 1, tx, ty) << Dump("asked") << "tap-widget InfoBtnLeft\nwait 0.2\n"
                           << "dump-state " << last << "\nwait 60\n";
     const bool killed = RunProcessUntilKilled(SALTWAKE_EXE, Args(script),
                                               [&] { return fs::exists(last) && fs::file_size(last) > 0; }, 120000);
     ASSERT_TRUE(killed);
 
     const nlohmann::json split = Read("split");
-    EXPECT_EQ(Shown(split, true, 1), std::make_pair(1001, 8)) << "right-click splits half";
-    EXPECT_EQ(Shown(split, true, 2), std::make_pair(1001, 8));
+    EXPECT_EQ(Shown(split, true, 6), std::make_pair(1001, 8)) << "right-click splits half";
+    EXPECT_EQ(Shown(split, true, 1), std::make_pair(1001, 8)) << "the half goes to the first empty slot";
 
-    // 8 planks dropped on 25 (limit 30): 30 on the target, 3 left on the dragged stack.
+    // 17 more stack onto slot 6 (25); 8 planks dropped on 25 (limit 30): 30 on the target,
+    // 3 left on the dragged stack.
     const nlohmann::json merged = Read("merged");
-    EXPECT_EQ(Shown(merged, true, 1), std::make_pair(1001, 30));
-    EXPECT_EQ(Shown(merged, true, 2), std::make_pair(1001, 3));
-    EXPECT_EQ(Slots(Pref(merged, "bag"))[2], std::make_pair(1001, 3)) << "saved at once";
+    EXPECT_EQ(Shown(merged, true, 6), std::make_pair(1001, 30));
+    EXPECT_EQ(Shown(merged, true, 1), std::make_pair(1001, 3));
+    EXPECT_EQ(Slots(Pref(merged, "bag"))[1], std::make_pair(1001, 3)) << "saved at once";
 
     const nlohmann::json tochest = Read("tochest");
     EXPECT_EQ(Shown(tochest, false, 5), std::make_pair(1001, 3));
-    EXPECT_EQ(Shown(tochest, true, 2), std::make_pair(0, 0));
+    EXPECT_EQ(Shown(tochest, true, 1), std::make_pair(0, 0));
     EXPECT_EQ(Slots(Pref(tochest, "2chest"))[5], std::make_pair(1001, 3));
     const nlohmann::json back = Read("back");
     EXPECT_EQ(Shown(back, true, 10), std::make_pair(1001, 3));
     EXPECT_EQ(Shown(back, false, 5), std::make_pair(0, 0));
 
     const nlohmann::json axe = Read("axe");
-    ASSERT_EQ(Shown(axe, true, 2).first, 3003) << axe["inventory"].dump();
+    ASSERT_EQ(Shown(axe, true, 1).first, 3003) << axe["inventory"].dump();
     ASSERT_EQ(Shown(axe, false, 0), std::make_pair(1007, 5));
-    const int hp = (*Cell(axe, true, 2))["hp"].get<int>();
+    const int hp = (*Cell(axe, true, 1))["hp"].get<int>();
     ASSERT_GT(hp, 0) << "the axe shows its durability bar";
     const nlohmann::json swapped = Read("swapped");
     EXPECT_EQ(Shown(swapped, false, 0).first, 3003);
     EXPECT_EQ((*Cell(swapped, false, 0))["hp"].get<int>(), hp) << "the axe keeps its durability in the chest";
-    EXPECT_EQ(Shown(swapped, true, 2), std::make_pair(1007, 5));
+    EXPECT_EQ(Shown(swapped, true, 1), std::make_pair(1007, 5));
 
     const nlohmann::json hook = Read("hook");
     EXPECT_EQ(Shown(hook, true, 0).first, 3000) << "the hook stays out of the chest and the trash";
     EXPECT_EQ(Shown(hook, false, 7), std::make_pair(0, 0));
 
     const nlohmann::json asked = Read("asked");
-    EXPECT_EQ(Shown(asked, true, 2), std::make_pair(1007, 5)) << "nothing goes before the answer";
-    EXPECT_EQ(Shown(Load(last), true, 2), std::make_pair(0, 0));
+    EXPECT_EQ(Shown(asked, true, 1), std::make_pair(1007, 5)) << "nothing goes before the answer";
+    EXPECT_EQ(asked["hud"]["info"]["left"], "是");
+    EXPECT_EQ(Shown(Load(last), true, 1), std::make_pair(0, 0));
 
     // The kill right after the deletion lost nothing: the next run has what the last one showed.
     r = Run("after", "wait 0.5\n" + Dump("after") + "quit\n");
@@ -199,8 +195,9 @@ TEST_F(BagScreenTest, DragsSplitMergeMoveSwapAndTrashThroughTheStore) {
     const nlohmann::json after = Read("after");
     const auto bag = Slots(Pref(after, "bag"));
     ASSERT_GE(bag.size(), 11u);
-    EXPECT_EQ(bag[1], std::make_pair(1001, 30));
-    EXPECT_EQ(bag[2].first, 0);
+    EXPECT_EQ(bag[6], std::make_pair(1001, 30));
+    EXPECT_EQ(bag[1].first, 0);
+    EXPECT_EQ(bag[0].first, 3000);
     EXPECT_EQ(bag[10], std::make_pair(1001, 3));
     EXPECT_EQ(Slots(Pref(after, "2chest"))[0].first, 3003);
 }

@@ -124,8 +124,7 @@ TEST_F(CraftingScreenTest, AFullBagMakesCraftingTakeNothing) {
     const nlohmann::json full = Read("full");
     EXPECT_EQ(CountIn(full, 1003), 2);
     EXPECT_EQ(CountIn(full, 1010), 0);
-    const auto& hints = full["hud"]["hints"];
-    EXPECT_NE(std::find(hints.begin(), hints.end(), "The bag is full!"), hints.end()) << full["hud"].dump();
+    EXPECT_EQ(full["hud"]["hint"], "The bag is full!");
 }
 
 } // namespace

@@ -49,8 +49,8 @@ UIBlueNew* UIBlueNew::Open(eng::World& w, eng::GameObject* parent, int mode) {
     eng::GameObject* box = b->MakeBox({720, 420});
     b->AddText("Title", box, "craft.title", {0, -186}, {300, 30}, 22);
     for (int c = 0; c < CATEGORIES; ++c)
-        b->AddButton("BtnCat" + std::to_string(c), box, kCategoryText[c], {-292.0f + 70.0f * static_cast<float>(c), -148},
-                     {66, 30}, [b, c] { b->SetCategory(c); });
+        b->AddButton("BtnCat" + std::to_string(c), box, kCategoryText[c], {-284.0f + 82.0f * static_cast<float>(c), -148},
+                     {78, 30}, [b, c] { b->SetCategory(c); });
     b->mList = hud::Make(w, "Table", box);
     // The right side: the chosen blueprint.
     b->mTopIcon = hud::Make(w, "SpriteTop", box, {110, -110});

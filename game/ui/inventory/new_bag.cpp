@@ -2,7 +2,6 @@
 #include "game/ui/inventory/new_bag.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/inventory/ui_item.h"
@@ -14,7 +13,7 @@ NewBag* NewBag::Open(eng::World& w, eng::GameObject* parent) {
     b->Setup("bag", 20, true, true);
     eng::GameObject* box = b->MakeBox({330, 310});
     b->AddText("Title", box, "bag.title", {0, -132}, {300, 30}, 22);
-    b->AddText("InvTitle", box, "bag.quick", {-96, -108}, {120, 20}, 14);
+    b->AddText("InvTitle", box, "bag.quick", {-96, -114}, {120, 20}, 14);
     b->AddGrid(box, {-120, -80}, QUICK, 0, QUICK, true);
     b->AddGrid(box, {-120, -20}, 4, QUICK, REST, true);
     // The trash can takes dropped stacks and asks before deleting.
@@ -32,7 +31,8 @@ NewBag* NewBag::Open(eng::World& w, eng::GameObject* parent) {
 }
 
 void NewBag::SetBesideChest(bool on) {
-    if (auto* a = gameObject().GetComponent<eng::UIAnchor>()) a->Set(eng::UIAnchor::side::center, {on ? BESIDE_CHEST_X : 0.0f, 0});
+    // Only the box moves: the background keeps covering the whole window.
+    if (eng::GameObject* b = box()) b->transform().SetLocalPosition({on ? BESIDE_CHEST_X : 0.0f, 0, 0});
 }
 
 bool NewBag::OnBack() {
