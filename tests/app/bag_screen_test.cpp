@@ -1,9 +1,9 @@
 // The bag and chest screens played through the real binary: Tab opens and closes the bag,
 // using a chest opens it beside the bag, and the mouse rearranges stacks: right-click
 // splits, a drag merges onto a stack up to its limit, moves between bag and chest and back,
-// swaps an axe with a chest's nails (the axe keeps its durability), leaves the hook out of
-// the chest and the trash, and trashes only once the question is answered. A kill right
-// after the last move loses nothing.
+// swaps an axe with a chest's nails (the axe keeps its durability), keeps the hook out of
+// the chest and the trash (dragged, or with a chest item dropped on it), and trashes only
+// once the question is answered. A kill right after the last move loses nothing.
 #include "support/run_process.h"
 
 #include <nlohmann/json.hpp>
@@ -144,7 +144,8 @@ TEST_F(BagScreenTest, DragsSplitMergeMoveSwapAndTrashThroughTheStore) {
                           << DragLine(true, 1, false, 5) << Dump("tochest") << DragLine(false, 5, true, 10)
                           << Dump("back") << "console give 3003 1\nconsole give 1007 5\nconsole chest-put 2 1007 5\nwait 0.1\n"
                           << Dump("axe") << DragLine(true, 1, false, 0) << Dump("swapped")
-                          << DragLine(true, 0, false, 7) << DragTo(true, 0, tx, ty) << Dump("hook")
+                          << DragLine(true, 0, false, 7) << DragTo(true, 0, tx, ty) << DragLine(false, 0, true, 0)
+                          << Dump("hook")
                           << DragTo(true, 1, tx, ty) << Dump("asked") << "tap-widget InfoBtnLeft\nwait 0.2\n"
                           << "dump-state " << last << "\nwait 60\n";
     const bool killed = RunProcessUntilKilled(SALTWAKE_EXE, Args(script),
@@ -183,6 +184,7 @@ TEST_F(BagScreenTest, DragsSplitMergeMoveSwapAndTrashThroughTheStore) {
     const nlohmann::json hook = Read("hook");
     EXPECT_EQ(Shown(hook, true, 0).first, 3000) << "the hook stays out of the chest and the trash";
     EXPECT_EQ(Shown(hook, false, 7), std::make_pair(0, 0));
+    EXPECT_EQ(Shown(hook, false, 0).first, 3003) << "the axe dropped on the hook does not swap it into the chest";
 
     const nlohmann::json asked = Read("asked");
     EXPECT_EQ(Shown(asked, true, 1), std::make_pair(1007, 5)) << "nothing goes before the answer";
