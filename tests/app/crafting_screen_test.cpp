@@ -96,7 +96,8 @@ TEST_F(CraftingScreenTest, CraftsWithEnoughShowsShortAndLockedAndBackCloses) {
     EXPECT_FALSE(Has(*Screen(busy, "crafting"), "BtnCraft"));
 
     // The bar has run out; nothing left to pay a second rope with.
-    const nlohmann::json* done = Screen(Read("done"), "crafting");
+    const nlohmann::json doneDump = Read("done");
+    const nlohmann::json* done = Screen(doneDump, "crafting");
     ASSERT_NE(done, nullptr);
     EXPECT_FALSE(Has(*done, "PBCraft"));
     EXPECT_FALSE(Has(*done, "BtnCraft"));
@@ -104,7 +105,8 @@ TEST_F(CraftingScreenTest, CraftsWithEnoughShowsShortAndLockedAndBackCloses) {
     EXPECT_TRUE(Says(*done, "0/2"));
 
     // Everything for the axe is at hand, but the castaway is below its level.
-    const nlohmann::json* locked = Screen(Read("locked"), "crafting");
+    const nlohmann::json lockedDump = Read("locked");
+    const nlohmann::json* locked = Screen(lockedDump, "crafting");
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(Says(*locked, "LV.5 REQUIRED")) << (*locked)["labels"].dump();
     EXPECT_FALSE(Has(*locked, "BtnCraft"));
