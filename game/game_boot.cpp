@@ -19,6 +19,7 @@
 #include "game/core/ids/scene.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
+#include "game/core/tables/table_stores.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
@@ -55,6 +56,7 @@ void GameBoot::Register() {
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
     FlowConsole::Register();
+    eng::Application::AddDumpSection("tables", &TableStores::Dump);
     // What the stand-in hub has open, for state dumps and the tests that read them.
     eng::Application::AddDumpSection("hub", [] {
         nlohmann::json j = nlohmann::json::object();
