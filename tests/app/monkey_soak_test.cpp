@@ -158,6 +158,11 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     const double seconds = Env("SALTWAKE_SOAK_SECONDS") ? std::stod(Env("SALTWAKE_SOAK_SECONDS")) : 10800.0;
     const int kills = Env("SALTWAKE_SOAK_KILLS") ? std::stoi(Env("SALTWAKE_SOAK_KILLS")) : 0;
     const std::string data = dir + "/data";
+    // AddressSanitizer keeps freed memory aside (256 MB by default) to catch late uses; at
+    // about a megabyte a game minute that fills for hours and reads as growth. A 16 MB
+    // quarantine is full within the first game hour and still catches late uses.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", ((asan && *asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=16").c_str(), 1);
 
     // Killed at random moments of a run (start-up, the opening, play), restarted each time.
     std::uint64_t rng = seed * 0x9E3779B97F4A7C15ull + 1;
