@@ -1,14 +1,16 @@
 // The first game day played through the real binary, offscreen (Mesa's software GL, no
 // display), from an empty data folder, as a new player would: the start screen, the opening,
-// hooking planks with the left button, building a floor tile in build mode, the night, quit;
-// then a second start that finds the raft, the bag, the vitals and the clock where they were.
-// Each milestone names the script lines that reach it and what must hold there, checked on
-// its state dump and on its screenshot (regions and pixels the milestone states, never a
-// stored picture). Later stages add milestones to the two runs' lists.
+// hooking planks with the left button, building a floor tile in build mode, scooping sea
+// water with a tin can, the night, quit; then a second start that finds the raft, the bag,
+// the vitals and the clock where they were. Each milestone names the script lines that reach
+// it and what must hold there, checked on its state dump and on its screenshot (regions and
+// pixels the milestone states, never a stored picture). Later stages add milestones to the
+// two runs' lists.
 //
-// Where the game cannot be played by input yet, a console line stands in and says so:
-// the start screen's continue button, the opening's lessons, crafting the rope, and the wait
-// for the evening (the raft's own tick run 300 times, where waiting would draw 18,000 frames).
+// Where the game cannot be played by input yet, a console line stands in and says so: the
+// start screen's continue button, the opening's lessons, crafting the rope and the can, and
+// the wait for the evening (the raft's own tick run 300 times, where waiting would draw
+// 18,000 frames).
 #include "engine/render/png_image.h"
 #include "support/run_process.h"
 
@@ -264,6 +266,20 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          [](const Moment& m) {
              EXPECT_FALSE(m.dump["build"]["view"].get<bool>());
              EXPECT_GT(PrefInt(m.dump, "time"), PrefInt(m.before->dump, "time") - 1);
+             ExpectHud(m, true);
+         }},
+        {"sea-water",
+         // A tin can (crafting is still to come) taken from the quick bar with its number key,
+         // the castaway at the raft's front edge looking down at the sea, a tap to scoop, and
+         // the view up again and back to the middle of the raft.
+         "console give 1008 1\nkey 2 down\nkey 2 up\nwait 0.5\nkey w down\nwait 1.3\nkey w up\n"
+         "drag 400 150 400 450 0.5\nwait 1\ntap 400 240\nwait 1\ndrag 400 450 400 150 0.5\n"
+         "key s down\nwait 1.3\nkey s up\nwait 0.5\n",
+         [](const Moment& m) {
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), 1008), 0) << Pref(m.dump, "bag");
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), 2000), 1) << "a can of sea water: " << Pref(m.dump, "bag");
+             EXPECT_TRUE(m.dump["hub"]["hand"]["water"].get<bool>());
+             EXPECT_GT(MeanBrightness(m.picture, 0, 120), 120.0) << "looking up at the day sky again";
              ExpectHud(m, true);
          }},
         {"night",
