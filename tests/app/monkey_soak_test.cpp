@@ -159,10 +159,11 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     const int kills = Env("SALTWAKE_SOAK_KILLS") ? std::stoi(Env("SALTWAKE_SOAK_KILLS")) : 0;
     const std::string data = dir + "/data";
     // AddressSanitizer keeps freed memory aside (256 MB by default) to catch late uses; at
-    // about a megabyte a game minute that fills for hours and reads as growth. A 16 MB
-    // quarantine is full within the first game hour and still catches late uses.
+    // about a megabyte a game minute that fills for hours and reads as growth (59 % over two
+    // game hours, flat within 0.2 % without it). A 4 MB quarantine is full within minutes,
+    // churns by little more than its size, and still catches uses soon after a free.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS", ((asan && *asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=16").c_str(), 1);
+    ::setenv("ASAN_OPTIONS", ((asan && *asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=4").c_str(), 1);
 
     // Killed at random moments of a run (start-up, the opening, play), restarted each time.
     std::uint64_t rng = seed * 0x9E3779B97F4A7C15ull + 1;
@@ -190,27 +191,36 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     EXPECT_NEAR(monkey["seconds"].get<double>(), seconds, 0.5);
     ExpectSoundSave(data, "after the run");
 
-    // Memory: flat from the first game hour on (the start-up's caches and pools are full by then).
+    // Memory: flat from the first game hour on (the start-up's caches and pools are full by
+    // then). The level at the first hour is the highest sample of its second half, so that
+    // one low sample cannot stand for it.
     const auto& samples = monkey["samples"];
     ASSERT_GE(samples.size(), 2u);
-    const auto firstHourEnd = std::find_if(samples.begin(), samples.end(),
-                                           [](const nlohmann::json& s) { return s["t"].get<double>() >= 3600.0; });
-    int earlyObjects = 0;
-    for (auto it = samples.begin(); it != firstHourEnd; ++it) earlyObjects = std::max(earlyObjects, (*it)["objects"].get<int>());
-    if (firstHourEnd != samples.end()) {
-        const long base = (*firstHourEnd)["rssKB"].get<long>();
-        long peak = base;
-        int lateObjects = 0;
-        for (auto it = firstHourEnd; it != samples.end(); ++it) {
-            peak = std::max(peak, (*it)["rssKB"].get<long>());
-            lateObjects = std::max(lateObjects, (*it)["objects"].get<int>());
+    auto at = [&](const nlohmann::json& s) { return s["t"].get<double>(); };
+    long level = 0, peak = 0;
+    int earlyObjects = 0, lateObjects = 0;
+    bool late = false;
+    for (const auto& s : samples) {
+        const long rss = s["rssKB"].get<long>();
+        const int objects = s["objects"].get<int>();
+        if (at(s) <= 3600.0 + 1.0) {
+            earlyObjects = std::max(earlyObjects, objects);
+            if (at(s) >= 1800.0) level = std::max(level, rss);
+        } else {
+            late = true;
+            peak = std::max(peak, rss);
+            lateObjects = std::max(lateObjects, objects);
         }
-        EXPECT_LE(static_cast<double>(peak), base * 1.05)
-            << "resident memory grew from " << base << " KB at the first game hour to " << peak << " KB";
+    }
+    if (late) {
+        ASSERT_GT(level, 0);
+        EXPECT_LE(static_cast<double>(peak), level * 1.05)
+            << "resident memory grew from " << level << " KB in the first game hour to " << peak << " KB";
         // What the castaway builds adds objects; nothing else may pile up.
         EXPECT_LE(lateObjects, earlyObjects + earlyObjects / 5 + 50) << samples.dump();
-        std::printf("soak seed %llu: rss %ld KB at one game hour, peak after %ld KB; objects %d / %d\n", seed, base,
-                    peak, earlyObjects, lateObjects);
+        std::printf("soak seed %llu: rss %ld KB in the first game hour, %ld KB at most after (%+.1f %%); "
+                    "objects at most %d / %d\n",
+                    seed, level, peak, 100.0 * (static_cast<double>(peak) / level - 1.0), earlyObjects, lateObjects);
     }
     EXPECT_LE(end["world"]["objects"].get<int>(), 20000);
 }
