@@ -160,10 +160,11 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     const std::string data = dir + "/data";
     // AddressSanitizer keeps freed memory aside (256 MB by default) to catch late uses; at
     // about a megabyte a game minute that fills for hours and reads as growth (59 % over two
-    // game hours, flat within 0.2 % without it). A 4 MB quarantine is full within minutes,
-    // churns by little more than its size, and still catches uses soon after a free.
+    // game hours). Even a 4 MB quarantine left the allocator's free lists scattered enough
+    // for 3 % of drift, while without one the same seeds hold within 0.2 %. The soak is
+    // about memory that stays, so it runs without; the other tests keep the quarantine.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS", ((asan && *asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=4").c_str(), 1);
+    ::setenv("ASAN_OPTIONS", ((asan && *asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=0").c_str(), 1);
 
     // Killed at random moments of a run (start-up, the opening, play), restarted each time.
     std::uint64_t rng = seed * 0x9E3779B97F4A7C15ull + 1;
