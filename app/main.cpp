@@ -9,6 +9,7 @@
 #include "engine/ui/ui_console.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/run_seed.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     eng::AppOptions& opt = cl.options;
+    // A monkey run draws crates, debris and nets from its seed too, so it can be played again.
+    if (opt.monkeySeed) eng::RunSeed::Fix(*opt.monkeySeed);
     // An installed game reads share/saltwake beside its bin/; a build reads its source tree.
     const AssetsFolder assets = AssetsFolder::Resolve(opt.assetsDir, AssetsFolder::ExecutableDir(), SALTWAKE_SOURCE_ASSETS);
     if (!assets.Ok()) {

@@ -1,5 +1,6 @@
-// Monkey mode end to end. The flag itself: the same seed makes the same choices, another
-// seed others, and the summary counts every kind of input. The soak (ctest label "soak",
+// Monkey mode end to end. The flag itself: the same seed makes the same choices and plays
+// the same game (the game's draws follow the seed), another seed others, and the summary
+// counts every kind of input. The soak (ctest label "soak",
 // one ctest entry per seed): a new game played by the monkey headless for hours of game
 // time must end cleanly with no sanitizer report, its memory flat after the first game
 // hour, its object count bounded, and its save passing SQLite's integrity check; a run
@@ -105,21 +106,29 @@ protected:
     std::string dir;
 };
 
-TEST_F(MonkeyTest, TheSameSeedMakesTheSameChoicesAndTheSummaryCountsThem) {
+TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGameAndTheSummaryCountsIt) {
+    // Past the start screen (it has no button yet), so that the monkey plays the raft.
     auto play = [&](unsigned long long seed, const std::string& name) {
-        ProcessResult r = RunProcess(SALTWAKE_EXE, Args(seed, 240, dir + "/" + name, dir + "/" + name + ".json"));
+        std::vector<std::string> args = Args(seed, 240, dir + "/" + name, dir + "/" + name + ".json");
+        args.insert(args.end(), {"--exec", "guide-done", "--exec", "continue"});
+        ProcessResult r = RunProcess(SALTWAKE_EXE, args);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         ExpectNoSanitizerReport(r.output);
         std::smatch m;
         const std::regex line("monkey: seed ([0-9]+), ([0-9.]+) s played,(.*), choices ([0-9a-f]{16})");
         EXPECT_TRUE(std::regex_search(r.output, m, line)) << r.output;
-        return std::make_pair(Load(dir + "/" + name + ".json")["monkey"], m.size() > 4 ? m[4].str() : "");
+        return std::make_pair(Load(dir + "/" + name + ".json"), m.size() > 4 ? m[4].str() : "");
     };
-    const auto [a, hashA] = play(7, "a");
-    const auto [b, hashB] = play(7, "b");
-    const auto [c, hashC] = play(8, "c");
+    const auto [dumpA, hashA] = play(7, "a");
+    const auto [dumpB, hashB] = play(7, "b");
+    const auto [dumpC, hashC] = play(8, "c");
+    const nlohmann::json &a = dumpA["monkey"], &b = dumpB["monkey"], &c = dumpC["monkey"];
     EXPECT_EQ(a["hash"], b["hash"]);
     EXPECT_EQ(a["actions"], b["actions"]);
+    // The game's own draws (crates, debris, nets) come from the seed too: the same game.
+    for (const char* key : {"bag", "time", "playerPos", "xp", "hp", "vp", "tp"})
+        EXPECT_EQ(dumpA["prefs"].value(key, nlohmann::json()), dumpB["prefs"].value(key, nlohmann::json())) << key;
+    EXPECT_EQ(dumpA["ocean"]["pieces"], dumpB["ocean"]["pieces"]);
     EXPECT_EQ(hashA, a["hash"].get<std::string>()) << "the printed summary and the dump agree";
     EXPECT_NE(a["hash"], c["hash"]);
     EXPECT_NEAR(a["seconds"].get<double>(), 240.0, 0.2);
