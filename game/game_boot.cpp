@@ -7,6 +7,7 @@
 #include "engine/ui/ui_gallery.h"
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/vessel_models.h"
 #include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -22,6 +23,9 @@
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/islands/dock_ctrl.h"
+#include "game/islands/islands_console.h"
+#include "game/islands/tree_ctrl.h"
 #include "game/platform_boot.h"
 #include "game/raft/build/build_console.h"
 #include "game/raft/build/build_mode.h"
@@ -53,6 +57,10 @@ void GameBoot::Register() {
     GameStore::Install();
     StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
+    // The sailing raft on a rebuilt shipway, and the raft's axe felling a ripe palm.
+    DockCtrl::Models = VesselModels::Templates();
+    StructureLoader::GetHooks().showBoat = [](eng::GameObject& shipway) { DockCtrl::On(shipway).OnCraftRaft(); };
+    TreeCtrl::InstallRaftChop();
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.
@@ -112,6 +120,7 @@ void GameBoot::Register() {
     });
     OceanConsole::Register();
     ActionConsole::Register();
+    IslandsConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
