@@ -152,8 +152,9 @@ void IslandScenes::Build(const std::string& scene) {
     auto* island = w.CreateObject("IslandCtrl", root)->AddComponent<IslandCtrl>();
     island->PfbBoat = IslandModels::Boats();
     island->PlayerTrans = player;
-    island->OriginBoatPos = {south.x, Const::SEA_LEVEL, south.y - 2.0f};
-    island->BoatPos = {east.x + 2.0f, Const::SEA_LEVEL, east.y};
+    // Moored a little aside of the landing, in water the castaway can wade.
+    island->OriginBoatPos = {south.x - 4.0f, Const::SEA_LEVEL, south.y - 3.0f};
+    island->BoatPos = {east.x + 3.0f, Const::SEA_LEVEL, east.y + 4.0f};
     island->PlayerPos = OnGround(s, east - glm::vec2(4.0f, 0), 1.2f);
     island->IslandB = scene == "Island_01" ? 2 : scene == "Island_05" ? 6 : 0;
 
