@@ -7,6 +7,7 @@
 #include "engine/ui/ui_gallery.h"
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/sail_screens.h"
 #include "game/content/vessel_models.h"
 #include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
@@ -25,6 +26,7 @@
 #include "game/inventory/inventory_console.h"
 #include "game/islands/dock_ctrl.h"
 #include "game/islands/islands_console.h"
+#include "game/islands/sea_chart.h"
 #include "game/islands/tree_ctrl.h"
 #include "game/platform_boot.h"
 #include "game/raft/build/build_console.h"
@@ -61,6 +63,8 @@ void GameBoot::Register() {
     DockCtrl::Models = VesselModels::Templates();
     StructureLoader::GetHooks().showBoat = [](eng::GameObject& shipway) { DockCtrl::On(shipway).OnCraftRaft(); };
     TreeCtrl::InstallRaftChop();
+    SailScreens::Register();
+    UIHub::OpenSeaChart = [] { SeaChart::Open(); };
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.

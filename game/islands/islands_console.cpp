@@ -23,6 +23,7 @@
 #include "game/islands/m_ctrl.h"
 #include "game/islands/sail_parts.h"
 #include "game/islands/sea_chart.h"
+#include "game/islands/ui_explore.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -164,6 +165,9 @@ nlohmann::json Dump() {
     j["current"] = GameStore::CurrentIsland();
     j["raftLevel"] = GameStore::RaftLevel();
     j["parts"] = GameStore::Parts();
+    if (UIExplore* c = UIExplore::Current())
+        j["chart"] = {{"clouds", c->clouds()}, {"message", c->message()}, {"chosen", c->islandID()},
+                      {"powerTime", UIExplore::Clock(c->timeLeft())}};
     if (Voyage* v = Voyage::Current()) j["voyage"] = {{"to", v->IslandID}, {"t", v->t()}, {"covered", v->covered()}};
     GameModel* gm = GameModel::Instance();
     if (!gm) return j;
@@ -240,6 +244,12 @@ void IslandsConsole::Register() {
                                std::string why;
                                if (!SailParts::Craft(why)) return ConsoleResult::Fail(why);
                                return ConsoleResult::Ok("raft level " + std::to_string(GameStore::RaftLevel()));
+                           });
+    eng::Console::Register("chart", "chart", "opens the sea chart as the boat or the upgrade screen's button would", "",
+                           [](const eng::ConsoleArgs&) {
+                               SeaChart::Open();
+                               return eng::World::Current().Find("UIExplore") ? ConsoleResult::Ok("the sea chart is open")
+                                                           : ConsoleResult::Fail("no sea chart screen");
                            });
     eng::Application::AddDumpSection("island", [] { return Dump(); });
 }

@@ -22,7 +22,7 @@ eng::WeakRef<eng::Component> gVoyage;
 glm::vec2 SeaChart::MapPos(int id) {
     // The raft in the lower left, the islands further out the higher their number.
     static const std::array<glm::vec2, ISLAND_COUNT> pos = {
-        glm::vec2{-300, 150}, {-170, 60}, {-60, 150}, {20, 20}, {130, -110}, {250, 40}, {290, -170}};
+        glm::vec2{-300, 150}, {-170, 60}, {-60, 150}, {20, 10}, {120, -110}, {240, 70}, {300, -100}};
     return id >= 0 && id < ISLAND_COUNT ? pos[static_cast<std::size_t>(id)] : pos[0];
 }
 

@@ -125,9 +125,8 @@ void StandInHub::ToUIUpgrade() {
     mUpgrade = screen;
     ui->OnGoBack.Add([this] { ExitPanel(); });
     ui->OnExplore.Add([this] {
-        GotoSail();
-        // The sea chart comes with the sailing screens; until then play goes on.
         ExitPanel();
+        GotoSail();
     });
 }
 
