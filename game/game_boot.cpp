@@ -27,6 +27,11 @@
 #include "game/islands/dock_ctrl.h"
 #include "game/islands/islands_console.h"
 #include "game/islands/sea_chart.h"
+#include "game/islands/ui_sail.h"
+#include "engine/core/go_tools.h"
+#include "engine/core/world.h"
+#include "game/core/ids/xp_event.h"
+#include "game/core/tables/xp_store.h"
 #include "game/islands/tree_ctrl.h"
 #include "game/platform_boot.h"
 #include "game/raft/build/build_console.h"
@@ -65,6 +70,18 @@ void GameBoot::Register() {
     TreeCtrl::InstallRaftChop();
     SailScreens::Register();
     UIHub::OpenSeaChart = [] { SeaChart::Open(); };
+    // The raft-building screen: each part made earns its experience, the crafted raft
+    // goes on to the raft-upgrade screen.
+    UIHub::OpenSail = [] {
+        if (eng::World::Current().Find("UISail")) return;
+        eng::GameObject* g = eng::GOTools::Instantiate(SailScreens::SAIL);
+        UISail* ui = g ? g->GetComponent<UISail>() : nullptr;
+        if (!ui) return;
+        auto xp = [](int count) { GameStore::AddXP(static_cast<float>(count * XPStore::GetXP(XPEvent::MAKE))); };
+        ui->OnGoBack.Add(xp);
+        ui->OnCompose.Add(xp);
+        ui->OnCraft.Add([] { UIHub::Current().ToUIUpgrade(); });
+    };
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.

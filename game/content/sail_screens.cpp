@@ -15,6 +15,7 @@
 #include "game/core/tables/island_store.h"
 #include "game/islands/sea_chart.h"
 #include "game/islands/ui_explore.h"
+#include "game/islands/ui_sail.h"
 
 #include <string>
 
@@ -149,6 +150,45 @@ GameObject* IslandPanel(eng::World& w) {
     return root;
 }
 
+GameObject* SailScreen(eng::World& w) {
+    GameObject* root = w.CreateObject("UISail");
+    root->AddComponent<eng::UIRoot>();
+    auto* ui = root->AddComponent<UISail>();
+    GameObject* screen = Make(w, "SailPanel", root);
+    screen->AddComponent<eng::UIAnchor>()->Set(side::center, {0, 0});
+    screen->AddComponent<eng::UIPanel>()->SetDepth(40);
+    Sprite(screen, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.55f})->SetRaycastTarget(true);
+    Sprite(Make(w, "SailBox", screen), BuildIcons::PANEL, {700, 400}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
+    Label(Make(w, "SailTitle", screen, {0, -170}), "造船", {300, 40}, 28, 2); // "Build the sailing raft"
+    for (int i = 0; i < 4; ++i) {
+        const float x = -255.0f + 170.0f * static_cast<float>(i);
+        GameObject* slot = Make(w, "Part" + std::to_string(i), screen, {x, 0});
+        Sprite(slot, BuildIcons::PANEL, {156, 260}, 2, {0.24f, 0.30f, 0.36f, 1});
+        UISail::Slot s;
+        s.Name = Label(Make(w, "Name", slot, {0, -104}), "", {150, 30}, 24, 3);
+        for (int k = 0; k < 3; ++k)
+            s.Mtrls.emplace_back(Label(Make(w, "Mtrl" + std::to_string(k), slot, {0, -50.0f + 34.0f * static_cast<float>(k)}),
+                                       "", {150, 28}, 18, 3));
+        s.BtnMake = Button(w, "BtnMake" + std::to_string(i), slot, "制作", {0, 96}, {120, 44}, kGo,
+                           [ui, i] { ui->OnBtnMakeClick(i); }); // "Make"
+        GameObject* off = Make(w, "Disabled", slot, {0, 96});
+        Sprite(off, BuildIcons::BUTTON, {120, 44}, 12, {0.45f, 0.45f, 0.45f, 1});
+        Label(Make(w, "DisabledText", off), "制作", {120, 44}, 22, 13, {0.75f, 0.75f, 0.75f, 1});
+        s.Disabled = off;
+        GameObject* done = Make(w, "Done", slot, {0, 20});
+        Sprite(done, BuildIcons::CHECK, {72, 72}, 4, {0.55f, 1.0f, 0.5f, 1});
+        Label(Make(w, "DoneText", done, {0, 70}), "已完成", {140, 28}, 20, 4); // "Made"
+        s.Done = done;
+        ui->Parts.push_back(std::move(s));
+    }
+    ui->BtnCraft = Button(w, "BtnCraft", screen, "造船", {0, 164}, {180, 48}, kGo, [ui] { ui->OnBtnCraftClick(); });
+    GameObject* back = Make(w, "BtnBack", screen, {320, -170});
+    Sprite(back, BuildIcons::ROUND, {52, 52}, 5, kFace)->SetRaycastTarget(true);
+    Sprite(Make(w, "BtnBackGlyph", back), BuildIcons::BACK, {28, 28}, 6);
+    back->AddComponent<eng::UIButton>()->onTap.Add([ui](int) { ui->OnBtnBackClick(); });
+    return root;
+}
+
 GameObject* Arrow(eng::World& w) {
     GameObject* g = w.CreateObject("Arrow");
     // A dot of the trail; the chart tints it from cyan at the start to yellow at the end.
@@ -162,6 +202,7 @@ void SailScreens::Register() {
     eng::Templates::Register(EXPLORE, ExploreScreen);
     eng::Templates::Register(ISLAND, IslandPanel);
     eng::Templates::Register(ARROW, Arrow);
+    eng::Templates::Register(SAIL, SailScreen);
     SeaChart::OpenScreen = [] {
         if (UIExplore::Current()) return;
         eng::GOTools::Instantiate(EXPLORE);

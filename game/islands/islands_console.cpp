@@ -23,6 +23,8 @@
 #include "game/islands/m_ctrl.h"
 #include "game/islands/sail_parts.h"
 #include "game/islands/sea_chart.h"
+#include "game/islands/dock_ctrl.h"
+#include "game/ui/hub/ui_hub.h"
 #include "game/islands/ui_explore.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -244,6 +246,15 @@ void IslandsConsole::Register() {
                                std::string why;
                                if (!SailParts::Craft(why)) return ConsoleResult::Fail(why);
                                return ConsoleResult::Ok("raft level " + std::to_string(GameStore::RaftLevel()));
+                           });
+    eng::Console::Register("shipway", "shipway", "uses the shipway: the raft-building screen, the upgrade screen or the chart by raft level", "",
+                           [](const eng::ConsoleArgs&) {
+                               if (!DockCtrl::FindShipway()) return ConsoleResult::Fail("no shipway on the raft");
+                               const int level = GameStore::RaftLevel();
+                               if (level == 0 && UIHub::OpenSail) UIHub::OpenSail();
+                               else if (level == 1 || level == 2) UIHub::Current().ToUIUpgrade();
+                               else UIHub::Current().GotoSail();
+                               return ConsoleResult::Ok(level == 0 ? "raft-building screen" : level < 3 ? "upgrade screen" : "sea chart");
                            });
     eng::Console::Register("chart", "chart", "opens the sea chart as the boat or the upgrade screen's button would", "",
                            [](const eng::ConsoleArgs&) {
