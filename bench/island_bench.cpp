@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_cache.h"
+#include "engine/platform/sdl_backend.h"
+#include "engine/render/gl_context.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
 #include "game/content/island_scenes.h"
@@ -17,6 +19,10 @@
 #include "bench_temp_folder.h"
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include <filesystem>
 #include <random>
@@ -116,5 +122,48 @@ void BM_IslandSceneLoad(benchmark::State& state) {
     eng::Prefs::Install(nullptr);
 }
 BENCHMARK(BM_IslandSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A frame of the biggest island by day at 800x480 on the offscreen context (Mesa llvmpipe
+// with LP_NUM_THREADS=2): the ground, the sea, trees, rocks, beasts, the castaway's view
+// from the landing towards the mountain.
+void BM_Island05Frame(benchmark::State& state) {
+    Quiet();
+    setenv("LP_NUM_THREADS", "2", 0);
+    eng::SdlBackend::Config c;
+    c.offscreen = true;
+    c.width = 800;
+    c.height = 480;
+    c.audio = false;
+    std::string why;
+    static std::unique_ptr<eng::SdlBackend> gl;
+    if (!gl) gl = eng::SdlBackend::Create(c, why);
+    if (!gl) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    BenchTempFolder dir("saltwake-islandframe");
+    eng::MemoryPrefStore store;
+    eng::Prefs::Install(&store);
+    GameBoot::Register();
+    Platform::persistentDataPath = dir.Path();
+    {
+        eng::World world;
+        GameStore::LoadIsland(5);
+        IslandScenes::Build("Island_05");
+        for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+        for (auto _ : state) {
+            world.Step(1.0f / 60.0f);
+            gl->renderer().Render(world, 800, 480);
+            glFinish();
+        }
+        const auto& s = gl->renderer().stats();
+        state.SetLabel(eng::GlContext::Describe());
+        state.counters["draw_calls"] = s.drawCalls;
+        state.counters["triangles"] = static_cast<double>(s.triangles);
+    }
+    Platform::persistentDataPath.clear();
+    eng::Prefs::Install(nullptr);
+}
+BENCHMARK(BM_Island05Frame)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

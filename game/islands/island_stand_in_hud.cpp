@@ -11,6 +11,7 @@
 #include "game/islands/game_model.h"
 #include "game/islands/m_ctrl.h"
 #include "game/islands/sea_chart.h"
+#include "game/ui/hub/ui_hub.h"
 
 namespace {
 IslandHud* gInstalled = nullptr;
@@ -72,7 +73,11 @@ void IslandStandInHud::ShowHint(const std::string& text) {
     eng::Log::Info("Island HUD : " + text);
 }
 
-void IslandStandInHud::OnDeath() { ShowHint("death"); }
+// The death screen is the raft's: its restart takes the castaway home.
+void IslandStandInHud::OnDeath() {
+    ShowHint("death");
+    UIHub::Current().OnDeath();
+}
 
 void IslandStandInHud::GotoSail() { SeaChart::Open(); }
 
