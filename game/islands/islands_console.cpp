@@ -107,7 +107,7 @@ ConsoleResult Goto(const eng::ConsoleArgs& a) {
     const std::string kind = a.Str(0);
     eng::GameObject* target = Nearest(kind, player->transform().position());
     if (!target) return ConsoleResult::Fail("no " + kind + " on this island (tree, rock, iron, coal, soil, carrot, beast, boat)");
-    const float dist = a.size() > 1 ? a.Float(1) : (kind == "boat" ? 2.6f : kind == "beast" ? 6.0f : 1.3f);
+    const float dist = a.size() > 1 ? a.Float(1) : (kind == "boat" ? 2.6f : kind == "beast" ? 1.6f : 1.3f);
     // Stand `dist` away on the castaway's side, facing the target's middle.
     const glm::vec3 t = target->transform().position();
     glm::vec3 away = player->transform().position() - t;
