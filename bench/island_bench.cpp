@@ -121,7 +121,7 @@ void BM_IslandSceneLoad(benchmark::State& state) {
     Platform::persistentDataPath.clear();
     eng::Prefs::Install(nullptr);
 }
-BENCHMARK(BM_IslandSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IslandSceneLoad)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A frame of the biggest island by day at 800x480 on the offscreen context (Mesa llvmpipe
 // with LP_NUM_THREADS=2): the ground, the sea, trees, rocks, beasts, the castaway's view
@@ -135,8 +135,10 @@ void BM_Island05Frame(benchmark::State& state) {
     c.height = 480;
     c.audio = false;
     std::string why;
-    static std::unique_ptr<eng::SdlBackend> gl;
-    if (!gl) gl = eng::SdlBackend::Create(c, why);
+    // Kept for the program and never torn down: the toolkit's renderer is gone by the time
+    // static destructors would reach the context.
+    static eng::SdlBackend* gl = nullptr;
+    if (!gl) gl = eng::SdlBackend::Create(c, why).release();
     if (!gl) {
         state.SkipWithError(("no offscreen GL context: " + why).c_str());
         return;
@@ -164,6 +166,6 @@ void BM_Island05Frame(benchmark::State& state) {
     Platform::persistentDataPath.clear();
     eng::Prefs::Install(nullptr);
 }
-BENCHMARK(BM_Island05Frame)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Island05Frame)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
