@@ -8,6 +8,8 @@
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
 #include "game/content/quality_levels.h"
+#include "game/content/sail_screens.h"
+#include "game/content/vessel_models.h"
 #include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -21,10 +23,20 @@
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
+#include "game/core/tables/table_stores.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform/quill_pref.h"
+#include "game/islands/dock_ctrl.h"
+#include "game/islands/islands_console.h"
+#include "game/islands/sea_chart.h"
+#include "game/islands/ui_sail.h"
+#include "engine/core/go_tools.h"
+#include "engine/core/world.h"
+#include "game/core/ids/xp_event.h"
+#include "game/core/tables/xp_store.h"
+#include "game/islands/tree_ctrl.h"
 #include "game/platform_boot.h"
 #include "game/raft/build/build_console.h"
 #include "game/raft/build/build_mode.h"
@@ -62,8 +74,27 @@ void GameBoot::Register() {
     GameStore::Install();
     StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
+    // The sailing raft on a rebuilt shipway, and the raft's axe felling a ripe palm.
+    DockCtrl::Models = VesselModels::Templates();
+    StructureLoader::GetHooks().showBoat = [](eng::GameObject& shipway) { DockCtrl::On(shipway).OnCraftRaft(); };
+    TreeCtrl::InstallRaftChop();
+    SailScreens::Register();
+    UIHub::OpenSeaChart = [] { SeaChart::Open(); };
+    // The raft-building screen: each part made earns its experience, the crafted raft
+    // goes on to the raft-upgrade screen.
+    UIHub::OpenSail = [] {
+        if (eng::World::Current().Find("UISail")) return;
+        eng::GameObject* g = eng::GOTools::Instantiate(SailScreens::SAIL);
+        UISail* ui = g ? g->GetComponent<UISail>() : nullptr;
+        if (!ui) return;
+        auto xp = [](int count) { GameStore::AddXP(static_cast<float>(count * XPStore::GetXP(XPEvent::MAKE))); };
+        ui->OnGoBack.Add(xp);
+        ui->OnCompose.Add(xp);
+        ui->OnCraft.Add([] { UIHub::Current().ToUIUpgrade(); });
+    };
     FlowScenes::Register();
     FlowConsole::Register();
+    eng::Application::AddDumpSection("tables", &TableStores::Dump);
     // The render quality follows the device's grade (and the `quality` setting).
     GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
     QualityLevels::Apply(GlobalDefine::QualityGrade());
@@ -148,6 +179,7 @@ void GameBoot::Register() {
     });
     OceanConsole::Register();
     ActionConsole::Register();
+    IslandsConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {

@@ -10,6 +10,7 @@
 #include "game/content/build_screens.h"
 #include "game/content/debris_content.h"
 #include "game/content/hand_tools_content.h"
+#include "game/content/island_scenes.h"
 #include "game/content/player_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -138,23 +139,6 @@ void BuildLoading(eng::SceneBuild& b) {
     b.Step([] { eng::World::Current().CreateObject("LoadingLevel")->AddComponent<LoadingLevel>(); });
 }
 
-// The island HUD and the islands' own contents come with the island scene; their roots
-// are here so that loads by name work end to end.
-void BuildNamedRoot(eng::SceneBuild& b, const char* root) {
-    b.Step([root] { eng::World::Current().CreateObject(root); });
-}
-
-// An island: its root, and the vessel of the raft level moored off its beach.
-void BuildIsland(eng::SceneBuild& b, const char* root) {
-    b.Step([root] {
-        eng::World& w = eng::World::Current();
-        eng::GameObject* island = w.CreateObject(root);
-        auto* boat = w.CreateObject("BoatCreater", island)->AddComponent<BoatCreater>();
-        boat->PfbBoat = VesselModels::Templates();
-        boat->BoatPos = {0.0f, Const::SEA_LEVEL, -30.0f};
-    });
-}
-
 } // namespace
 
 void FlowScenes::Register() {
@@ -166,7 +150,6 @@ void FlowScenes::Register() {
     VesselModels::Register();
     eng::SceneManager::Register(Scene::START, BuildStart);
     eng::SceneManager::Register(Scene::LOADING, BuildLoading);
-    eng::SceneManager::Register(Scene::UI, [](eng::SceneBuild& b) { BuildNamedRoot(b, "UIRoot"); });
-    for (const char* island : {"Island_01", "Island_03", "Island_04", "Island_05"})
-        eng::SceneManager::Register(island, [island](eng::SceneBuild& b) { BuildIsland(b, island); });
+    // The island scenes and the island HUD's scene "UI".
+    IslandScenes::Register();
 }

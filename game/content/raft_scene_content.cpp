@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/world.h"
+#include "game/islands/island_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_kit.h"
@@ -297,12 +298,13 @@ void RaftSceneContent::Register() {
             cam->GetComponent<eng::Camera>()->SetEnabled(false);
         });
     });
-    eng::Console::Register("night", "night on|off", "switches the raft scene's lighting to night or day", "s",
+    eng::Console::Register("night", "night on|off", "switches the raft's or the island's lighting to night or day", "s",
                            [](const eng::ConsoleArgs& a) {
                                const std::string& v = a.Str(0);
                                if (v != "on" && v != "off") return eng::ConsoleResult::Fail("say on or off");
                                if (!eng::World::HasCurrent()) return eng::ConsoleResult::Fail("no world");
-                               ApplyDayNight(eng::World::Current(), v == "on");
+                               if (IslandModel* island = IslandModel::Instance()) island->ApplyLighting(v == "on");
+                               else ApplyDayNight(eng::World::Current(), v == "on");
                                return eng::ConsoleResult::Ok(v == "on" ? "night" : "day");
                            });
     eng::Console::Register("view", "view start|fp", "shows the raft from the start camera or first person", "s",

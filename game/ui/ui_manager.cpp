@@ -383,16 +383,15 @@ void UIManager::ToUIUpgrade() {
     mUpgrade = screen;
     ui->OnGoBack.Add([this] { ExitPanel(); });
     ui->OnExplore.Add([this] {
+        ExitPanel();
         GotoSail();
-        // Without a sea chart play goes on on the raft.
-        if (!Screens().sail) ExitPanel();
     });
 }
 
 void UIManager::GotoSail() {
-    EnterPanel();
     Open("sail");
-    if (Screens().sail) Screens().sail();
+    // The sea chart is its own screen over the raft; without one the castaway stays.
+    if (OpenSeaChart) OpenSeaChart();
 }
 
 void UIManager::PauseGame() {

@@ -187,7 +187,8 @@ void BuildMode::UseStct() {
         const int level = GameStore::RaftLevel();
         if (level == 1 || level == 2) UIHub::Current().ToUIUpgrade();
         else if (level >= 3) UIHub::Current().GotoSail();
-        else eng::Log::Info("BuildMode : the raft-building screen of the shipway is not part of the game yet");
+        else if (UIHub::OpenSail) UIHub::OpenSail();
+        else eng::Log::Info("BuildMode : no raft-building screen to open");
         break;
     }
     default: eng::Log::Info("BuildMode : the screen of " + s->name() + " is not part of the game yet"); break;

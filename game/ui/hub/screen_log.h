@@ -83,7 +83,10 @@ public:
         CloseScreen("chest");
     }
     void ToUIUpgrade() override;
-    void GotoSail() override { Open("sail"); }
+    void GotoSail() override {
+        Open("sail");
+        if (OpenSeaChart) OpenSeaChart();
+    }
     void ExitPanel() override;
     void SetPgsFillAmount(float amount) override { mButtons.power = amount; }
     void ToIdle() override { mButtons.ToIdle(); }

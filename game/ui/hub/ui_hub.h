@@ -161,4 +161,9 @@ public:
         const void* owner = nullptr;           // who filled them
     };
     static Controller& GetController();
+
+    // The sailing screens sit above the hubs: the sea chart and the raft-building screen
+    // are opened through these (filled at start-up; empty, nothing opens).
+    static inline std::function<void()> OpenSeaChart;
+    static inline std::function<void()> OpenSail;
 };

@@ -1,0 +1,171 @@
+// Islands: a way across the biggest island's navigation mesh, the mesh's build and its
+// read from the cache, and loading a whole island scene (ground, resources from their
+// position files, beasts, controller) with its mesh built and with it cached.
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_cache.h"
+#include "engine/platform/sdl_backend.h"
+#include "engine/render/gl_context.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/prefs/pref_store.h"
+#include "game/content/island_scenes.h"
+#include "game/content/island_terrain.h"
+#include "game/core/state/game_store.h"
+#include "game/game_boot.h"
+#include "game/platform/bridge/platform.h"
+
+#include "bench_temp_folder.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+void Quiet() {
+    eng::Log::SetQuiet(true);
+    eng::Assets::SetRoot(SALTWAKE_BENCH_ASSETS);
+}
+
+eng::NavSettings Settings() {
+    eng::NavSettings s;
+    s.agentRadius = 0.5f;
+    s.agentHeight = 1.2f;
+    return s;
+}
+
+const IslandTerrain::Shape& Biggest() { return *IslandTerrain::Find("Island_05"); }
+
+void BM_NavPathAcrossIsland05(benchmark::State& state) {
+    Quiet();
+    auto mesh = eng::NavMesh::Build(IslandTerrain::BuildNav(Biggest()), Settings());
+    if (!mesh) {
+        state.SkipWithError("no mesh");
+        return;
+    }
+    // Pairs of ground points a beast might walk between, up to the island's width apart.
+    std::mt19937 rnd(7);
+    std::uniform_real_distribution<float> u(-25.0f, 25.0f);
+    std::vector<std::pair<glm::vec3, glm::vec3>> pairs;
+    while (pairs.size() < 256) {
+        auto a = mesh->NearestPoint({u(rnd), 10.0f, u(rnd)}, {0.5f, 20.0f, 0.5f});
+        auto b = mesh->NearestPoint({u(rnd), 10.0f, u(rnd)}, {0.5f, 20.0f, 0.5f});
+        if (a && b) pairs.emplace_back(*a, *b);
+    }
+    std::vector<glm::vec3> way;
+    std::size_t i = 0, corners = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = pairs[i++ % pairs.size()];
+        mesh->FindPath(a, b, way);
+        corners += way.size();
+        benchmark::DoNotOptimize(way.data());
+    }
+    state.counters["corners"] = benchmark::Counter(static_cast<double>(corners), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NavPathAcrossIsland05)->Unit(benchmark::kMicrosecond);
+
+void BM_NavBuildIsland05(benchmark::State& state) {
+    Quiet();
+    const eng::NavGeometry geo = IslandTerrain::BuildNav(Biggest());
+    for (auto _ : state) benchmark::DoNotOptimize(eng::NavMesh::Build(geo, Settings()));
+}
+BENCHMARK(BM_NavBuildIsland05)->Unit(benchmark::kMillisecond);
+
+void BM_NavCachedIsland05(benchmark::State& state) {
+    Quiet();
+    BenchTempFolder dir("saltwake-navbench");
+    const eng::NavGeometry geo = IslandTerrain::BuildNav(Biggest());
+    eng::NavMeshCache::LoadOrBuild(dir.Path(), "Island_05", geo, Settings());
+    for (auto _ : state) {
+        auto r = eng::NavMeshCache::LoadOrBuild(dir.Path(), "Island_05", geo, Settings());
+        if (r.from != eng::NavMeshCache::source::cache) state.SkipWithError("not read from the cache");
+    }
+}
+BENCHMARK(BM_NavCachedIsland05)->Unit(benchmark::kMillisecond);
+
+// The whole island scene: its build step and the first frame, where the resources are
+// placed and the beasts made. Argument 1: the navigation mesh cached; 0: built.
+void BM_IslandSceneLoad(benchmark::State& state) {
+    Quiet();
+    BenchTempFolder dir("saltwake-islandbench");
+    eng::MemoryPrefStore store;
+    eng::Prefs::Install(&store);
+    GameBoot::Register();
+    Platform::persistentDataPath = dir.Path();
+    const bool cached = state.range(0) == 1;
+    {
+        eng::World warm;
+        GameStore::LoadIsland(5); // the island the scene is for (its load request dies with this world)
+        IslandScenes::Build("Island_05");
+    }
+    for (auto _ : state) {
+        if (!cached) {
+            state.PauseTiming();
+            std::filesystem::remove_all(std::filesystem::path(dir.Path()) / "nav");
+            state.ResumeTiming();
+        }
+        eng::World world;
+        IslandScenes::Build("Island_05");
+        world.Step(1.0f / 60.0f);
+        state.PauseTiming();
+        state.counters["objects"] = static_cast<double>(world.objectCount());
+        state.ResumeTiming();
+    }
+    Platform::persistentDataPath.clear();
+    eng::Prefs::Install(nullptr);
+}
+BENCHMARK(BM_IslandSceneLoad)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A frame of the biggest island by day at 800x480 on the offscreen context (Mesa llvmpipe
+// with LP_NUM_THREADS=2): the ground, the sea, trees, rocks, beasts, the castaway's view
+// from the landing towards the mountain.
+void BM_Island05Frame(benchmark::State& state) {
+    Quiet();
+    setenv("LP_NUM_THREADS", "2", 0);
+    eng::SdlBackend::Config c;
+    c.offscreen = true;
+    c.width = 800;
+    c.height = 480;
+    c.audio = false;
+    std::string why;
+    // Kept for the program and never torn down: the toolkit's renderer is gone by the time
+    // static destructors would reach the context.
+    static eng::SdlBackend* gl = nullptr;
+    if (!gl) gl = eng::SdlBackend::Create(c, why).release();
+    if (!gl) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    BenchTempFolder dir("saltwake-islandframe");
+    eng::MemoryPrefStore store;
+    eng::Prefs::Install(&store);
+    GameBoot::Register();
+    Platform::persistentDataPath = dir.Path();
+    {
+        eng::World world;
+        GameStore::LoadIsland(5);
+        IslandScenes::Build("Island_05");
+        for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+        for (auto _ : state) {
+            world.Step(1.0f / 60.0f);
+            gl->renderer().Render(world, 800, 480);
+            glFinish();
+        }
+        const auto& s = gl->renderer().stats();
+        state.SetLabel(eng::GlContext::Describe());
+        state.counters["draw_calls"] = s.drawCalls;
+        state.counters["triangles"] = static_cast<double>(s.triangles);
+    }
+    Platform::persistentDataPath.clear();
+    eng::Prefs::Install(nullptr);
+}
+BENCHMARK(BM_Island05Frame)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
