@@ -32,6 +32,8 @@
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/stand_in_hub.h"
 #include "game/ui/window/framework_windows.h"
+#include "game/ui/shop/shop_console.h"
+#include "game/content/shop_screens.h"
 
 #include <string>
 
@@ -47,6 +49,7 @@ void GameBoot::Register() {
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
     Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
+    ShopScreens::Register();             // the shop, the offers, the daily bonus, the about screen
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
     StructureLoader::Install();
@@ -112,6 +115,7 @@ void GameBoot::Register() {
     });
     OceanConsole::Register();
     ActionConsole::Register();
+    ShopConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {

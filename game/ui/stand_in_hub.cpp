@@ -10,6 +10,7 @@
 #include "game/raft/build/build_mode.h"
 #include "game/raft/screens/ui_build.h"
 #include "game/raft/screens/ui_upgrade.h"
+#include "game/ui/shop/shop_opener.h"
 
 StandInHub& StandInHub::Game() {
     static StandInHub hub;
@@ -134,4 +135,13 @@ void StandInHub::ToUIUpgrade() {
 void StandInHub::ExitPanel() {
     ScreenLog::ExitPanel();
     mUpgrade.reset();
+}
+
+void StandInHub::ShowDailyBonus() {
+    ScreenLog::ShowDailyBonus();
+    ShowStartScreen();
+    ShopOpener::OpenDailyBonus([this] {
+        CloseScreen("daily-bonus");
+        ShopOpener::OpenSpecialOffer();
+    });
 }

@@ -34,6 +34,8 @@ public:
     void OnBtnBagClick() override;
     void ToUIUpgrade() override;
     void ExitPanel() override;
+    // The daily bonus over the start screen; the special offer follows it while one runs.
+    void ShowDailyBonus() override;
 
     UIBuild* BuildScreen() const;
     UIUpgrade* UpgradeScreen() const;
