@@ -34,7 +34,8 @@ std::string UIStore::Clock(int s) {
 
 std::string UIStore::FreePackText(float timeSpend) {
     if (timeSpend <= 0.0f) return ShopTexts::FREE_NOW;
-    return std::string(ShopTexts::WAIT_BEFORE) + Clock(static_cast<int>(timeSpend)) + ShopTexts::WAIT_AFTER;
+    // Whole seconds rounded up: the last second of the wait reads 00:00:01, never 00:00:00.
+    return std::string(ShopTexts::WAIT_BEFORE) + Clock(static_cast<int>(std::ceil(timeSpend))) + ShopTexts::WAIT_AFTER;
 }
 
 float UIStore::WaitFromRecord() {
