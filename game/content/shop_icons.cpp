@@ -129,7 +129,9 @@ const std::vector<std::pair<const char*, Paint>>& ItemPaints() {
 }
 
 void AddUi(eng::Atlas& a) {
-    IconPainter(32, 32).Rect(0, 0, 32, 32, kWhite, 10).AddTo(a, ShopIcons::PANEL);
+    IconPainter panel(32, 32);
+    panel.Rect(0, 0, 32, 32, kWhite, 10);
+    a.Add(ShopIcons::PANEL, 32, 32, panel.pixels().data(), 12);
     IconPainter button(48, 48);
     button.Rect(0, 0, 48, 48, C{0.10f, 0.10f, 0.12f, 1}, 12).Rect(2, 2, 44, 44, kWhite, 11);
     a.Add(ShopIcons::BUTTON, 48, 48, button.pixels().data(), 14);

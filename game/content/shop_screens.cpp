@@ -132,8 +132,8 @@ GameObject* StoreItem(eng::World& w) {
     item->Num = Label(Make(w, "Num", root, {36, -64}), "", {64, 26}, 20, 8);
     item->Num->SetAlign(eng::TextAlign::right);
     item->Name = Label(Make(w, "Name", root, {0, 34}), "", {136, 28}, 20, 8);
-    Sprite(Make(w, "PriceCoin", root, {-22, 64}), ShopIcons::COIN, {24, 24}, 8);
-    item->Price = Label(Make(w, "Price", root, {14, 64}), "", {60, 26}, 20, 8, kCoinText);
+    Sprite(Make(w, "PriceCoin", root, {-24, 64}), ShopIcons::COIN, {24, 24}, 8);
+    item->Price = Label(Make(w, "Price", root, {22, 64}), "", {56, 26}, 20, 8, kCoinText);
     item->Price->SetAlign(eng::TextAlign::left);
     return root;
 }

@@ -20,7 +20,8 @@ void DailyItem::SetCurrent() {
     mCurrent = true;
     if (eng::UISprite* b = Bg.get()) b->SetSprite(Sprites, SELECTED);
     if (eng::UISprite* t = Top.get()) t->SetColor(HIGHLIGHT);
-    if (eng::UILabel* l = DayNum.get()) l->SetColor(HIGHLIGHT);
+    // The day number is a faint mark behind the picture: it takes the colour, not the strength.
+    if (eng::UILabel* l = DayNum.get()) l->SetColor({HIGHLIGHT.r, HIGHLIGHT.g, HIGHLIGHT.b, l->color().a});
     if (eng::UILabel* l = Day.get()) l->SetColor(HIGHLIGHT);
     if (eng::UILabel* l = Num.get()) l->SetColor({1, 1, 1, 1});
 }
