@@ -5,6 +5,9 @@
 #include "game/core/tables/table_loader.h"
 
 void ShopStore::Init() {
+    // The rows are checked against the item table, which must be read first: the reader
+    // holds one table at a time.
+    if (!mLoaded) ItemStore::Init();
     TableLoader::Load(
         mLoaded, "shop", 5,
         [](TableRow& row) { return Shop{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)}; },

@@ -9,9 +9,13 @@ void CoveringScreen::Shown(bool closeBanner, const std::string& interstitial, fl
     GameCallSDK* sdk = GameCallSDK::Instance();
     if (sdk) sdk->CoverShown(closeBanner);
     if (IconAds) IconAds(false);
-    if (!sdk || interstitial.empty()) return;
-    eng::Timer::FadeDoSomething(delay, [interstitial] {
-        if (GameCallSDK* s = GameCallSDK::Instance()) s->Ads(interstitial);
+    if (!interstitial.empty()) Interstitial(interstitial, delay);
+}
+
+void CoveringScreen::Interstitial(const std::string& code, float delay) {
+    if (!GameCallSDK::Instance()) return;
+    eng::Timer::FadeDoSomething(delay, [code] {
+        if (GameCallSDK* s = GameCallSDK::Instance()) s->Ads(code);
     });
 }
 

@@ -17,6 +17,8 @@ public:
     // Shown: "906", timed interstitial off, icon advertisement off; with closeBanner the
     // banner closes; a non-empty interstitial code is asked for `delay` s later.
     static void Shown(bool closeBanner, const std::string& interstitial = {}, float delay = 1.0f);
+    // The covering screen's own interstitial, `delay` s of real time from now.
+    static void Interstitial(const std::string& code, float delay = 1.0f);
     // Hidden: "304" on -> timed interstitial on; icon advertisement on; with allowBanner
     // the banner may show again.
     static void Hidden(bool allowBanner);

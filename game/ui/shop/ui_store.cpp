@@ -99,7 +99,8 @@ void UIStore::OnDestroy() {
 void UIStore::OpenedFromHud() {
     if (mFromHud) return;
     mFromHud = true;
-    CoveringScreen::Shown(true, "118");
+    if (GameCallSDK* sdk = GameCallSDK::Instance()) sdk->CloseBanner();
+    CoveringScreen::Interstitial("118");
 }
 
 void UIStore::Update() {

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/tables/shop_store.h"
+#include "game/ui/shop/covering_screen.h"
 #include "game/ui/shop/daily_item.h"
 #include "game/ui/shop/ui_daily_bonus.h"
 #include "game/ui/shop/ui_special.h"
@@ -326,6 +327,39 @@ TEST_F(DailyTest, AMissedDayStartsAgainAtDayOneAndNoCalendarOffersNothing) {
     d->OnBgClick();
     Run(0.6f);
     EXPECT_EQ(mDismissed, 5) << "one dismissal however often the background is tapped";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreTest, TheShopFollowsTheCoveringScreenRulesTowardsTheBridge) {
+    mPlugin->SetState("118", "1");
+    mPlugin->SetState("304", "1");
+    mSdk->startAdsState = true;
+    int iconOn = 0, iconOff = 0;
+    CoveringScreen::IconAds = [&](bool on) { ++(on ? iconOn : iconOff); };
+    UIStore* s = ShopOpener::OpenStore(true);
+    Frame();
+    EXPECT_EQ(Sent("PluginCall 906 "), 1u);
+    EXPECT_FALSE(mSdk->startAdsState) << "the timed interstitial stops";
+    EXPECT_EQ(iconOff, 1);
+    EXPECT_EQ(Sent("PluginCall 112 "), 1u) << "from the HUD's button the banner closes";
+    EXPECT_EQ(mSdk->index, 0);
+    EXPECT_EQ(Sent("PluginCall 118 "), 0u);
+    Run(1.1f);
+    EXPECT_EQ(Sent("PluginCall 118 "), 1u) << "the coin screen's interstitial a second later";
+    int backs = 0;
+    s->OnBack.Add([&] { ++backs; });
+    s->OnBtnBackClick();
+    Frame();
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(mSdk->startAdsState) << "\"304\" on: the timed interstitial again";
+    EXPECT_EQ(iconOn, 1);
+    EXPECT_EQ(mSdk->index, -1) << "the banner may show again";
+    EXPECT_FALSE(mSdk->opened);
+    EXPECT_FALSE(static_cast<bool>(PurchaseDelivery::FreePack));
+    CoveringScreen::IconAds = nullptr;
 }
 
 } // namespace
