@@ -8,6 +8,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_widget.h"
 #include "game/platform/bridge/game_call_sdk.h"
+#include "game/ui/shop/kefu.h"
 #include "game/ui/shop/shop_texts.h"
 
 #include <array>
@@ -32,8 +33,11 @@ void AboutUI::Start() {
     const std::string publisher = sdk ? sdk->companyName : std::string();
     if (!publisher.empty())
         if (eng::UILabel* l = companyName.get()) l->SetText(std::string(ShopTexts::COMPANY_PREFIX) + publisher);
-    if (eng::UILabel* l = Iphone.get())
+    if (eng::UILabel* l = Iphone.get()) {
+        const std::string line = kefu::Line(company.empty() ? DEFAULT_COMPANY : company);
+        l->SetText(line.empty() ? std::string(ShopTexts::PHONE_LINE) : line);
         eng::GOTools::SetGOActive(&l->gameObject(), GameCallSDK::CallSDKReturnString("100")[0] == "1");
+    }
     Load(ABOUT_PATH, company.empty() ? DEFAULT_COMPANY : company);
     ShowView("about");
 }

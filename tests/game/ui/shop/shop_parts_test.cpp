@@ -123,6 +123,7 @@ TEST_F(PartsTest, TheAboutScreenLoadsTheGamesTwoTextsAndSwitchesViews) {
     Frame();
     EXPECT_EQ(a->companyName->textValue(), "公司名称：Saltwake Games");
     EXPECT_TRUE(a->Iphone->gameObject().activeSelf());
+    EXPECT_EQ(a->Iphone->textValue(), kefu::Line("Saltwake"));
     EXPECT_NE(a->xy->textValue().find("单机游戏"), std::string::npos);
     EXPECT_NE(a->zc->textValue().find("only its local save"), std::string::npos);
     EXPECT_NE(a->zc->textValue().find("只在本机保存"), std::string::npos);
