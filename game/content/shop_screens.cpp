@@ -15,7 +15,6 @@
 #include "game/content/build_icons.h"
 #include "game/content/shop_icons.h"
 #include "game/core/tables/item_store.h"
-#include "game/core/tables/item_text.h"
 #include "game/platform/bridge/platform.h"
 #include "game/platform/offers/purchase_delivery.h"
 #include "game/ui/shop/about_ui.h"

@@ -65,8 +65,9 @@ TEST_F(ShopFlowTest, TheWholeWalletBuysTheHammerAndTheFreePackWaitsAnHourAcrossR
                     "console shop slot 6\n" // no coins left: back to the coin tab
                     "wait 0.1\n" +
                     Dump("short") +
+                    "wait 2.6\n" // one hint at a time: the first has faded
                     "console shop pack 3\n"
-                    "wait 0.5\n"
+                    "wait 2.7\n"
                     "console shop pack 3\n"
                     "wait 1.5\n" +
                     Dump("free"));

@@ -6,18 +6,17 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/tables/item_store.h"
-#include "game/core/tables/item_text.h"
 #include "game/ui/shop/shop_texts.h"
+#include "game/ui/text/texts.h"
 
-std::string UIStoreItem::DisplayName(const std::string& english) { return std::string(ItemText::Title(english)); }
+std::string UIStoreItem::DisplayName(int iid) { return Texts::ItemName(iid); }
 
 void UIStoreItem::Init(const Shop& shop) {
     mShop = shop;
     const bool known = ItemStore::HasItem(shop.iid);
-    const std::string name = known ? ItemStore::GetItem(shop.iid).name : std::to_string(shop.iid);
     const eng::UIColor c = shop.type == 1 ? GOLD : TEAL;
     if (eng::UILabel* l = Name.get()) {
-        l->SetText(DisplayName(name));
+        l->SetText(DisplayName(shop.iid));
         l->SetColor(c);
     }
     if (eng::UILabel* l = Num.get()) {

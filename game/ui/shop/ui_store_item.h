@@ -27,8 +27,8 @@ public:
     eng::WeakRef<eng::UISprite> Icon, Light;
     std::vector<const eng::Atlas*> Icons; // searched in order for the item's icon
 
-    // The shown name of an item table name: its Chinese form, or the name itself.
-    static std::string DisplayName(const std::string& english);
+    // The shown name of an item, from the text table in the present language.
+    static std::string DisplayName(int iid);
 
     void Init(const Shop& shop);
     const Shop& shop() const { return mShop; }

@@ -11,6 +11,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/shop/shop_opener.h"
+#include "game/ui/text/texts.h"
 #include "tests/game/platform/sdk_fixture.h"
 
 class ShopTest : public SdkTest {
@@ -22,6 +23,7 @@ protected:
         SdkTest::SetUp();
         QuillPref::ResetForTests();
         TableStores::InitAll();
+        Texts::Init();
         NewInvStore::Reload();
         ShopScreens::Register();
         mNow = kNoon;
