@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -54,6 +55,9 @@ std::string CommandLine::Usage() {
            "  --sdk PLUGIN         vendor plugin: stand-in (default, no advertisements) or scripted\n"
            "                       (answers set with the console's sdk command)\n"
            "  --gles               draw on an OpenGL ES 3.0 context (as on Android) instead of OpenGL 3.3\n"
+           "  --monkey SEED        play random input from SEED (a whole number) for soak runs;\n"
+           "                       with --headless --seconds S it plays S seconds and prints a summary\n"
+           "                       (a --script beside it runs too, for console lines between the play)\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -145,6 +149,16 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 return cl;
             }
             o.fixedStep = static_cast<float>(s);
+        } else if (a == "--monkey") {
+            if (!value(v)) return cl;
+            std::uint64_t seed = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.find_first_not_of("0123456789") != std::string::npos || ec != std::errc() ||
+                p != v.data() + v.size()) {
+                cl.error = "--monkey needs a seed, a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+                return cl;
+            }
+            o.monkeySeed = seed;
         } else {
             cl.error = "unknown flag \"" + a + "\"";
             return cl;

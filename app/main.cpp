@@ -1,12 +1,15 @@
 // Desktop entry point: command line, data folder, preference store, backend, game boot, loop.
+#include "app/assets_folder.h"
 #include "app/backend_factory.h"
 #include "app/command_line.h"
 
 #include "engine/app/application.h"
+#include "engine/app/monkey.h"
 #include "engine/app/script_runner.h"
 #include "engine/ui/ui_console.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/run_seed.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
@@ -34,7 +37,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     eng::AppOptions& opt = cl.options;
-    if (!opt.assetsDir.empty()) eng::Assets::SetRoot(opt.assetsDir);
+    // A monkey run draws crates, debris and nets from its seed too, so it can be played again.
+    if (opt.monkeySeed) eng::RunSeed::Fix(*opt.monkeySeed);
+    // An installed game reads share/saltwake beside its bin/; a build reads its source tree.
+    const AssetsFolder assets = AssetsFolder::Resolve(opt.assetsDir, AssetsFolder::ExecutableDir(), SALTWAKE_SOURCE_ASSETS);
+    if (!assets.Ok()) {
+        std::fprintf(stderr, "saltwake: %s\n", assets.error.c_str());
+        return 1;
+    }
+    eng::Assets::SetRoot(assets.path);
 
     std::optional<std::string> dirOverride;
     if (!opt.dataDir.empty()) dirOverride = opt.dataDir;
@@ -44,6 +55,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Log::OpenFile(dataDir.path);
+    eng::Log::Info("assets: " + assets.path);
     Platform::persistentDataPath = dataDir.path;
     PlatformBoot::UsePlugin(cl.sdkPlugin);
     auto store = std::make_unique<eng::SqlitePrefStore>(dataDir.path);
@@ -79,7 +91,14 @@ int main(int argc, char** argv) {
             // The picture asked for must come from this run: an old file would read as success.
             std::error_code ec;
             if (!opt.screenshotPath.empty()) std::filesystem::remove(opt.screenshotPath, ec);
+            if (opt.monkeySeed) eng::Monkey::Attach(app, *opt.monkeySeed);
             code = app.Run();
+            if (eng::Monkey::Attached()) {
+                const std::string summary = eng::Monkey::Summary();
+                std::printf("%s\n", summary.c_str());
+                eng::Log::Info(summary);
+                eng::Monkey::Detach();
+            }
             if (code == 0 && !opt.screenshotPath.empty() && !std::filesystem::exists(opt.screenshotPath)) {
                 std::fprintf(stderr, "saltwake: the run ended before the screenshot %s was written\n",
                              opt.screenshotPath.c_str());

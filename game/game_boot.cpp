@@ -21,6 +21,7 @@
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
+#include "game/core/tables/table_stores.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
@@ -67,6 +68,7 @@ void GameBoot::Register() {
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
     FlowConsole::Register();
+    eng::Application::AddDumpSection("tables", &TableStores::Dump);
     // The render quality follows the device's grade (and the `quality` setting).
     GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
     QualityLevels::Apply(GlobalDefine::QualityGrade());

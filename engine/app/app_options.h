@@ -1,6 +1,7 @@
 // What one run of the program was asked to do (the desktop command line fills it).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct AppOptions {
     std::string language;            // language of the texts for this run ("zh", "en"); empty: the stored one
     bool gles = false;               // OpenGL ES 3.0 context instead of GL 3.3 core
     float fixedStep = 1.0f / 60.0f;  // seconds per headless frame
+    std::optional<std::uint64_t> monkeySeed; // random input from this seed (--monkey)
 };
 
 } // namespace eng

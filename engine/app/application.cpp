@@ -132,6 +132,8 @@ nlohmann::json Application::DumpState() {
     nlohmann::json objects = nlohmann::json::array();
     for (GameObject* g : mWorld.Roots()) objects.push_back(DumpObject(*g));
     j["objects"] = std::move(objects);
+    // Every object alive, scene or surviving, for checks that the count stays bounded.
+    j["world"] = {{"objects", mWorld.objectCount()}};
     for (auto& [field, fn] : Sections()) j[field] = fn();
     return j;
 }

@@ -43,8 +43,10 @@ TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
                              "wait 3\n"
                              "dump-state " << dir << "/again.json\n"
                              "quit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done",
-                                                "--script", script});
+    // Steps of 1/16 s (exact in binary, so whole-second ticks fall where they would at
+    // 1/60 s) keep a 1,700 s game inside the test's time under the sanitizers.
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--step", "0.0625", "--data-dir", dir + "/data",
+                                                "--exec", "guide-done", "--script", script});
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
     nlohmann::json dead = Load(dir + "/dead.json");

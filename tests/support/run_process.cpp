@@ -11,7 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workDir) {
     ProcessResult r;
     int fds[2];
     if (pipe(fds) != 0) return r;
@@ -21,6 +22,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         dup2(fds[1], 2);
         close(fds[0]);
         close(fds[1]);
+        if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

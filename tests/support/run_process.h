@@ -11,8 +11,10 @@ struct ProcessResult {
     long peakKb = -1;    // the child's peak resident memory, in KiB
 };
 
-// Runs `program` with `args` (no shell), waits, and collects its output.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+// Runs `program` with `args` (no shell), waits, and collects its output; in `workDir` when
+// one is given (as a player starts an installed game from anywhere).
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workDir = {});
 
 // Runs `program` with its output thrown away and kills it with SIGKILL the moment `ready`
 // holds (asked every 20 ms), as a phone's system kills an app; false when it ended first or

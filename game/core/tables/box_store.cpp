@@ -3,6 +3,8 @@
 
 #include "game/core/tables/table_loader.h"
 
+#include "engine/core/run_seed.h"
+
 #include <random>
 
 void BoxStore::Init() {
@@ -39,7 +41,7 @@ int BoxStore::GetBoxIndex(int iid) {
 }
 
 std::vector<BoxMtrl> BoxStore::GetBoxMtrlList(int index) {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{eng::RunSeed::Next()};
     return GetBoxMtrlList(index, [](int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); });
 }
 

@@ -1,6 +1,7 @@
 // Loads all fourteen data tables at program start.
 #include "game/core/tables/table_stores.h"
 
+#include "engine/core/assets.h"
 #include "game/core/tables/blueprint_store.h"
 #include "game/core/tables/boat_mtrl_store.h"
 #include "game/core/tables/box_store.h"
@@ -31,6 +32,24 @@ void TableStores::InitAll() {
     BoatMtrlStore::Init();
     IslandStore::Init();
     IslandResStore::Init();
+}
+
+nlohmann::json TableStores::Dump() {
+    return {{"assets", eng::Assets::Root()},
+            {"item", ItemStore::GetItems().size()},
+            {"blueprint", BlueprintStore::GetBpList().size()},
+            {"material", MtrlStore::GetAll().size()},
+            {"survival", SurvivalStore::GetAll().size()},
+            {"box", BoxStore::GetBoxes().size()},
+            {"buildcompose", ComposeStore::GetAll().size()},
+            {"tools", ToolStore::GetAll().size()},
+            {"getexp", XPStore::GetAll().size()},
+            {"monster", MonsterStore::GetAll().size()},
+            {"flowmaterials", FlowStore::GetAll().size()},
+            {"shop", ShopStore::GetAll().size()},
+            {"boat", BoatMtrlStore::GetAll().size()},
+            {"island", IslandStore::GetAll().size()},
+            {"resources", IslandResStore::GetAll().size()}};
 }
 
 void TableStores::ResetAllForTests() {

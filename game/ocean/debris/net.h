@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/run_seed.h"
 
 #include <random>
 
@@ -16,5 +17,5 @@ public:
     int held() const;
 
 private:
-    std::mt19937 mRandom{std::random_device{}()};
+    std::mt19937 mRandom{eng::RunSeed::Next()};
 };

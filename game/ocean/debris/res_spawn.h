@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/run_seed.h"
 #include "engine/core/weak_ref.h"
 #include "game/core/tables/flow.h"
 
@@ -63,7 +64,7 @@ private:
     float mForward = 0.0f;
     float mBack = 0.0f;
     bool mWarnedWeights = false;
-    std::mt19937 mRandom{sSeed ? sSeed : std::random_device{}()};
+    std::mt19937 mRandom{sSeed ? sSeed : eng::RunSeed::Next()};
 
     static inline std::uint32_t sSeed = 0;
 };

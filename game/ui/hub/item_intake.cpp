@@ -2,6 +2,7 @@
 #include "game/ui/hub/item_intake.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_seed.h"
 #include "engine/prefs/pref_store.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/key.h"
@@ -14,7 +15,7 @@
 
 namespace {
 int Between(int lo, int hi) {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{eng::RunSeed::Next()};
     if (hi < lo) std::swap(lo, hi);
     return std::uniform_int_distribution<int>(lo, hi)(engine);
 }
