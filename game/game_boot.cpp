@@ -52,6 +52,9 @@
 #include "game/ui/text/text_console.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/window/framework_windows.h"
+#include "game/ui/shop/shop_console.h"
+#include "game/ui/shop/shop_opener.h"
+#include "game/content/shop_screens.h"
 
 #include <string>
 
@@ -67,6 +70,7 @@ void GameBoot::Register() {
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
     Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
+    ShopScreens::Register();             // the shop, the offers, the daily bonus, the about screen
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
     StructureLoader::Install();
@@ -178,6 +182,27 @@ void GameBoot::Register() {
     OceanConsole::Register();
     ActionConsole::Register();
     IslandsConsole::Register();
+    ShopConsole::Register();
+    // The hub opens the shop side's screens: the shop from the HUD's coin button, the daily
+    // bonus (the special offer after it while an offer runs) and the special-offer screen.
+    UIManager::ScreenHooks& screens = UIManager::Screens();
+    if (!screens.store)
+        screens.store = [] {
+            ShopOpener::OpenStore(true, [] {
+                if (UIManager* ui = UIManager::Instance()) {
+                    ui->CloseScreen("store");
+                    ui->ExitPanel();
+                }
+            });
+        };
+    if (!screens.dailyBonus)
+        screens.dailyBonus = [] {
+            ShopOpener::OpenDailyBonus([] {
+                if (UIManager* ui = UIManager::Instance()) ui->CloseScreen("daily-bonus");
+                ShopOpener::OpenSpecialOffer();
+            });
+        };
+    if (!screens.specialOffer) screens.specialOffer = [] { ShopOpener::OpenSpecialOffer(); };
 }
 
 bool GameBoot::Start(eng::Application& app) {

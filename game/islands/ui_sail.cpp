@@ -7,7 +7,7 @@
 #include "game/core/flow/start_game.h"
 #include "game/core/state/game_store.h"
 #include "game/core/tables/item_store.h"
-#include "game/core/tables/item_text.h"
+#include "game/ui/text/texts.h"
 #include "game/core/tables/mtrl_store.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/islands/sail_parts.h"
@@ -38,7 +38,7 @@ void UISail::RefreshMake() {
                 continue;
             }
             const int owned = NewInvStore::GetItemNum(mtrls[k].material);
-            l->SetText(std::string(ItemText::Title(ItemStore::GetItem(mtrls[k].material).name)) + " " + std::to_string(owned) + "/" +
+            l->SetText(std::string(Texts::ItemName(mtrls[k].material)) + " " + std::to_string(owned) + "/" +
                        std::to_string(mtrls[k].num));
             l->SetColor(owned >= mtrls[k].num ? eng::UIColor{0.55f, 1.0f, 0.5f, 1} : eng::UIColor{1.0f, 0.45f, 0.4f, 1});
         }
