@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
+#include "game/content/crafting_models.h"
 #include "game/content/flow_scenes.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -17,6 +18,9 @@
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
 #include "game/core/flow/spine_console.h"
+#include "game/crafting/crafting_console.h"
+#include "game/crafting/plots/plantation.h"
+#include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform_boot.h"
@@ -34,12 +38,16 @@ void GameBoot::Register() {
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
     StructureSample::Register();    // the look-only scene "raft-sample"
+    CraftingModels::Register();     // fire, glow, goods and crop stages
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
     StructureLoader::Install();
     GameStore::Install();
     StructureLoader::GetHooks().loadChest = &Chest::LoadInto;
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
+    // Saved production queues and crop plots fill when their structure loads.
+    StructureLoader::GetHooks().loadQueue = &ComposeQueue::LoadInto;
+    StructureLoader::GetHooks().loadPlantation = &Plantation::LoadInto;
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.
@@ -55,6 +63,7 @@ void GameBoot::Register() {
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    CraftingConsole::Register();
     GuideConsole::Register();
     PlatformBoot::Register();
 }

@@ -16,6 +16,8 @@
 #include "game/core/ids/stct_kinds.h"
 #include "game/core/flow/structure_loader.h"
 #include "game/core/ids/tag.h"
+#include "game/crafting/plots/plantation.h"
+#include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/chest.h"
 #include "game/raft/stct_ctrl.h"
 
@@ -89,6 +91,8 @@ eng::GameObject* BuildStructure(eng::World& world, const StctKind& kind) {
     StructureModels::Dress(*root->AddComponent<eng::MeshRenderer>(), sid);
     AddColliders(world, root, sid, *mesh, tag);
     if (kind.chest) root->AddComponent<Chest>();
+    if (kind.queue) root->AddComponent<ComposeQueue>();
+    if (kind.plot) root->AddComponent<Plantation>();
     return root;
 }
 

@@ -25,7 +25,8 @@ constexpr Layer kLayers[] = {
     {"game/raft", 3},        {"game/inventory", 3}, {"game/core/state", 4},  {"game/ui/hub", 4},
     {"game/core/audio", 5},  {"game/core/guide", 5}, {"game/platform/offers", 5}, {"game/core/player", 6},
     {"game/platform/console", 6}, {"game/core/flow", 7},
-    {"game/ui", 8},          {"game/content", 9},   {"game", 10},
+    {"game/core/tools", 8},  {"game/ui", 8},        {"game/crafting", 9},    {"game/ocean", 9},
+    {"game/content", 10},    {"game", 11},
 };
 
 bool Within(const std::string& path, const std::string& folder) {

@@ -2,6 +2,7 @@
 #include "game/ui/hub/screen_log.h"
 
 #include "game/core/save/save_and_load.h"
+#include "game/inventory/new_inv_store.h"
 
 #include <algorithm>
 
@@ -35,3 +36,17 @@ void ScreenLog::ShowVitals(float vp, float tp, float hp) {
 }
 
 void ScreenLog::Reset() { *this = ScreenLog(); }
+
+void ScreenLog::AddItem(int iid, int num) {
+    if (NewInvStore::CanAddBagItem(iid, num)) {
+        NewInvStore::AddBagItem(iid, num);
+        mItems.push_back(std::to_string(iid) + " x " + std::to_string(num));
+    } else {
+        ShowHint("库存满了！");
+    }
+}
+
+void ScreenLog::Reap(int iid, int num) { AddItem(iid, num); }
+
+void ScreenLog::ShowCom(ComposeQueue*) { Open("production"); }
+void ScreenLog::OpenPlantation(int, Plantation*) { Open("plantation"); }

@@ -43,7 +43,19 @@ public:
         CloseScreen("drowning-bar");
     }
 
+    void AddItem(int iid, int num) override;
+    void ShowCom(ComposeQueue* queue) override;
+    void OpenPlantation(int sid, Plantation* plot) override;
+    void Reap(int iid, int num) override;
+    void ShowWarning(const std::string& text) override { mWarning = text; }
+    void HideWarning() override { mWarning.clear(); }
+    void ShowMonster(bool isLeft) override { mMonster = isLeft ? "left" : "right"; }
+    void HideMonster() override { mMonster.clear(); }
+
     bool IsOpen(const std::string& name) const;
+    const std::string& warning() const { return mWarning; }
+    const std::string& monster() const { return mMonster; } // "left", "right" or "" (hidden)
+    const std::vector<std::string>& items() const { return mItems; } // "iid x num" arrived
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
     const std::string& lastXP() const { return mLastXP; }
@@ -60,6 +72,9 @@ private:
     std::vector<std::string> mHints;
     std::string mBanner;
     std::string mLastXP;
+    std::string mWarning;
+    std::string mMonster;
+    std::vector<std::string> mItems;
     bool mHud = false;
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;

@@ -5,6 +5,21 @@
 
 #include <string>
 
+class ComposeQueue;
+class Plantation;
+namespace eng {
+class GameObject;
+}
+
+// A creature's floating health bar, as the creature sees it: it reports health changes
+// and its death; the bar itself belongs to the HUD.
+class LifeBarView {
+public:
+    virtual ~LifeBarView() = default;
+    virtual void OnHPChange(float hp, float maxHP) = 0;
+    virtual void OnDeath() = 0;
+};
+
 class UIHub {
 public:
     virtual ~UIHub() = default;
@@ -48,4 +63,25 @@ public:
     // 1 - ratio); RemovePB takes it away when the castaway is out of the water.
     virtual void Drowning(float ratio) = 0;
     virtual void RemovePB() = 0;
+
+    // The operations below reach the bag and the screens from the production queues, the
+    // crop plots and the creatures. The stand-in hub applies their game rules (items into
+    // the bag) and records which screen would open; the full hub implements each.
+
+    // Items arriving (kills, reaping): into the bag; a full bag says so.
+    virtual void AddItem(int /*iid*/, int /*num*/) {}
+    // The production screen on a structure's queue.
+    virtual void ShowCom(ComposeQueue* /*queue*/) {}
+    // The crop screen beside the bag on a plot of structure code `sid`.
+    virtual void OpenPlantation(int /*sid*/, Plantation* /*plot*/) {}
+    virtual void RefreshPlantation() {}
+    // Produce reaped from a plot into the bag; a full bag loses it with "库存满了！".
+    virtual void Reap(int /*iid*/, int /*num*/) {}
+    // Creatures: the top warning and the side arrows.
+    virtual void ShowWarning(const std::string& /*text*/) {}
+    virtual void HideWarning() {}
+    virtual void ShowMonster(bool /*isLeft*/) {}
+    virtual void HideMonster() {}
+    // A health bar over a creature's `point`; none from the stand-in. The hub owns it.
+    virtual LifeBarView* CreateLifeBar(eng::GameObject* /*point*/) { return nullptr; }
 };
