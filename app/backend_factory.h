@@ -9,5 +9,6 @@
 #include <memory>
 #include <string>
 
-// None with a message in `error` when no backend can start (no display, no GL 3.3).
-std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::string& error);
+// None with a message in `error` when no backend can start (no display, no GL 3.3 or,
+// with --gles, no ES 3.0 context); `exitCode` is then 2 for a missing ES context, else 1.
+std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::string& error, int& exitCode);

@@ -50,6 +50,7 @@ std::string CommandLine::Usage() {
            "  --fullscreen         start full screen (F11 goes back to the --window size)\n"
            "  --sdk PLUGIN         vendor plugin: stand-in (default, no advertisements) or scripted\n"
            "                       (answers set with the console's sdk command)\n"
+           "  --gles               draw on an OpenGL ES 3.0 context (as on Android) instead of OpenGL 3.3\n"
            "  --version            print the version\n"
            "  --help               print this text\n";
 }
@@ -78,6 +79,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.showVersion = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--gles") {
+            o.gles = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return cl;
         } else if (a == "--assets") {

@@ -50,11 +50,12 @@ int main(int argc, char** argv) {
     eng::Prefs::Install(store.get());
 
     std::string backendError;
-    auto backend = MakeBackend(opt, backendError);
+    int backendCode = 0;
+    auto backend = MakeBackend(opt, backendError, backendCode);
     if (!backend) {
         std::fprintf(stderr, "saltwake: %s\n", backendError.c_str());
         eng::Prefs::Install(nullptr);
-        return 1;
+        return backendCode;
     }
 
     int code = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -110,5 +111,55 @@ void BM_SetP99Over10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetP99Over10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 5,000 sets a second for 30 s (the tick of a game run at a high time scale, and more),
+// paced by the clock: the write-ahead log must stay bounded while the checkpoint thread
+// keeps up, and a set must stay quick while it does. Counters: the log's largest size
+// (sampled after every set), the p50/p99/max of a set, the sets that started more than
+// 10 ms late (after a set that was held back), and how often the log started again.
+void BM_FiveThousandSetsASecondFor30s(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    constexpr int kRate = 5000;
+    constexpr int kSeconds = 30;
+    BenchTempFolder dir("saltwake-prefs-bench");
+    eng::SqlitePrefStore store(dir.Path());
+    const std::string wal = dir.Path() + "/prefs.db-wal";
+    std::string bag(600, 'x');
+    std::vector<double> micros(static_cast<std::size_t>(kRate) * kSeconds);
+    for (auto _ : state) {
+        std::uintmax_t walMax = 0;
+        int late = 0;
+        int restarts = 0;
+        int lastFrames = 0;
+        const auto start = clock::now();
+        for (std::size_t i = 0; i < micros.size(); ++i) {
+            const auto due = start + std::chrono::microseconds(static_cast<long long>(i) * 1000000 / kRate);
+            if (clock::now() < due) std::this_thread::sleep_until(due);
+            else if (clock::now() - due > std::chrono::milliseconds(10)) ++late;
+            const auto t0 = clock::now();
+            if (i % 10 == 0) {
+                bag[i % bag.size()] ^= 1;
+                store.SetString("bag", bag);
+            } else {
+                store.SetInt("time", static_cast<int>(i));
+            }
+            micros[i] = std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+            restarts += store.LogFrames() < lastFrames;
+            lastFrames = store.LogFrames();
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(wal, ec);
+            if (!ec) walMax = std::max(walMax, size);
+        }
+        std::vector<double> sorted = micros;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["wal_max_MB"] = static_cast<double>(walMax) / (1024.0 * 1024.0);
+        state.counters["p50_us"] = sorted[sorted.size() / 2];
+        state.counters["p99_us"] = sorted[sorted.size() * 99 / 100];
+        state.counters["max_us"] = sorted.back();
+        state.counters["late_sets"] = late;
+        state.counters["log_restarts"] = restarts;
+    }
+}
+BENCHMARK(BM_FiveThousandSetsASecondFor30s)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,10 @@
 // Frame cost of the raft scene on the offscreen GL context (Mesa llvmpipe, run with
 // LP_NUM_THREADS=2): the starting raft, and a very large raft at night with fog, 300
 // structures of six furniture kinds and 100 drifting debris. Counters: draw calls and
-// triangles per frame, and the CPU time of render submission.
+// triangles per frame, and the CPU time of render submission. Desktop GL 3.3 core, or
+// OpenGL ES 3.0 with SALTWAKE_GLES=1 (the label names the context).
 #include "engine/core/world.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_image.h"
@@ -105,6 +107,7 @@ void Frame(benchmark::State& state, bool large, const char* shotName) {
         eng::PngImage::Write(std::string(dir) + "/" + shotName + ".png", img);
     }
     const auto& s = gl->renderer().stats();
+    state.SetLabel(eng::GlContext::Describe());
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["submit_ms"] = frames ? submit / static_cast<double>(frames) : 0.0;

@@ -6,6 +6,7 @@ SALTWAKE_PACKAGES=(
   libsdl2-dev libepoxy-dev libglm-dev libsqlite3-dev libfreetype-dev libfontconfig-dev libpng-dev
   libbullet-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   glslang-tools fonts-noto-cjk fonts-wqy-microhei libgl1-mesa-dri libegl-mesa0 xvfb xauth
+  libegl1 libgles2 libgles-dev
 )
 
 saltwake_install_deps() {

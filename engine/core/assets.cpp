@@ -34,13 +34,24 @@ std::optional<std::string> Assets::ReadText(std::string_view relative) {
         }
     }
     std::filesystem::path full = std::filesystem::path(Root()) / p;
+    std::error_code ec;
+    const auto status = std::filesystem::status(full, ec);
+    if (std::filesystem::is_directory(status)) {
+        Log::Warning("assets: " + full.string() + " is a folder, not a file");
+        return std::nullopt;
+    }
     std::ifstream in(full, std::ios::binary);
     if (!in) {
         Log::Warning("assets: missing file " + full.string());
         return std::nullopt;
     }
     std::ostringstream ss;
-    ss << in.rdbuf();
+    // An empty file reads as no characters, which sets failbit without being an error.
+    if (in.peek() != std::ifstream::traits_type::eof()) ss << in.rdbuf();
+    if (in.bad() || ss.bad()) {
+        Log::Warning("assets: cannot read " + full.string());
+        return std::nullopt;
+    }
     return ss.str();
 }
 

@@ -15,8 +15,8 @@ public:
 
     // The whole file at a path relative to the root ("CSV/item.csv"; a leading "/"
     // is allowed and means the root). An absolute path outside the root form or a
-    // path with a ".." part is refused with a log line; a missing file logs its
-    // full path. Both yield none.
+    // path with a ".." part is refused with a log line; a missing file, a folder in
+    // its place or a read error logs its full path. All yield none.
     static std::optional<std::string> ReadText(std::string_view relative);
 };
 

@@ -1,4 +1,4 @@
-// SDL2 window, GL context, events and frame presentation.
+// SDL2 window, GL or GL ES context, events and frame presentation.
 #include "engine/platform/sdl_backend.h"
 
 #include "engine/app/application.h"
@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/png_image.h"
 #include "engine/ui/ui_gl_renderer.h"
 #include "engine/ui/ui_root.h"
@@ -14,6 +15,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace eng {
@@ -46,6 +48,15 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
 }
 } // namespace
 
+bool SdlBackend::UsesGles(const Config& config) {
+    if (config.gles) return true;
+    const char* v = std::getenv("SALTWAKE_GLES");
+    if (!v || !*v || std::string_view(v) == "0") return false;
+    if (std::string_view(v) == "1") return true;
+    Log::Warning(std::string("SALTWAKE_GLES=") + v + " is neither 0 nor 1; ignored");
+    return false;
+}
+
 bool SdlBackend::DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -54,7 +65,16 @@ bool SdlBackend::DisplayAvailable() {
 
 SdlBackend::SdlBackend(Config config) : mConfig(std::move(config)) {}
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string& error, bool* noContext) {
+    if (noContext) *noContext = false;
+    const bool es = UsesGles(config);
+    // What an OpenGL ES failure tells the player: it is the context, and the way around it.
+    auto noEs = [&](const std::string& why) {
+        if (noContext) *noContext = true;
+        error = "OpenGL ES was asked for (--gles or SALTWAKE_GLES=1), but this system offers no OpenGL ES 3.0 "
+                "context (" + why + "); run without it for desktop OpenGL 3.3, or with --headless";
+        return nullptr;
+    };
     if (config.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     } else if (!DisplayAvailable()) {
@@ -68,8 +88,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend(config));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -78,16 +98,23 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
     b->mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                   config.height, flags);
     if (!b->mWindow) {
+        // With OpenGL ES the window is where SDL loads the ES library and picks the surface.
+        if (es) return noEs(std::string("no window for it: ") + SDL_GetError());
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     b->mContext = SDL_GL_CreateContext(b->mWindow);
     if (!b->mContext) {
+        if (es) return noEs(SDL_GetError());
+        if (noContext) *noContext = true;
         error = std::string("this system offers no OpenGL 3.3 core context (") + SDL_GetError() +
                 "); update the graphics driver, or run with --headless";
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
+    GlContext::Probe();
+    if (es && (!GlContext::Es() || GlContext::Version() < 30)) return noEs("it made " + GlContext::Describe());
+    if (!es && (GlContext::Es() || GlContext::Version() < 33)) {
+        if (noContext) *noContext = true;
         error = "the OpenGL context is older than 3.3 core; update the graphics driver, or run with --headless";
         return nullptr;
     }

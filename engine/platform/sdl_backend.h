@@ -1,4 +1,5 @@
-// Desktop platform backend: an SDL2 window with an OpenGL 3.3 core context (vsync),
+// Desktop platform backend: an SDL2 window with an OpenGL 3.3 core context (vsync), or
+// an OpenGL ES 3.0 one (the context an Android build has; `gles` or SALTWAKE_GLES=1),
 // input events into eng::Input, the renderer, and optionally the audio device. For
 // screenshots it runs on SDL's offscreen video driver (no display needed, Mesa's
 // software renderer), steps time in fixed frames and writes a PNG after the frame asked
@@ -37,13 +38,18 @@ public:
         bool fullscreen = false; // desktop-sized; F11 goes back to width x height
         bool vsync = true;
         bool audio = true;
+        bool gles = false;       // OpenGL ES 3.0, not GL 3.3 core (SALTWAKE_GLES=1 asks for it too)
         std::string screenshotPath; // written after `screenshotFrame` rendered frames
         long screenshotFrame = 30;
         std::string title = "Saltwake";
     };
 
-    // None with a readable reason in `error` (no display, no GL 3.3 core context).
-    static std::unique_ptr<SdlBackend> Create(const Config& config, std::string& error);
+    // None with a readable reason in `error` (no display, no GL 3.3 core or ES 3.0
+    // context). `noContext`, when given, says whether the failure was the GL context.
+    static std::unique_ptr<SdlBackend> Create(const Config& config, std::string& error, bool* noContext = nullptr);
+    // Whether a backend made from `config` asks for OpenGL ES: `gles`, or SALTWAKE_GLES=1 in
+    // the environment (how the test suite runs the renderer on ES; 0 or unset: the config).
+    static bool UsesGles(const Config& config);
     // Whether a desktop session is reachable (DISPLAY or WAYLAND_DISPLAY set).
     static bool DisplayAvailable();
     ~SdlBackend() override;

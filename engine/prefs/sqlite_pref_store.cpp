@@ -24,14 +24,18 @@ SqlitePrefStore::SqlitePrefStore(std::string dataDir) : mDir(std::move(dataDir))
     if (!Open()) {
         mFailing = true;
         mLastTry = std::chrono::steady_clock::now();
-        Notice(StoreNotice::notSaving);
+        if (!mUnread) Notice(mFailNotice); // an unread save has told its own notice
     }
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (mFailing && !WriteHeld())
-        Log::Error("prefs: " + std::to_string(mHeld.size() + (mHeldDeleteAll ? 1 : 0)) +
-                   " changes could not be saved to " + mPath + " before quitting");
+    if (mFailing && !WriteHeld()) {
+        const std::string count = std::to_string(mHeld.size() + (mHeldDeleteAll ? 1 : 0));
+        if (mDetached || mUnread)
+            Log::Warning("prefs: " + count + " changes of this run were not saved; " + mPath + " is kept as it was");
+        else
+            Log::Error("prefs: " + count + " changes could not be saved to " + mPath + " before quitting");
+    }
     mCheckpointer.reset();
     if (mDb) sqlite3_wal_checkpoint_v2(mDb, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     CloseDb();
@@ -53,7 +57,7 @@ std::vector<std::string> SqlitePrefStore::Keys() const { return mCache.Keys(); }
 
 void SqlitePrefStore::DeleteKey(const std::string& key) {
     // Not in memory means not on disk either, unless the file could not even be read.
-    if (!mCache.HasKey(key) && (mDb || mLoadedReadOnly)) return;
+    if (!mCache.HasKey(key) && mRead) return;
     mCache.DeleteKey(key);
     if (mFailing) {
         mHeld.insert(key);
@@ -192,7 +196,7 @@ void SqlitePrefStore::WriteFailed(int rc, const std::string& what) {
     Log::Error("prefs: cannot write " + mPath + " while " + what + " (" + sqlite3_errstr(rc) + ", code " +
                std::to_string(rc) + ": " + sqlite3_errmsg(mDb) +
                "); keeping changes in memory and trying again");
-    Notice(StoreNotice::notSaving);
+    Notice(NoticeFor(sqlite3_extended_errcode(mDb), sqlite3_system_errno(mDb)));
 }
 
 } // namespace eng

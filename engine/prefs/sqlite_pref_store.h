@@ -1,6 +1,7 @@
 // The preference store on SQLite: one table, WAL, every set committed before it returns.
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/store_notice.h"
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,9 +25,14 @@ class PrefCheckpointer;
 // Lives in DIR/prefs.db. Every value is also kept in memory, so a get is a map look-up
 // and the game keeps running on those values when the disk refuses writes.
 //
-// Start: a damaged or unreadable file is moved aside as prefs.db.damaged-<stamp> (with
-// its -wal and -shm), never deleted, and a fresh store is started. A file of a newer
-// format is left untouched and prefs-v<kFormatVersion>.db beside it is used instead.
+// Start: a damaged file is moved aside as prefs.db.damaged-<stamp> (with its -wal and
+// -shm), never deleted, and a fresh store is started. A file of a newer format is left
+// untouched and prefs-v<kFormatVersion>.db beside it is used instead. A store that SQLite
+// cannot open where it lies (full disk, read-only folder) is read into memory with its
+// log (PrefSnapshot) and the game runs on its values. A save that exists but cannot be
+// read at all (a folder that cannot be entered) is never written over: the run keeps its
+// changes in memory, and when the save can be read later it is left as it is (the run
+// began without it) unless it turns out to hold nothing.
 // Before the first write of a run the store is copied to backups/prefs-<stamp>.db.
 //
 // Writes: a failed write (read-only folder, full disk, I/O error) keeps the value in
@@ -37,6 +45,8 @@ class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr int kFormatVersion = 1;
     static constexpr std::chrono::milliseconds kRetryInterval{1000};
+    // Names tried for a damaged file in one second: prefs.db.damaged-<stamp>, then _2, _3...
+    static constexpr int kMaxDamagedNames = 9999;
 
     // Opens or creates DATADIR/prefs.db; DATADIR must exist (DataDir::Resolve). Never
     // fails: problems are logged and leave a notice for the player.
@@ -68,23 +78,37 @@ public:
     bool IsSaving() const { return !mFailing; }
     // The database file in use (prefs.db, or the fresh store beside a newer one).
     const std::string& Path() const { return mPath; }
+    // Pages in the write-ahead log after the last commit (tests, benchmarks): it drops
+    // back when the log starts again from its beginning.
+    int LogFrames() const { return mLogFrames; }
 
     // Test hook for a full disk: caps the file at its present page count (true) or
     // lifts the cap (false). Works as root, where a read-only folder does not.
     void SimulateFullDisk(bool full);
 
+
 private:
-    enum class probe { ok, damaged, newer, failed };
+    // How an attempt to open the store ended. unreadable: a save may be there but cannot
+    // be read; blocked: a folder, a link to nothing or the like stands where a file of the
+    // store should be; held_back: the save can be read now, but the run began without it.
+    enum class probe { ok, damaged, newer, failed, unreadable, blocked, held_back };
 
     // sqlite_pref_store_open.cpp
     bool Open();
+    bool OpenOnce();
+    probe Inspect(const std::string& path, std::string& why);
     probe TryOpen(const std::string& path, std::string& why);
     probe CheckAndPrepare(const std::string& path, std::string& why);
-    int LoadRows(const std::string& path); // SQLITE_DONE when every row was read
-    void LoadReadOnly(const std::string& path);
-    bool MoveAside(const std::string& path, bool quiet);
+    probe CheckContents(sqlite3* db, std::string& why, bool& fresh, long long& version);
+    int LoadRows(sqlite3* db, const std::string& path); // SQLITE_DONE when every row was read
+    void ReadSnapshot(const std::string& path);
+    void Unread(const std::string& path, const std::string& why);
+    void HoldBack(const std::string& path, const std::string& why);
+    bool MoveAside(const std::string& path);
     void CloseDb();
     void Notice(StoreNotice n);
+    static StoreNotice NoticeFor(int rc, int sysErrno); // the player's notice for a failed open or write
+    void Report(Log::level lvl, std::string text);
 
     // sqlite_pref_store.cpp
     void Write(const std::string& key, PrefValue value);
@@ -107,7 +131,9 @@ private:
     std::unique_ptr<PrefCheckpointer> mCheckpointer;
     std::optional<std::string> mBackupTmp; // made at open, finished by the checkpoint thread
     bool mBackedUp = false;
-    bool mLoadedReadOnly = false; // values read from a file that cannot be opened for writing
+    bool mRead = false;     // the cache holds what the save held (opened, read into memory, or none there)
+    bool mUnread = false;   // a save may exist that could not be read: nothing is written over it
+    bool mDetached = false; // it became readable after the run began without it: this run saves nothing
 
     MemoryPrefStore mCache;
     std::unordered_set<std::string> mHeld; // keys changed in memory but not on disk
@@ -115,10 +141,22 @@ private:
     bool mFailing = false;
     std::chrono::steady_clock::time_point mLastTry{};
     long long mDefaultMaxPages = 0;
+    long long mPageSize = 4096;
+    int mLogFrames = 0;
 
     std::deque<StoreNotice> mNotices;
     bool mToldDamaged = false;
     bool mToldNewer = false;
+    bool mToldUnread = false;
+    StoreNotice mFailNotice = StoreNotice::notSaving; // why the last open failed, for the player
+    int mFailRc = 0;                            // SQLite's code and errno of that failure
+    int mFailErrno = 0;
+    bool mIgnoreLog = false; // the -wal is not a file: the store file alone is the save
+
+    // What one attempt to open has to log; a line already logged since the store last
+    // opened is not logged again, so retries of the same failure stay silent.
+    std::vector<std::pair<Log::level, std::string>> mReport;
+    std::unordered_set<std::string> mReported;
 };
 
 } // namespace eng

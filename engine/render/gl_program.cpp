@@ -1,6 +1,8 @@
 // GL shader program building.
 #include "engine/render/gl_program.h"
 
+#include "engine/render/gl_context.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <vector>
@@ -32,8 +34,8 @@ GlProgram::~GlProgram() {
     if (mId) glDeleteProgram(mId);
 }
 
-bool GlProgram::Build(std::string_view header, const std::string& vertex, const std::string& fragment,
-                      std::string* error) {
+bool GlProgram::Build(const std::string& vertex, const std::string& fragment, std::string* error) {
+    const std::string_view header = GlContext::ShaderHeader();
     GLuint vs = Compile(GL_VERTEX_SHADER, header, vertex, error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header, fragment, error);

@@ -1,5 +1,5 @@
 // A linked GL shader program with cached uniform locations. GL code: only the windowed
-// renderer uses it, with a current context.
+// renderer and the widget toolkit use it, with a current context.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -18,9 +18,10 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // Compiles both stages with `header` prepended and links them. False with the
-    // compiler's message in `error` (the program stays unusable).
-    bool Build(std::string_view header, const std::string& vertex, const std::string& fragment, std::string* error);
+    // Compiles both stages with the current context's header prepended (GlContext: GLSL
+    // 3.30 core or GLSL ES 3.00) and links them. False with the compiler's message in
+    // `error` (the program stays unusable).
+    bool Build(const std::string& vertex, const std::string& fragment, std::string* error);
     bool ok() const { return mId != 0; }
     GLuint id() const { return mId; }
     void Use() const { glUseProgram(mId); }

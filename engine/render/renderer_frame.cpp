@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -80,6 +81,7 @@ void Renderer::Render(World& world, int width, int height) {
     for (Camera* c : cams) d.RenderCamera(world, *c, width, height, time);
     RunOverlayPasses(width, height);
     if (d.frame % 60 == 0) d.EvictUnused();
+    d.CheckErrors();
     d.stats.submitMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
@@ -304,9 +306,9 @@ void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, 
         glVertexAttrib4f(5, 0, 1, 0, 0);
         glVertexAttrib4f(6, 0, 0, 1, 0);
         glVertexAttrib4f(7, 0, 0, 0, 1);
-        glDepthRange(1.0, 1.0);
+        GlContext::DepthRange(1.0f, 1.0f);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-        glDepthRange(0.0, 1.0);
+        GlContext::DepthRange(0.0f, 1.0f);
         for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(4 + i);
     }
     ++stats.drawCalls;

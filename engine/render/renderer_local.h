@@ -63,6 +63,7 @@ struct Renderer::Impl {
     MeshPtr skyDome;
     Stats stats;
     long frame = 0;
+    std::vector<GLenum> reportedErrors; // each kind of GL error is logged once
     double startSeconds = -1.0;
 
     std::vector<DrawItem> items;
@@ -78,6 +79,8 @@ struct Renderer::Impl {
     void PointInstances(GLintptr offset);
     GLuint Texture(const std::string& path);
     void EvictUnused();
+    // Logs GL errors raised since the last check, the first of each kind only.
+    void CheckErrors();
 
     void RenderCamera(World& world, Camera& cam, int width, int height, float time);
     void SortItems();

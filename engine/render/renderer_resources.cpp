@@ -2,12 +2,15 @@
 // overlay registration.
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/png_image.h"
 #include "engine/render/renderer_local.h"
 #include "engine/render/shader_sources.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <utility>
 
 namespace eng {
@@ -108,7 +111,7 @@ std::vector<unsigned char> Renderer::ReadPixels(int width, int height) const {
 bool Renderer::Impl::BuildProgram(const std::string& name, const std::string& vertex, const std::string& fragment) {
     auto p = std::make_unique<GlProgram>();
     std::string error;
-    bool ok = p->Build(ShaderSources::kDesktopHeader, vertex, fragment, &error);
+    bool ok = p->Build(vertex, fragment, &error);
     if (!ok) Log::Error("shader \"" + name + "\" failed to build, drawing with the magenta fallback: " + error);
     programs[name] = std::move(p);
     return ok;
@@ -186,6 +189,25 @@ GLuint Renderer::Impl::Texture(const std::string& path) {
     }
     textures[path] = tex;
     return tex;
+}
+
+void Renderer::Impl::CheckErrors() {
+    // A call or enum the context does not have (say a desktop-only one on OpenGL ES)
+    // shows here rather than as a wrong picture on someone's phone.
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (std::find(reportedErrors.begin(), reportedErrors.end(), e) != reportedErrors.end()) continue;
+        reportedErrors.push_back(e);
+        const char* what = e == GL_INVALID_ENUM                    ? "invalid enum"
+                           : e == GL_INVALID_VALUE                 ? "invalid value"
+                           : e == GL_INVALID_OPERATION             ? "invalid operation"
+                           : e == GL_INVALID_FRAMEBUFFER_OPERATION ? "invalid framebuffer operation"
+                           : e == GL_OUT_OF_MEMORY                 ? "out of memory"
+                                                                   : "unknown";
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(e));
+        Log::Error(std::string("GL error ") + code + " (" + what + ") during frame " + std::to_string(frame) +
+                   " on " + GlContext::Describe() + "; later errors of this kind are not logged");
+    }
 }
 
 void Renderer::Impl::EvictUnused() {

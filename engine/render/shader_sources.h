@@ -18,8 +18,12 @@ struct ShaderSource {
 
 class ShaderSources {
 public:
+    // The program builder puts one of these before each stage (GlContext::ShaderHeader).
+    // ES has no default float precision in fragment shaders, and its default int precision
+    // there is mediump: both are made highp so every stage computes as desktop GL does and
+    // a uniform shared by both stages has one precision.
     static constexpr std::string_view kDesktopHeader = "#version 330 core\n";
-    static constexpr std::string_view kEsHeader = "#version 300 es\nprecision highp float;\n";
+    static constexpr std::string_view kEsHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 
     // Every program the engine builds: the renderer's ("lit", "lit_tex", "sea", "sky",
     // "colored", "fallback") and the widget toolkit's ("ui").

@@ -40,7 +40,7 @@ bool Init(GLState& s) {
     const ShaderSource* src = ShaderSources::Find("ui");
     auto program = std::make_unique<GlProgram>();
     std::string error = "no \"ui\" shader source";
-    if (!src || !program->Build(ShaderSources::kDesktopHeader, src->vertex, src->fragment, &error)) {
+    if (!src || !program->Build(src->vertex, src->fragment, &error)) {
         Log::Error("shader \"ui\" failed to build; the UI is not drawn: " + error);
         s.failed = true;
         return false;
@@ -71,8 +71,12 @@ void Bind(GLState& s, const Atlas& a) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         if (a.pixelFormat() == Atlas::format::alpha) {
-            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+            // White with the coverage as alpha. Channel by channel: OpenGL ES has no
+            // GL_TEXTURE_SWIZZLE_RGBA.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         }
     } else {
         glBindTexture(GL_TEXTURE_2D, t.id);

@@ -1,4 +1,4 @@
-// Draws the UI over the 3D picture with GL 3.3: one shader, one streamed vertex buffer,
+// Draws the UI over the 3D picture (GL 3.3 core or ES 3.0): one shader, one streamed vertex buffer,
 // one texture per atlas (re-uploaded when the atlas changes). Register Draw as the
 // renderer's overlay pass; it must run on the GL thread with a current context.
 #pragma once

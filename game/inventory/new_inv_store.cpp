@@ -10,6 +10,7 @@
 #include "game/inventory/slot_codec.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 void NewInvStore::Init() {
@@ -79,9 +80,9 @@ int NewInvStore::GetNextEmptyIndex(int index) { return mBag.NextEmptyIndex(index
 int NewInvStore::GetBagItemNum(int iid) { return mBag.ItemNum(iid); }
 
 int NewInvStore::GetItemNum(int iid) {
-    int total = GetBagItemNum(iid);
+    long long total = GetBagItemNum(iid);
     for (const ChestSlots* chest : mChestList) total += chest->GetItemNum(iid);
-    return total;
+    return total > INT_MAX ? INT_MAX : static_cast<int>(total); // a raft of full chests stays countable
 }
 
 int NewInvStore::GetBagToolHP(int index) { return mBag.ToolHP(index); }

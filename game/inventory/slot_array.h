@@ -5,6 +5,7 @@
 
 #include "game/inventory/item_info.h"
 
+#include <climits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -52,10 +53,10 @@ public:
     int NextItemIndex(int index, int iid) const;
     int NextEmptyIndex(int index) const;
     int ItemNum(int iid) const { // inline: the whole-raft count runs it for every chest
-        int total = 0;
+        long long total = 0;
         for (const auto& slot : mSlots)
             if (slot && slot->iid == iid) total += slot->num;
-        return total;
+        return total > INT_MAX ? INT_MAX : static_cast<int>(total);
     }
     int ToolHP(int index) const; // 0 when the slot has no entry
 

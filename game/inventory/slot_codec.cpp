@@ -47,6 +47,11 @@ std::optional<ItemInfo> ReadItem(std::string_view iidField, std::string_view num
                           ", left empty");
         return std::nullopt;
     }
+    if (*num > SlotCodec::kMaxCount) {
+        eng::Log::Warning(what + " : entry " + std::to_string(position) + " holds count " + std::to_string(*num) +
+                          ", more than a slot can hold ; using " + std::to_string(SlotCodec::kMaxCount));
+        return ItemInfo{*iid, SlotCodec::kMaxCount};
+    }
     return ItemInfo{*iid, *num};
 }
 } // namespace

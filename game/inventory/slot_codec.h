@@ -12,6 +12,12 @@
 
 class SlotCodec {
 public:
+    // The most one stored slot or overflow entry may hold. Stacks stop at their item's
+    // limit (30 at most) and a reward enters a slot whole, so anything above this is a
+    // damaged record; it is read as this many, so that no count or sum of counts can
+    // leave the int range.
+    static constexpr int kMaxCount = 9999;
+
     // Splits on "," keeping empty fields; "" gives no fields.
     static std::vector<std::string_view> Split(std::string_view text);
 

@@ -4,8 +4,10 @@
 
 class QuillPref {
 public:
+    static constexpr int kMaxCoins = 999999999; // a balance above is a damaged record
+
     static int GetUserCoins();
-    // Adds n (negative to spend) and stores the new balance at once.
+    // Adds n (negative to spend) and stores the new balance at once, kept in 0..kMaxCoins.
     static void AddCoins(int n);
     static bool IsSoundOn();
     static bool IsMusicOn();

@@ -21,6 +21,11 @@ public:
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
+    int Count(const std::string& part) const {
+        int n = 0;
+        for (const auto& l : mLines) n += l.find(part) != std::string::npos;
+        return n;
+    }
     void Clear() { mLines.clear(); }
 
 private:

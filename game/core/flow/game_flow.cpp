@@ -14,7 +14,7 @@
 
 void GameFlow::CountPlay() {
     // "play": 2 when missing, else one more, never above 20.
-    const int play = eng::Prefs::HasKey("play") ? eng::Prefs::GetInt("play") + 1 : 2;
+    const int play = eng::Prefs::HasKey("play") ? SaveAndLoad::GetInt("play", 20, 1, 20) + 1 : 2;
     eng::Prefs::SetInt("play", play > 20 ? 20 : play);
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/flow/game_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/state/game_store.h"
 #include "game/core/ids/key.h"
@@ -15,6 +16,8 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/tables/survival_store.h"
 #include "game/core/tables/xp_store.h"
+#include "game/core/ids/const.h"
+#include "game/core/save/pref_text.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/bridge/platform.h"
 #include "game/platform/quill_pref.h"
@@ -47,10 +50,19 @@ void GameManager::Start() {
     mIsShow = false;
     // 3. Day or night as saved.
     SwitchTime();
-    // 4. The castaway where the last tick left it.
+    // 4. The castaway where the last tick left it, if that is a place it can reach: the
+    // square it may walk or swim in, from the sea bed to above the highest layer. Anywhere
+    // else it starts on the raft where the scene puts it.
     glm::vec3 pos = SaveAndLoad::GetPos(Key::PLAYER_POS);
-    if (pos != glm::vec3(0.0f))
+    const bool reachable = std::abs(pos.x) <= Const::BORDER && std::abs(pos.z) <= Const::BORDER &&
+                           pos.y >= Const::SEA_LEVEL - 3.0f &&
+                           pos.y <= Const::GRID_LAYER_NUM * Const::GRID_HT + 5.0f;
+    if (pos != glm::vec3(0.0f) && !reachable) {
+        eng::Log::Warning("GameManager : \"playerPos\" " + PrefText::PosText(pos) +
+                          " is out of the raft's reach ; the castaway starts on the raft");
+    } else if (pos != glm::vec3(0.0f)) {
         if (auto* p = PlayerTrans.get()) p->transform().SetPosition(pos);
+    }
     // 6. Start screen, daily bonus or play.
     ChooseEntry();
 }
@@ -127,10 +139,10 @@ void GameManager::AddSurvival(int iid) {
 }
 
 void GameManager::AddGold(int gold) {
-    const int sum = QuillPref::GetUserCoins() + gold;
+    const long long sum = static_cast<long long>(QuillPref::GetUserCoins()) + gold;
     if (sum < 0) return;
     QuillPref::AddCoins(gold);
-    UIHub::Current().ShowGold(sum);
+    UIHub::Current().ShowGold(QuillPref::GetUserCoins());
 }
 
 void GameManager::AddXP(float xp) {

@@ -34,7 +34,13 @@ std::vector<int> StoredStctNumbers() {
         if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const auto no = PrefText::ParseInt(std::string_view(key).substr(0, key.size() - suffix.size()));
-        if (no && *no >= 1 && std::to_string(*no) + suffix == key) out.push_back(*no);
+        if (!no || *no < 1 || std::to_string(*no) + suffix != key) continue;
+        if (*no > StructureLoader::kMaxNo) {
+            eng::Log::Warning("StructureLoader : " + key + " has a number above " +
+                              std::to_string(StructureLoader::kMaxNo) + " ; not rebuilt (record kept)");
+            continue;
+        }
+        out.push_back(*no);
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -45,7 +51,10 @@ void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoade
 
 void StructureLoader::LoadStcts() {
     mLastLoaded = 0;
-    const int homeTime = SaveAndLoad::GetInt(Key::LAST_HOME_TIME, GameStore::PresentTime());
+    // A home time after the clock (or before its start) would credit or charge time that
+    // never passed: it counts as none elapsed.
+    const int homeTime =
+        SaveAndLoad::GetInt(Key::LAST_HOME_TIME, GameStore::PresentTime(), 0, GameStore::PresentTime());
     const int elapsed = GameStore::PresentTime() - homeTime;
     // The time away is credited once: leaving again before the first tick must not
     // credit it a second time.
@@ -58,7 +67,11 @@ void StructureLoader::LoadStcts() {
     const std::vector<int> numbers = StoredStctNumbers();
     const int highest = numbers.empty() ? 0 : numbers.back();
     int maxNo = SaveAndLoad::GetInt(Key::MAX_NO, -1);
-    if (maxNo < 0 || maxNo < highest) {
+    if (maxNo > kMaxNo) {
+        eng::Log::Warning("StructureLoader : \"maxNo\" " + std::to_string(maxNo) + " is above " +
+                          std::to_string(kMaxNo) + " ; numbering goes on from " + std::to_string(highest));
+        maxNo = highest;
+    } else if (maxNo < 0 || maxNo < highest) {
         // Numbering must stay above every stored record, or a new structure would take
         // the number (and the side records) of an old one.
         eng::Log::Warning("StructureLoader : \"maxNo\" " + std::to_string(maxNo) + " is below the records' " +

@@ -22,6 +22,10 @@ class StructureLoader {
 public:
     using Fields = std::vector<std::string>;
 
+    // The highest structure number a save may hold: far more than a raft can carry, and
+    // far enough below the int limit that numbering on from it never leaves the range.
+    static constexpr int kMaxNo = 1 << 24;
+
     // What the raft scene and the later stores plug in. An empty hook means that part
     // is not there yet: nothing is done for it.
     struct Hooks {

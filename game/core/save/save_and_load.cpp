@@ -42,6 +42,15 @@ int SaveAndLoad::GetInt(const std::string& key, int def) {
     return Holds(key, type::integer) ? eng::Prefs::GetInt(key, def) : def;
 }
 
+int SaveAndLoad::GetInt(const std::string& key, int def, int lo, int hi) {
+    if (!Holds(key, type::integer)) return def;
+    const int v = eng::Prefs::GetInt(key, def);
+    if (v >= lo && v <= hi) return v;
+    eng::Log::Warning("SaveAndLoad : key \"" + key + "\" holds " + std::to_string(v) + ", outside " + std::to_string(lo) +
+                      ".." + std::to_string(hi) + " ; using " + std::to_string(def));
+    return def;
+}
+
 void SaveAndLoad::SetInt(const std::string& key, int val) { eng::Prefs::SetInt(key, val); }
 
 void SaveAndLoad::SetInt(const std::string& key, double val) {

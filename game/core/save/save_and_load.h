@@ -24,6 +24,9 @@ public:
     // Ints. A float is stored rounded, halves to the even neighbour (98.5 -> 98); NaN is
     // refused with a warning and the old value kept.
     static int GetInt(const std::string& key, int def);
+    // An int for a use that allows only lo..hi: a stored value outside gives def and a
+    // warning naming the key, the value and the fallback.
+    static int GetInt(const std::string& key, int def, int lo, int hi);
     static void SetInt(const std::string& key, int val);
     static void SetInt(const std::string& key, double val);
 

@@ -1,5 +1,5 @@
 // What the player is told when the save store reports trouble (a damaged save moved aside,
-// changes that cannot be written, a save from a newer version).
+// changes that cannot be written, a save from a newer version, a save it cannot read).
 #pragma once
 
 #include "engine/prefs/store_notice.h"

@@ -11,6 +11,7 @@
 #include "game/core/ids/scene.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -45,15 +46,21 @@ void GameStore::Reload() {
     mMaxTP = 100.0f;
     mFactorTP = 0.2f;
 
-    mPresentTime = SaveAndLoad::GetInt(Key::TIME, 0);
+    // Every number is read within what its use allows: the clock counts up from it every
+    // second, the vitals and power are shares of their maximum, stage and raft level pick
+    // table rows.
+    mPresentTime = SaveAndLoad::GetInt(Key::TIME, 0, 0, MAX_TIME);
     mPresentDay = mPresentTime / Const::ONE_DAY;
 
-    mVP = static_cast<float>(SaveAndLoad::GetInt(Key::VP, static_cast<int>(mMaxVP)));
-    mTP = static_cast<float>(SaveAndLoad::GetInt(Key::TP, static_cast<int>(mMaxTP)));
-    mHP = static_cast<float>(SaveAndLoad::GetInt(Key::HP, static_cast<int>(mMaxHP)));
-    mCurrentXP = static_cast<float>(SaveAndLoad::GetInt(Key::XP, 0));
-    mStage = SaveAndLoad::GetInt(Key::STAGE, 1);
-    mRaftLevel = SaveAndLoad::GetInt(Key::RAFT_LEVEL, 0);
+    const int maxVP = static_cast<int>(mMaxVP);
+    const int maxTP = static_cast<int>(mMaxTP);
+    const int maxHP = static_cast<int>(mMaxHP);
+    mVP = static_cast<float>(SaveAndLoad::GetInt(Key::VP, maxVP, 0, maxVP));
+    mTP = static_cast<float>(SaveAndLoad::GetInt(Key::TP, maxTP, 0, maxTP));
+    mHP = static_cast<float>(SaveAndLoad::GetInt(Key::HP, maxHP, 0, maxHP));
+    mCurrentXP = static_cast<float>(SaveAndLoad::GetInt(Key::XP, 0, 0, INT_MAX));
+    mStage = SaveAndLoad::GetInt(Key::STAGE, 1, 1, 3);
+    mRaftLevel = SaveAndLoad::GetInt(Key::RAFT_LEVEL, 0, 0, MAX_RAFT_LEVEL);
     mHasAttack = SaveAndLoad::GetBool(Key::HAS_ATTACK, true);
 
     mLevelUpXP = static_cast<float>(mUpXP[0]);
@@ -66,7 +73,7 @@ void GameStore::Reload() {
 }
 
 void GameStore::Clock() {
-    ++mPresentTime;
+    if (mPresentTime < INT_MAX) ++mPresentTime;
     const int day = mPresentTime / Const::ONE_DAY;
     if (day > mPresentDay) {
         mHasAttack = false;
@@ -148,6 +155,10 @@ void GameStore::AddPart(int iid) {
 }
 
 void GameStore::UpgradeRaft() {
+    if (mRaftLevel >= MAX_RAFT_LEVEL) {
+        eng::Log::Warning("GameStore : the raft is already at level " + std::to_string(mRaftLevel) + " ; no upgrade");
+        return;
+    }
     if (mRaftLevel == 0) GetPower();
     ++mRaftLevel;
     SaveAndLoad::SetInt(Key::RAFT_LEVEL, mRaftLevel);
@@ -160,7 +171,9 @@ int GameStore::GetPower() {
         SaveAndLoad::SetInt(Key::POWER, MAX_POWER);
         return MAX_POWER;
     }
-    const int stored = SaveAndLoad::GetInt(Key::POWER, MAX_POWER);
+    // A clock set back leaves power below 0 (see below), so any value up to the maximum is
+    // one this rule can have written; the sums are taken in 64 bits.
+    const int stored = SaveAndLoad::GetInt(Key::POWER, MAX_POWER, std::numeric_limits<int>::min(), MAX_POWER);
     if (eng::Prefs::Get().TypeOf(Key::LAST_GET_POWER_TIME) != eng::PrefStore::type::integer) {
         // No usable stamp: count from now on, without crediting or charging anything.
         eng::Log::Warning("GameStore : no usable \"lastGetPowerTime\" ; refill counted from now");
@@ -169,7 +182,7 @@ int GameStore::GetPower() {
         SaveAndLoad::SetInt(Key::POWER, power);
         return power;
     }
-    const long long last = SaveAndLoad::GetInt(Key::LAST_GET_POWER_TIME, now);
+    const long long last = SaveAndLoad::GetInt(Key::LAST_GET_POWER_TIME, now, 0, GameClock::kWrap - 1);
 
     // The clock reading wraps every 2^30 s: take the difference on that circle, so the
     // wrap is a small step forward rather than a jump back of 34 years.

@@ -13,6 +13,8 @@ class GameStore {
 public:
     static constexpr int MAX_LEVEL = 30;
     static constexpr int MAX_POWER = 100;
+    static constexpr int MAX_RAFT_LEVEL = 3;  // the boat table's last upgrade
+    static constexpr int MAX_TIME = 1 << 30;  // game seconds a save may hold (34 years of play)
     static constexpr int POWER_PERIOD = 120; // real seconds per power point
 
     // Set directly by the loading overlay, the loading scene and the bag screens.

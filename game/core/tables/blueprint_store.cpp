@@ -4,10 +4,12 @@
 #include "engine/core/log.h"
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void BlueprintStore::Init() {
-    TableLoader::LoadList(mLoaded, "blueprint", 2, mBlueprints, [](TableRow& row) {
-        return Blueprint{row.Int(0), row.Int(1)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "blueprint", 2, mBlueprints, [](TableRow& row) { return Blueprint{row.Int(0), row.Int(1)}; },
+        [](const Blueprint& bp) { return "blueprint " + std::to_string(bp.iid); });
 }
 
 const Blueprint& BlueprintStore::GetBlueprint(int iid) {

@@ -4,10 +4,13 @@
 #include "engine/core/log.h"
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void ComposeStore::Init() {
-    TableLoader::LoadList(mLoaded, "buildcompose", 4, mComposes, [](TableRow& row) {
-        return Compose{row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "buildcompose", 4, mComposes,
+        [](TableRow& row) { return Compose{row.Int(0), row.Int(1), row.Int(2), row.Int(3)}; },
+        [](const Compose& c) { return "recipe " + std::to_string(c.iid); });
 }
 
 const Compose& ComposeStore::GetCompose(int iid) {

@@ -2,6 +2,7 @@
 #include "game/core/tables/csv.h"
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 
 CSV& CSV::Instance() {
     static CSV instance;
@@ -10,9 +11,21 @@ CSV& CSV::Instance() {
 
 bool CSV::LoadFile(const std::string& name) {
     gameData.clear();
-    std::optional<std::string> text = eng::Assets::ReadText("CSV/" + name + ".csv");
+    const std::string file = "CSV/" + name + ".csv";
+    std::optional<std::string> text = eng::Assets::ReadText(file);
     if (!text) return false;
-    for (std::string_view line : SplitLines(*text)) gameData.push_back(SplitCells(line));
+    const std::vector<std::string_view> lines = SplitLines(*text);
+    // A table is never empty on purpose, and a file saved with lone CRs for line ends
+    // reads as lines here but shows a tool that rewrote it: both are reported.
+    if (lines.empty()) eng::Log::Warning(file + " line 1: the file is empty, the table has no rows");
+    else if (lines.size() > 1 && text->find('\n') == std::string::npos)
+        eng::Log::Warning(file + " line 1: the lines end with a lone CR; read as " + std::to_string(lines.size()) +
+                          " lines");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find('\r') != std::string_view::npos)
+            eng::Log::Warning(file + " line " + std::to_string(i + 1) + ": a CR inside the line (mixed line ends)");
+        gameData.push_back(SplitCells(lines[i]));
+    }
     return true;
 }
 
@@ -40,6 +53,7 @@ std::vector<std::string_view> CSV::SplitLines(std::string_view text) {
 
     std::vector<std::string_view> lines = SplitOn(text, "\r\n");
     if (lines.size() <= 1) lines = SplitOn(text, "\n");
+    if (lines.size() <= 1) lines = SplitOn(text, "\r");
     if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
     for (std::string_view& line : lines) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -3,10 +3,13 @@
 
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void IslandResStore::Init() {
-    TableLoader::LoadList(mLoaded, "resources", 4, mRes, [](TableRow& row) {
-        return IslandRes{row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "resources", 4, mRes,
+        [](TableRow& row) { return IslandRes{row.Int(0), row.Int(1), row.Int(2), row.Int(3)}; },
+        [](const IslandRes& r) { return "resource " + std::to_string(r.iid) + " of island " + std::to_string(r.islandID); });
 }
 
 const IslandRes* IslandResStore::GetIslandRes(int islandID, int iid) {

@@ -3,11 +3,16 @@
 
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void IslandStore::Init() {
-    TableLoader::LoadList(mLoaded, "island", 8, mIslands, [](TableRow& row) {
-        // Cell 3 is not read.
-        return Island{row.Int(0), row.Int(1), row.Int(3), row.Int(4), row.Int(5), row.Text(6), row.Text(7)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "island", 8, mIslands,
+        [](TableRow& row) {
+            // Cell 3 is not read.
+            return Island{row.Int(0), row.Int(1), row.Int(3), row.Int(4), row.Int(5), row.Text(6), row.Text(7)};
+        },
+        [](const Island& island) { return "island " + std::to_string(island.islandID); });
 }
 
 const Island& IslandStore::GetIsland(int islandID) {

@@ -4,10 +4,13 @@
 #include "engine/core/log.h"
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void ItemStore::Init() {
-    TableLoader::LoadList(mLoaded, "item", 6, mItems, [](TableRow& row) {
-        return Item{row.Int(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4), row.Int(5)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "item", 6, mItems,
+        [](TableRow& row) { return Item{row.Int(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4), row.Int(5)}; },
+        [](const Item& it) { return "item " + std::to_string(it.iid); });
 }
 
 const Item& ItemStore::GetItem(int iid) {

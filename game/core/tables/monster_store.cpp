@@ -4,10 +4,13 @@
 #include "engine/core/log.h"
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void MonsterStore::Init() {
-    TableLoader::LoadList(mLoaded, "monster", 6, mMonsters, [](TableRow& row) {
-        return Monster{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Float(4), row.Int(5)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "monster", 6, mMonsters,
+        [](TableRow& row) { return Monster{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Float(4), row.Int(5)}; },
+        [](const Monster& m) { return "creature " + std::to_string(m.iid) + " of island " + std::to_string(m.islandID); });
 }
 
 const Monster& MonsterStore::GetMonster(int islandID, int iid) {

@@ -3,10 +3,13 @@
 
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void SurvivalStore::Init() {
-    TableLoader::LoadList(mLoaded, "survival", 4, mSurvivals, [](TableRow& row) {
-        return Survival{row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "survival", 4, mSurvivals,
+        [](TableRow& row) { return Survival{row.Int(0), row.Int(1), row.Int(2), row.Int(3)}; },
+        [](const Survival& s) { return "item " + std::to_string(s.iid); });
 }
 
 const Survival* SurvivalStore::GetSurvaival(int iid) {

@@ -7,6 +7,7 @@
 #include "game/core/tables/table_row.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,25 @@ public:
             auto record = parse(row);
             if (row.Ok()) keep(std::move(record), row);
         }
+    }
+
+    // LoadList for a table whose look-ups take the first match of a key: a later line
+    // with a key already seen is logged ("... already on line N") and skipped, so the
+    // one record that answers is also the only one in the list. keyOf(record) names the
+    // key as it should read in the log ("item 1001").
+    template <class Record, class Parse, class KeyOf>
+    static void LoadUnique(bool& loaded, const std::string& table, std::size_t minCells, std::vector<Record>& out,
+                           Parse parse, KeyOf keyOf) {
+        std::map<std::string, std::size_t> firstLine;
+        Load(loaded, table, minCells, parse, [&](Record&& record, TableRow& row) {
+            std::string key = keyOf(record);
+            const auto [at, fresh] = firstLine.emplace(key, row.Line());
+            if (!fresh) {
+                row.Reject(key + " is already on line " + std::to_string(at->second));
+                return;
+            }
+            out.push_back(std::move(record));
+        });
     }
 
     // Load for the plain case: the good records appended to out in file order.

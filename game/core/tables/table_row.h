@@ -23,6 +23,7 @@ public:
 
     // No cell has failed so far.
     bool Ok() const { return mOk; }
+    std::size_t Line() const { return mLine; }
 
     // Logs "CSV/<table>.csv line <n>: <reason>, line skipped".
     void Reject(const std::string& reason);

@@ -3,10 +3,12 @@
 
 #include "game/core/tables/table_loader.h"
 
+#include <string>
+
 void ToolStore::Init() {
-    TableLoader::LoadList(mLoaded, "tools", 3, mTools, [](TableRow& row) {
-        return BTool{row.Int(0), row.Int(1), row.Int(2)};
-    });
+    TableLoader::LoadUnique(
+        mLoaded, "tools", 3, mTools, [](TableRow& row) { return BTool{row.Int(0), row.Int(1), row.Int(2)}; },
+        [](const BTool& t) { return "tool " + std::to_string(t.iid); });
 }
 
 const BTool* ToolStore::GetTool(int iid) {

@@ -1,5 +1,6 @@
 // Crash safety: a writer killed with SIGKILL at random moments loses no set that had returned.
 #include "engine/core/log.h"
+#include "engine/prefs/pref_snapshot.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "prefs_test_dir.h"
 
@@ -111,6 +112,73 @@ TEST(SqlitePrefStoreCrash, SetsThatReturnedSurviveSigkillAtTwentyRandomMoments) 
     for (const auto& e : fs::directory_iterator(dir.Path()))
         EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
     EXPECT_GT(totalReported, 100) << "the child should get well into its loop in most rounds";
+}
+
+// Every row of the prefs table of DB, key -> value bytes (none before the table exists).
+std::map<std::string, std::string> Rows(sqlite3* db) {
+    std::map<std::string, std::string> rows;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr);
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+        auto text = [&](int col) {
+            const void* bytes = sqlite3_column_blob(stmt, col);
+            return std::string(static_cast<const char*>(bytes ? bytes : ""),
+                               static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)));
+        };
+        rows[text(0)] = text(1);
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+TEST(SqlitePrefStoreCrash, ReadingAKilledWritersFilesIntoMemoryGivesWhatSqliteRecovers) {
+    // The in-memory read replays the log itself; SQLite's own recovery of a copy of the
+    // same files is the reference. Kills land before, during and after log restarts.
+    prefs_test::QuietLog quiet;
+    prefs_test::TempDir dir;
+    std::mt19937 rng(7);
+    std::uint32_t next = 1;
+    int withRows = 0;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            RunWriter(dir.Path(), next, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(100, 1200)(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        std::uint32_t number = 0;
+        while (::read(fds[0], &number, sizeof number) == sizeof number) next = std::max(next, number + 1);
+        ::close(fds[0]);
+
+        const std::string copy = dir / "copy";
+        fs::remove_all(copy);
+        fs::create_directory(copy);
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(dir / ("prefs.db" + std::string(suffix))))
+                fs::copy_file(dir / ("prefs.db" + std::string(suffix)), copy + "/prefs.db" + suffix);
+
+        std::string image, why;
+        ASSERT_EQ(eng::PrefSnapshot::Read(dir / "prefs.db", false, image, why), eng::PrefSnapshot::result::ok) << why;
+        sqlite3* snapshot = eng::PrefSnapshot::Open(image, why);
+        ASSERT_NE(snapshot, nullptr) << why;
+        sqlite3* recovered = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((copy + "/prefs.db").c_str(), &recovered, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        const auto expected = Rows(recovered);
+        withRows += !expected.empty();
+        EXPECT_EQ(Rows(snapshot), expected);
+        sqlite3_close(recovered);
+        sqlite3_close(snapshot);
+        next += 1000; // the next child starts on fresh numbers
+    }
+    EXPECT_GE(withRows, 5) << "most children should get to write something";
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // SQLite preference store: write-through, damaged and newer files, backups, write failures.
 #include "engine/core/log.h"
+#include "engine/prefs/pref_checkpointer.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "prefs_test_dir.h"
 #include "support/ordinary_user.h"
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -138,6 +141,40 @@ TEST_F(SqlitePrefStoreTest, TheCheckpointThreadGetsSetsIntoTheMainFileWithinSeco
     EXPECT_EQ(seen, "level2");
 }
 
+TEST_F(SqlitePrefStoreTest, TheLogStaysBoundedWhileSetsComeFasterThanACheckpointPeriod) {
+    // Every set of a new 600-byte value adds a page to the log: 40,000 of them, as fast as
+    // they go, would leave a log of about 160 MB if it never started again. How large it
+    // gets in between depends on how busy the machine is; that it starts again while the
+    // sets keep coming, and ends within the limit, does not.
+    auto store = Open();
+    const std::string wal = Db() + "-wal";
+    std::string bag(600, 'x');
+    std::uintmax_t largest = 0;
+    int lastFrames = 0;
+    int restarts = 0;
+    for (int i = 0; i < 40000; ++i) {
+        bag[static_cast<std::size_t>(i) % bag.size()] ^= 1;
+        store->SetString("bag", bag);
+        restarts += store->LogFrames() < lastFrames;
+        lastFrames = store->LogFrames();
+        std::error_code ec;
+        largest = std::max(largest, fs::file_size(wal, ec));
+    }
+    EXPECT_GE(restarts, 1) << "the log only grew, to " << largest << " bytes";
+    constexpr auto limit = static_cast<std::uintmax_t>(eng::PrefCheckpointer::kLogLimit);
+    std::error_code ec;
+    std::uintmax_t now = fs::file_size(wal, ec);
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         now > limit && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        now = fs::file_size(wal, ec);
+    }
+    EXPECT_LE(now, limit) << "once the sets stop";
+    EXPECT_TRUE(mProblems.empty()) << mProblems.front();
+    store.reset();
+    EXPECT_EQ(Open()->GetString("bag"), bag);
+}
+
 struct Damage {
     const char* name;
     void (*make)(const std::string& db);
@@ -185,14 +222,63 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileIsMovedAsideNeverDeletedAndTheStoreStart
     }
 }
 
-TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAside) {
-    RunAsOrdinaryUser(mDir.Path(), [&] {
-        { Open()->SetInt("a", 1); }
-        fs::permissions(Db(), fs::perms::none);
+TEST_F(SqlitePrefStoreTest, MovingADamagedFileAsideNeverReplacesAKeptOne) {
+    // Every numbered name of this second and the next few is taken by a file kept earlier.
+    std::map<std::string, std::string> kept;
+    const std::time_t now = std::time(nullptr);
+    for (int later = 0; later < 4; ++later) {
+        const std::time_t t = now + later;
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+        for (int n = 1; n <= 99; ++n) {
+            const std::string name = "prefs.db.damaged-" + std::string(stamp) + (n == 1 ? "" : "_" + std::to_string(n));
+            kept[name] = "kept earlier as " + name;
+            prefs_test::WriteFile(mDir / name, kept[name]);
+        }
+    }
+    const std::string garbage(3000, '\x5a');
+    prefs_test::WriteFile(Db(), garbage);
+    prefs_test::WriteFile(Db() + "-wal", "its old log");
+    {
         auto store = Open();
-        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_TRUE(store->IsSaving());
         EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::damaged});
-        EXPECT_EQ(Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6})").size(), 1u);
+    }
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(prefs_test::ReadFile(mDir / name), bytes) << name;
+    std::vector<std::string> added;
+    for (const std::string& name : Matching(mDir.Path(), R"(prefs\.db\.damaged-\d{8}-\d{6}(_\d+)?)"))
+        if (!kept.count(name)) added.push_back(name);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(prefs_test::ReadFile(mDir / added[0]), garbage);
+    EXPECT_EQ(prefs_test::ReadFile(mDir / (added[0] + "-wal")), "its old log");
+}
+
+TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsNeitherDamagedNorMovedNorWrittenOver) {
+    RunAsOrdinaryUser(mDir.Path(), [&] {
+        {
+            auto store = Open();
+            store->SetInt("a", 1);
+            store->SetString("bag", "1001,7");
+        }
+        fs::permissions(Db(), fs::perms::none);
+        {
+            auto store = Open();
+            EXPECT_FALSE(store->HasKey("a"));
+            EXPECT_FALSE(store->IsSaving());
+            EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::noAccess});
+            EXPECT_TRUE(Logged("no permission to read it"));
+            EXPECT_FALSE(Logged("damaged"));
+            store->SetString("bag", "3000,1"); // the new game's bag
+            fs::permissions(Db(), fs::perms::owner_read | fs::perms::owner_write);
+            store->Flush();
+            EXPECT_FALSE(store->IsSaving()) << "the run began without the save: nothing of it goes in";
+        }
+        EXPECT_TRUE(Matching(mDir.Path(), R"(prefs\.db\.damaged-.*)").empty());
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("a"), 1);
+        EXPECT_EQ(store->GetString("bag"), "1001,7");
     });
 }
 
@@ -205,7 +291,7 @@ TEST_F(SqlitePrefStoreTest, ADamagedFileThatCannotBeMovedIsKeptAndTheGameRunsOnM
         store->SetInt("hp", 9);
         EXPECT_EQ(store->GetInt("hp"), 9);
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::notSaving});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::readOnly});
         const std::size_t logged = mProblems.size();
         store->Flush();
         store->Flush();
@@ -341,7 +427,7 @@ TEST_F(SqlitePrefStoreTest, AReadOnlyFolderAtStartRunsOnTheSavedValuesAndCatches
         EXPECT_EQ(store->GetInt("hp"), 100) << "the saved values are read even though nothing can be written";
         ChangeWhileFailing(*store);
         EXPECT_FALSE(store->IsSaving());
-        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::notSaving});
+        EXPECT_EQ(Notices(*store), std::vector<eng::StoreNotice>{eng::StoreNotice::readOnly});
         ExpectChanged(*store);
         fs::permissions(mDir.Path(), fs::perms::owner_all);
         store->Flush();

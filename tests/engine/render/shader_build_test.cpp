@@ -1,7 +1,9 @@
-// Every shader builds as GLSL ES 3.00 (glslangValidator) and on the desktop GL 3.3 core
-// context; a broken shader or a missing texture logs its name and draws magenta.
+// Every shader builds as GLSL ES 3.00 (glslangValidator) and on the context the test
+// process made (desktop GL 3.3 core, or OpenGL ES 3.0 in the ES run); a broken shader or a
+// missing texture logs its name and draws magenta, a GL error is logged once per kind.
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +12,7 @@
 #include "support/log_capture.h"
 #include "tests/engine/render/offscreen_gl.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -58,10 +61,14 @@ TEST(ShaderBuildTest, EveryShaderCompilesAsGlslEs300) {
     fs::remove_all(dir);
 }
 
-TEST(ShaderBuildTest, EveryShaderBuildsOnTheDesktopContext) {
+// On the desktop context, and in the ES run on the OpenGL ES 3.0 one, from the same text.
+TEST(ShaderBuildTest, EveryShaderBuildsOnTheContextAskedFor) {
     std::string why;
     eng::SdlBackend* gl = OffscreenGl(&why);
-    if (!gl) GTEST_SKIP() << "no offscreen GL 3.3 context here: " << why;
+    SKIP_WITHOUT_OFFSCREEN_GL(gl, why);
+    const bool es = eng::SdlBackend::UsesGles(OffscreenGlConfig());
+    ASSERT_EQ(eng::GlContext::Es(), es) << eng::GlContext::Describe();
+    EXPECT_GE(eng::GlContext::Version(), es ? 30 : 33);
     for (const eng::ShaderSource& s : eng::ShaderSources::All()) EXPECT_TRUE(gl->renderer().ProgramOk(s.name)) << s.name;
 }
 
@@ -69,7 +76,7 @@ class FallbackDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gl = OffscreenGl(&why);
-        if (!gl) GTEST_SKIP() << "no offscreen GL 3.3 context here: " << why;
+        SKIP_WITHOUT_OFFSCREEN_GL(gl, why);
         eng::RenderSettings::Reset();
         auto* camGo = world.CreateObject("cam");
         camGo->transform().SetPosition({0, 0, -3});
@@ -81,16 +88,20 @@ protected:
         box->material->color = {0.2f, 0.8f, 0.2f, 1};
     }
     void TearDown() override {
-        if (gl) {
-            const auto* src = eng::ShaderSources::Find("lit");
-            gl->renderer().ReplaceProgram("lit", src->vertex, src->fragment);
-        }
+        if (gl)
+            for (const char* name : {"lit", "sky"}) {
+                const auto* src = eng::ShaderSources::Find(name);
+                gl->renderer().ReplaceProgram(name, src->vertex, src->fragment);
+            }
+        eng::RenderSettings::Reset();
     }
     // Centre pixel of a fresh frame.
-    std::array<int, 3> Centre() {
+    std::array<int, 3> Centre() { return Frame(gl->width() / 2, gl->height() / 2); }
+    // Pixel (x, y) from the top left of a fresh frame.
+    std::array<int, 3> Frame(int x, int y) {
         gl->renderer().Render(world, gl->width(), gl->height());
         auto px = gl->renderer().ReadPixels(gl->width(), gl->height());
-        std::size_t i = (static_cast<std::size_t>(gl->height() / 2) * gl->width() + gl->width() / 2) * 4;
+        std::size_t i = (static_cast<std::size_t>(y) * gl->width() + x) * 4;
         return {px[i], px[i + 1], px[i + 2]};
     }
 
@@ -117,6 +128,23 @@ TEST_F(FallbackDrawTest, MissingTextureIsLoggedByNameAndDrawsMagenta) {
     EXPECT_EQ(c[2], 255);
 }
 
+TEST_F(FallbackDrawTest, AGlErrorIsLoggedOncePerKind) {
+    LogCapture log;
+    glEnable(0x1234);  // no such capability: invalid enum
+    Centre();
+    glEnable(0x1234);
+    Centre();
+    glUseProgram(0);
+    glUniform1f(0, 1.0f);  // no program in use: invalid operation
+    auto c = Centre();
+    EXPECT_EQ(log.Count("GL error 0x0500 (invalid enum)"), 1);
+    EXPECT_EQ(log.Count("GL error 0x0502 (invalid operation)"), 1);
+    EXPECT_TRUE(log.Contains(eng::GlContext::Describe())) << "the log should name the context";
+    EXPECT_NEAR(c[1], 204, 3) << "the frame itself still draws";
+    Centre();
+    EXPECT_EQ(log.Count("GL error"), 2) << "a clean frame logs nothing";
+}
+
 TEST_F(FallbackDrawTest, BrokenShaderIsLoggedByNameAndDrawsMagenta) {
     LogCapture log;
     EXPECT_FALSE(gl->renderer().ReplaceProgram("lit", "void main() { this is not glsl }", "void main() {}"));
@@ -126,6 +154,27 @@ TEST_F(FallbackDrawTest, BrokenShaderIsLoggedByNameAndDrawsMagenta) {
     EXPECT_EQ(c[0], 255);
     EXPECT_EQ(c[1], 0);
     EXPECT_EQ(c[2], 255);
+}
+
+// The sky's fallback is a magenta dome behind everything (drawn at the far depth, which
+// OpenGL ES sets through its own call).
+TEST_F(FallbackDrawTest, BrokenSkyShaderDrawsAMagentaDomeBehindTheScene) {
+    auto sky = std::make_shared<eng::Material>();
+    sky->shader = eng::Material::shading::sky;
+    sky->skyTop = sky->skyHorizon = sky->skyBottom = {0.2f, 0.4f, 0.9f};
+    eng::RenderSettings::Get().skybox = sky;
+    auto corner = Frame(2, 2);
+    EXPECT_NEAR(corner[2], 230, 4) << "the working sky shows in the corner";
+    LogCapture log;
+    EXPECT_FALSE(gl->renderer().ReplaceProgram("sky", "void main() { not glsl }", "void main() {}"));
+    EXPECT_TRUE(log.Contains("shader \"sky\""));
+    corner = Frame(2, 2);
+    EXPECT_EQ(corner[0], 255);
+    EXPECT_EQ(corner[1], 0);
+    EXPECT_EQ(corner[2], 255);
+    auto c = Centre();
+    EXPECT_NEAR(c[1], 204, 3) << "the box stays in front of the dome";
+    EXPECT_FALSE(log.Contains("GL error")) << log.lines().back();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         gl = OffscreenGl(&why);
-        if (!gl) GTEST_SKIP() << "no offscreen GL 3.3 context here: " << why;
+        SKIP_WITHOUT_OFFSCREEN_GL(gl, why);
         eng::RenderSettings::Reset();
         camGo = world.CreateObject("cam");
         camGo->transform().SetPosition({0, 0, -5});

@@ -7,11 +7,40 @@
 #include "game/core/guide/guide_console.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/save/save_and_load.h"
+#include "engine/core/log.h"
 #include "game/inventory/inventory_console.h"
+#include "game/inventory/slot_codec.h"
 
 #include <string>
+#include <vector>
 
 namespace {
+
+// Warnings and errors logged while alive.
+class LogRecorderForBag {
+public:
+    LogRecorderForBag() {
+        mId = eng::Log::AddListener([this](eng::Log::level l, const std::string& line) {
+            if (l != eng::Log::level::info) mLines.push_back(line);
+        });
+    }
+    ~LogRecorderForBag() { eng::Log::RemoveListener(mId); }
+    LogRecorderForBag(const LogRecorderForBag&) = delete;
+    LogRecorderForBag& operator=(const LogRecorderForBag&) = delete;
+    int Count(const std::vector<std::string>& parts) const {
+        int n = 0;
+        for (const std::string& line : mLines) {
+            bool all = true;
+            for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
+            n += all;
+        }
+        return n;
+    }
+
+private:
+    int mId = 0;
+    std::vector<std::string> mLines;
+};
 
 class BagLifecycleTest : public BagTest {
 protected:
@@ -108,6 +137,18 @@ TEST_F(BagLifecycleTest, ConsoleCommandsGoThroughTheStores) {
     EXPECT_TRUE(eng::Console::Execute("guide-done").ok);
     EXPECT_EQ(store.mem.GetInt("isNovice", -1), 0);
     EXPECT_EQ(store.mem.GetString("noviceStep"), "0,1,2,3,4,5,6,7,8");
+}
+
+TEST_F(BagLifecycleTest, AStoredCountNoSlotCanHoldIsCutAndCountsStayInRange) {
+    // A count near the int limit, in the bag and in a chest, then a gift on top of it.
+    LogRecorderForBag log;
+    LoadBag({"3000,1", "", "", "", "", "", "1001,2147483647"});
+    EXPECT_EQ(NewInvStore::GetBagItem(6)->num, SlotCodec::kMaxCount);
+    EXPECT_EQ(log.Count({"bag", "2147483647", std::to_string(SlotCodec::kMaxCount)}), 1);
+    InventoryConsole::Register();
+    EXPECT_TRUE(eng::Console::Execute("give 1001 7").ok);
+    EXPECT_EQ(NewInvStore::GetBagItemNum(Iid::PLANK), SlotCodec::kMaxCount + 7);
+    EXPECT_GE(NewInvStore::GetItemNum(Iid::PLANK), SlotCodec::kMaxCount + 7);
 }
 
 } // namespace

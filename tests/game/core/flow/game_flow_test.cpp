@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +82,37 @@ TEST_F(GameFlowTest, ProgramStartShowsTheStartScreenAndContinueEntersPlay) {
     EXPECT_EQ(eng::Prefs::GetInt("play"), 2);
     EXPECT_TRUE(StepUntil([] { return GameStore::PresentTime() >= 3; }));
     EXPECT_EQ(eng::Prefs::GetInt("time"), GameStore::PresentTime());
+}
+
+TEST_F(GameFlowTest, APlayCountOutOfRangeStaysAtItsCap) {
+    for (const int stored : {INT_MAX, INT_MIN, 0}) {
+        SCOPED_TRACE(stored);
+        eng::Prefs::SetInt("play", stored);
+        world.scenes().LoadNow("Start");
+        world.Step(0.25f);
+        GameFlow::Continue();
+        const int play = eng::Prefs::GetInt("play");
+        EXPECT_GE(play, 1);
+        EXPECT_LE(play, 20);
+        world.Clear();
+    }
+}
+
+TEST_F(GameFlowTest, ACastawaySavedFarOutsideTheRaftsReachStartsOnTheRaft) {
+    for (const char* pos : {"0,-1000,0", "5000,0.5,0", "0,0.5,-900", "3,1E+30,2"}) {
+        SCOPED_TRACE(pos);
+        eng::Prefs::SetString("playerPos", pos);
+        world.scenes().LoadNow("Start");
+        world.Step(0.25f);
+        GameManager* gm = GameManager::Instance();
+        ASSERT_NE(gm, nullptr);
+        ASSERT_NE(gm->PlayerTrans.get(), nullptr);
+        const glm::vec3 at = gm->PlayerTrans.get()->transform().position();
+        EXPECT_LE(std::abs(at.x), 4.0f);
+        EXPECT_LE(std::abs(at.z), 4.0f);
+        EXPECT_GT(at.y, 0.0f); // on the planks, not under the sea
+        world.Clear();
+    }
 }
 
 TEST_F(GameFlowTest, StarvingCastawayDiesAtTick1400AndRestartKeepsTheRaft) {

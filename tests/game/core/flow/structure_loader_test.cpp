@@ -9,6 +9,7 @@
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 
+#include <climits>
 #include <map>
 
 namespace {
@@ -287,6 +288,37 @@ TEST_F(StructureSideRecordTest, ElapsedTimeDefaultsToNone) {
     mStore.SetString("1queue", "1009,0,0,0,1,3");
     SaveAndLoad::Load();
     EXPECT_EQ(mCalls, (std::vector<std::string>{"queue Stct_4005 3 after 0"}));
+}
+
+TEST_F(StructureSideRecordTest, AHomeTimeOutsideTheClockCreditsNothing) {
+    for (const int home : {INT_MIN, 1001, INT_MAX}) {
+        SCOPED_TRACE(home);
+        mCalls.clear();
+        mWarnings.Clear();
+        GridStore::Reload(); // the bare boat again
+        GridStore::Init();
+        mStore.SetInt("lastHomeTime", home);
+        GameStore::Reload(); // "time" is 1000
+        mStore.SetInt("maxNo", 1);
+        Record(1, "54,0,0,2,0");
+        mStore.SetString("1queue", "1009,0,0,0,1,3");
+        SaveAndLoad::Load();
+        EXPECT_EQ(mCalls, (std::vector<std::string>{"queue Stct_4005 3 after 0"}));
+        EXPECT_EQ(mWarnings.Count({"\"lastHomeTime\"", std::to_string(home), "using 1000"}), 1);
+    }
+}
+
+TEST_F(StructureSideRecordTest, NumbersBeyondWhatNumberingCanReachAreNotTakenUp) {
+    mStore.SetInt("maxNo", INT_MAX);
+    Record(1, "54,0,0,2,0");
+    mStore.SetString("2147483647stct", "54,4,0,2,0");
+    SaveAndLoad::Load();
+    EXPECT_EQ(LoadedNumbers(), (std::vector<int>{1}));
+    EXPECT_EQ(SaveAndLoad::MaxNo(), 1);
+    EXPECT_EQ(SaveAndLoad::NextStctNo(), 2); // no overflow into negative numbers
+    EXPECT_EQ(mWarnings.Count({"\"maxNo\"", "2147483647"}), 1);
+    EXPECT_EQ(mWarnings.Count({"2147483647stct", "kept"}), 1);
+    EXPECT_TRUE(mStore.HasKey("2147483647stct"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/core/state/game_clock.h"
 #include "game/core/state/game_store.h"
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,39 @@ TEST_F(GameStoreTest, ReloadReadsEveryStoredValue) {
     EXPECT_TRUE(GameStore::HasPart(4011));
     EXPECT_TRUE(GameStore::HasPart(5001));
     EXPECT_FALSE(GameStore::HasPart(4001));
+}
+
+TEST_F(GameStoreTest, StoredNumbersOutsideTheirUseFallBackWithAWarningNamingKeyAndFallback) {
+    struct Case {
+        const char* key;
+        int stored;
+        float (*read)();
+        float fallback;
+    };
+    const Case cases[] = {
+        {"time", INT_MAX, [] { return static_cast<float>(GameStore::PresentTime()); }, 0.0f},
+        {"time", INT_MIN, [] { return static_cast<float>(GameStore::PresentTime()); }, 0.0f},
+        {"vp", 101, [] { return GameStore::VP(); }, 100.0f},
+        {"tp", INT_MIN, [] { return GameStore::TP(); }, 100.0f},
+        {"hp", -1, [] { return GameStore::HP(); }, 100.0f},
+        {"xp", -5, [] { return GameStore::TotalXP() + GameStore::CurrentXP(); }, 0.0f},
+        {"stage", 4, [] { return static_cast<float>(GameStore::Stage()); }, 1.0f},
+        {"stage", 0, [] { return static_cast<float>(GameStore::Stage()); }, 1.0f},
+        {"raft_Level", INT_MAX, [] { return static_cast<float>(GameStore::RaftLevel()); }, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        mStore.DeleteAll();
+        mWarnings.Clear();
+        GameStore::ResetForTests();
+        ReloadWith({{c.key, c.stored}});
+        EXPECT_EQ(c.read(), c.fallback);
+        const std::string fallback = std::to_string(static_cast<int>(c.fallback));
+        EXPECT_EQ(mWarnings.Count({"\"" + std::string(c.key) + "\"", std::to_string(c.stored), "using " + fallback}), 1);
+        GameStore::Clock(); // a tick on what was read stays within int arithmetic
+        GameStore::UpgradeRaft();
+        EXPECT_GE(GameStore::PresentTime(), 1);
+    }
 }
 
 TEST_F(GameStoreTest, HasAttackIsTrueOnlyForAStoredOne) {
@@ -147,6 +181,11 @@ TEST_F(GameStoreTest, NightIsSecondsAfterThreeHundredOfEachDay) {
                                                      {419, true},  {420, false}, {720, false}, {721, true},
                                                      {839, true},  {840, false}};
     for (const auto& [time, night] : cases) {
+        if (time == 0) { // no tick reaches 0 (a stored -1 is no time): the start of a game
+            ReloadWith({{"time", 0}});
+            EXPECT_FALSE(GameStore::IsNight());
+            continue;
+        }
         ReloadWith({{"time", time - 1}});
         GameStore::Clock();
         EXPECT_EQ(GameStore::PresentTime(), time);
@@ -197,9 +236,9 @@ TEST_F(GameStoreTest, StageThreeFromDayFourAndAtMostOneStepPerTick) {
 }
 
 TEST_F(GameStoreTest, StageIsNotCorrectedDownward) {
-    ReloadWith({{"time", 10}, {"stage", 5}});
+    ReloadWith({{"time", 10}, {"stage", 3}});
     GameStore::Clock();
-    EXPECT_EQ(GameStore::Stage(), 5);
+    EXPECT_EQ(GameStore::Stage(), 3);
 }
 
 // ---- Vitals --------------------------------------------------------------------------

@@ -51,6 +51,12 @@ TEST_F(TableStoreTest, BadLinesAreSkippedWithFileLineAndReason) {
         {"CSV/monster.csv", "line 3:", "\"abc\" is not a number"},
         {"CSV/island.csv", "line 3:", "too few cells (7 of 8)"},
         {"CSV/getexp.csv", "line 3:", "event 1 already has a row"},
+        // A second row for a key that look-ups find first would never answer.
+        {"CSV/item.csv", "line 3:", "item 1001 is already on line 1"},
+        {"CSV/blueprint.csv", "line 3:", "blueprint 1010 is already on line 1"},
+        {"CSV/buildcompose.csv", "line 3:", "recipe 2001 is already on line 1"},
+        {"CSV/survival.csv", "line 2:", "item 2001 is already on line 1"},
+        {"CSV/resources.csv", "line 4:", "resource 7006 of island 1 is already on line 1"},
     };
     for (const Expect& e : expected) {
         EXPECT_EQ(log.Count({e.file, e.line, e.reason}), 1) << e.file << " " << e.line;
@@ -58,9 +64,9 @@ TEST_F(TableStoreTest, BadLinesAreSkippedWithFileLineAndReason) {
     EXPECT_EQ(log.Count({"line skipped"}), static_cast<int>(std::size(expected)));
 
     // The rest of each table loads.
-    EXPECT_EQ(ItemStore::GetItems().size(), 4u);
+    EXPECT_EQ(ItemStore::GetItems().size(), 3u);
     EXPECT_TRUE(ItemStore::HasItem(2012));
-    EXPECT_EQ(SurvivalStore::GetAll().size(), 2u);
+    EXPECT_EQ(SurvivalStore::GetAll().size(), 1u);
     EXPECT_EQ(MonsterStore::GetAll().size(), 3u);
     EXPECT_EQ(IslandStore::GetAll().size(), 2u);
     EXPECT_EQ(XPStore::GetXP(1), 1); // the first row for an event stays
@@ -115,7 +121,7 @@ TEST_F(TableStoreTest, ListsKeepTableOrderAndAreEmptyWhenNothingMatches) {
     EXPECT_EQ(boat[1].iid, 1010);
 
     auto res = IslandResStore::GetIslandResList(1);
-    ASSERT_EQ(res.size(), 3u);
+    ASSERT_EQ(res.size(), 2u);
     EXPECT_EQ(res[1].iid, 7007);
     EXPECT_TRUE(IslandResStore::GetIslandResList(6).empty());
 
