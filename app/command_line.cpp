@@ -39,6 +39,7 @@ std::string CommandLine::Usage() {
            "  --headless           no window, no GL, no audio; time runs in fixed steps\n"
            "  --frames N           run N frames, then quit\n"
            "  --seconds S          run S seconds of simulated time in fixed steps, then quit\n"
+           "  --step S             seconds per fixed step (default 1/60; 0.004 to 0.25), for long runs\n"
            "  --dump-state FILE    write the game state as JSON on exit\n"
            "  --exec \"LINE\"        run a console command after the first frame (repeatable)\n"
            "  --script FILE        feed timed input commands from FILE\n"
@@ -128,6 +129,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 return cl;
             }
             o.seconds = s;
+        } else if (a == "--step") {
+            double s = 0;
+            if (!value(v)) return cl;
+            if (!ToDouble(v, s) || s < 0.004 || s > 0.25) {
+                cl.error = "--step needs seconds from 0.004 to 0.25, not \"" + v + "\"";
+                return cl;
+            }
+            o.fixedStep = static_cast<float>(s);
         } else {
             cl.error = "unknown flag \"" + a + "\"";
             return cl;

@@ -6,7 +6,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
 #include "game/content/crafting_models.h"
+#include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_sample.h"
@@ -14,6 +16,7 @@
 #include "game/core/flow/flow_console.h"
 #include "game/core/flow/structure_loader.h"
 #include "game/core/guide/guide_console.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
@@ -24,8 +27,15 @@
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform_boot.h"
+#include "game/raft/build/build_console.h"
+#include "game/raft/build/build_mode.h"
+#include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
+#include "game/ocean/ocean_console.h"
+#include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/stand_in_hub.h"
+#include "game/ui/window/framework_windows.h"
 
 #include <string>
 
@@ -37,8 +47,11 @@ void GameBoot::Register() {
     RaftSceneContent::Register();
     eng::UIGallery::Register();
     StructureTemplates::Register(); // every structure kind's template
+    DebrisContent::Register();      // drifting debris, the special box
+    HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
     CraftingModels::Register();     // fire, glow, goods and crop stages
+    Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
     StructureLoader::Install();
@@ -58,6 +71,24 @@ void GameBoot::Register() {
             j["hints"] = log->hints();
             j["banner"] = log->banner();
             j["drowning"] = log->drowning();
+            const ActionButtons& b = log->buttons();
+            j["main"] = ActionButtons::MainModeName(b.mainMode());
+            j["vice"] = ActionButtons::ViceModeName(b.viceMode());
+            j["icon"] = b.icon();
+            j["power"] = b.power;
+            j["holo"] = b.holo;
+            j["tool"] = {{"index", log->toolIndex()}, {"iid", log->toolId()}, {"hp", log->toolHP()}};
+            j["selected"] = log->selectedIndex();
+            j["itemBanner"] = {{"iid", log->bannerIid()}, {"num", log->bannerNum()}};
+            j["gold"] = log->gold();
+        }
+        if (GameManager* gm = GameManager::Instance()) {
+            const eng::GameObject* held = gm->toolObject();
+            j["hand"] = {{"object", held ? held->name() : std::string()},
+                         {"gun", gm->HookGun && gm->HookGun->activeSelf()},
+                         {"water", gm->hasWater()},
+                         {"swings", gm->swings()},
+                         {"strikes", gm->strikes()}};
         }
         return j;
     });
@@ -66,10 +97,37 @@ void GameBoot::Register() {
     CraftingConsole::Register();
     GuideConsole::Register();
     PlatformBoot::Register();
+    BuildConsole::Register();
+    // Build mode's state, for the tests that read state dumps.
+    eng::Application::AddDumpSection("build", [] {
+        nlohmann::json j = nlohmann::json::object();
+        BuildMode* bm = BuildMode::Instance();
+        j["view"] = bm && bm->InBuildView();
+        j["arrived"] = bm && bm->Arrived();
+        if (!bm) return j;
+        j["layer"] = bm->Layer();
+        j["borders"] = bm->Borders().size();
+        if (eng::GameObject* hand = bm->Hand()) {
+            const StctCtrl* c = hand->GetComponent<StctCtrl>();
+            const glm::vec3 p = bm->HandPos();
+            j["hand"] = {{"sid", bm->Sid()}, {"no", c ? c->No() : 0}, {"mode", bm->Mode()},
+                         {"fits", bm->HandFits()}, {"position", {p.x, p.y, p.z}}};
+        }
+        if (eng::GameObject* cam = bm->BuildCam()) {
+            const glm::vec3 p = cam->transform().position();
+            j["camera"] = {p.x, p.y, p.z};
+        }
+        return j;
+    });
+    OceanConsole::Register();
+    ActionConsole::Register();
 }
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
+    // The screens built so far, opened and closed the way the full hub will (tests that
+    // only register install a hub of their own).
+    UIHub::Install(&StandInHub::Game());
     PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;

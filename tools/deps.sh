@@ -28,6 +28,8 @@ saltwake_install_deps() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
+# SALTWAKE_JOBS caps build and test parallelism on a shared machine.
 saltwake_jobs() {
+  if [ -n "${SALTWAKE_JOBS:-}" ]; then echo "$SALTWAKE_JOBS"; return; fi
   nproc 2>/dev/null || echo 2
 }

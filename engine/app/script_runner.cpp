@@ -11,6 +11,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_widget.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -121,11 +122,14 @@ private:
             mDragElapsed += dt;
             const float k = mDragTotal > 0 ? std::min(1.0f, mDragElapsed / mDragTotal) : 1.0f;
             mTouchPos = mDragFrom + (mDragTo - mDragFrom) * k;
-            SendTouch(1, mTouchPos);
-            if (k >= 1.0f) {
-                mDragLeft = -1;
-                SendTouch(2, mTouchPos);
+            if (mRightDrag) {
+                Input::PushMouseMove(Input::ReferenceToWindow(mTouchPos));
+                if (k >= 1.0f) Input::PushMouseButton(MouseButton::Right, false, Input::ReferenceToWindow(mTouchPos));
+            } else {
+                SendTouch(1, mTouchPos);
+                if (k >= 1.0f) SendTouch(2, mTouchPos);
             }
+            if (k >= 1.0f) mDragLeft = -1;
             return;
         }
         if (mWaitLeft > 0) {
@@ -198,14 +202,20 @@ private:
             SendTouch(2, mTouchPos);
             return true;
         }
-        if (c.verb == "drag") {
+        if (c.verb == "drag" || c.verb == "rdrag") {
             mDragFrom = {n[0], n[1]};
             mDragTo = {n[2], n[3]};
             mDragTotal = n[4];
             mDragElapsed = 0;
             mDragLeft = 1;
             mTouchPos = mDragFrom;
-            SendTouch(0, mTouchPos);
+            mRightDrag = c.verb == "rdrag";
+            if (mRightDrag) Input::PushMouseButton(MouseButton::Right, true, Input::ReferenceToWindow(mTouchPos));
+            else SendTouch(0, mTouchPos);
+            return true;
+        }
+        if (c.verb == "wheel") {
+            Input::PushWheel(n[0]);
             return true;
         }
         if (c.verb == "key") {
@@ -216,12 +226,16 @@ private:
             Input::PushText(c.text);
             return true;
         }
+        if (c.verb == "wheel") {
+            Input::PushWheel(n[0]);
+            return true;
+        }
         if (c.verb == "wait") {
             mWaitLeft = n[0];
             return mWaitLeft > 0;
         }
         if (c.verb == "wait-frames") {
-            mFramesLeft = static_cast<int>(n[0]);
+            mFramesLeft = c.frames;
             return mFramesLeft > 0;
         }
         if (c.verb == "screenshot") {
@@ -265,6 +279,7 @@ private:
     glm::vec2 mDragFrom{0, 0}, mDragTo{0, 0};
     float mDragTotal = 0, mDragElapsed = 0;
     int mDragLeft = -1;
+    bool mRightDrag = false;
     bool mQuitAsked = false;
     std::shared_ptr<bool> mShot; // set while a screenshot is awaited
     ScriptRunner::Command mShotCmd;
@@ -318,9 +333,11 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             if (!numbers(2, "")) return fail(c.verb + " needs X Y (numbers)");
         } else if (c.verb == "release" || c.verb == "quit") {
             if (!args.empty()) return fail(c.verb + " takes no arguments");
-        } else if (c.verb == "drag") {
-            if (!numbers(5, "")) return fail("drag needs X1 Y1 X2 Y2 SECONDS (numbers)");
-            if (c.numbers[4] < 0) return fail("drag SECONDS must not be negative");
+        } else if (c.verb == "drag" || c.verb == "rdrag") {
+            if (!numbers(5, "")) return fail(c.verb + " needs X1 Y1 X2 Y2 SECONDS (numbers)");
+            if (c.numbers[4] < 0) return fail(c.verb + " SECONDS must not be negative");
+        } else if (c.verb == "wheel") {
+            if (!numbers(1, "") || c.numbers[0] == 0) return fail("wheel needs NOTCHES (a number, not 0)");
         } else if (c.verb == "key") {
             if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return fail("key needs NAME down|up");
             if (!Input::KeyFromName(args[0]))
@@ -332,9 +349,19 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             c.text = args[0];
         } else if (c.verb == "wait") {
             if (!numbers(1, "") || c.numbers[0] < 0) return fail("wait needs SECONDS (a number, not negative)");
+        } else if (c.verb == "wheel") {
+            if (!numbers(1, "") || c.numbers[0] == 0 || c.numbers[0] != std::floor(c.numbers[0]))
+                return fail("wheel needs N (whole notches, not 0; positive turns it up)");
         } else if (c.verb == "wait-frames") {
             if (!numbers(1, "") || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
                 return fail("wait-frames needs N (a whole number, not negative)");
+            // The count is kept as an int: anything beyond would not survive the cast.
+            if (c.numbers[0] >= 2147483648.0f) return fail("wait-frames N must be at most 2147483647");
+            long long exact = 0;
+            const std::string& a = args[0];
+            const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), exact);
+            c.frames = ec == std::errc() && end == a.data() + a.size() ? static_cast<int>(exact)
+                                                                       : static_cast<int>(c.numbers[0]);
         } else if (c.verb == "console") {
             if (rest.empty()) return fail("console needs a command line");
             c.text = rest;

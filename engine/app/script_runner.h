@@ -7,11 +7,14 @@
 // is 0; headless and offscreen runs step it in fixed frames as fast as the machine allows.
 //
 //   tap X Y | press X Y | release | drag X1 Y1 X2 Y2 SECONDS | key NAME down|up
-//   type TEXT | tap-widget NAME | wait SECONDS | wait-frames N | screenshot FILE
+//   type TEXT | tap-widget NAME | wheel N | wait SECONDS | wait-frames N | screenshot FILE
 //   dump-state FILE | console LINE | quit
+//   rdrag X1 Y1 X2 Y2 SECONDS   (the same drag with the mouse's right button)
+//   wheel NOTCHES               (the mouse wheel; positive turned away from the user)
 //
 // Key names are the input service's (Input::KeyName: "w", "up", "space", "escape",
-// "return", "backquote"...). `screenshot` writes the next drawn frame (UI included) and
+// "return", "backquote", "1".."6", "mouse-right"...). `wheel N` turns the mouse wheel N
+// notches (positive up). `screenshot` writes the next drawn frame (UI included) and
 // is skipped with a log line in headless runs. With --screenshot FILE the run is
 // offscreen and FILE is written when the script ends (its last line or `quit`); the run
 // then ends, with exit code 1 when the picture could not be written.
@@ -38,6 +41,7 @@ public:
         int line = 0;
         std::string verb;
         std::vector<float> numbers;
+        int frames = 0;    // wait-frames N, exactly as written (at most the int limit)
         std::string text; // key name, widget name, file, console line
         bool down = false;
     };

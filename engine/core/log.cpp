@@ -45,6 +45,14 @@ void RotateLocked(LogState& s) {
 
 } // namespace
 
+std::string Log::Excerpt(std::string_view text, std::size_t max) {
+    if (text.size() <= max) return std::string(text);
+    std::size_t cut = max;
+    // Back to the start of a character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 void Log::Info(std::string_view text) { Write(level::info, text); }
 void Log::Warning(std::string_view text) { Write(level::warning, text); }
 void Log::Error(std::string_view text) { Write(level::error, text); }

@@ -34,6 +34,12 @@ public:
     static void RemoveListener(int id);
 
     static constexpr std::size_t kRotateBytes = 1024 * 1024;
+
+    // TEXT for a line that echoes a stored or loaded value: as it is up to MAX bytes,
+    // else its first bytes (whole UTF-8 characters) and "... (N bytes)". A damaged save
+    // may hold megabytes where a few bytes were expected.
+    static constexpr std::size_t kExcerptBytes = 80;
+    static std::string Excerpt(std::string_view text, std::size_t max = kExcerptBytes);
 };
 
 } // namespace eng

@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 struct QueuedEvent {
-    enum class kind { touch, key, text };
+    enum class kind { touch, key, text, wheel, button, pointer };
     kind what;
     Key key;
     bool down;
@@ -19,13 +19,17 @@ struct QueuedEvent {
     Touch::phase phase;
     glm::vec2 px;
     std::string text;
+    float amount = 0.0f;                         // wheel notches
+    MouseButton button = MouseButton::Count;     // mouse button events
 };
 
 // Names by Key, in enum order.
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
                                      "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
-                                     "pageup", "pagedown"};
+                                     "pageup", "pagedown",  "r",         "delete", "b",
+                                     "1",      "2",         "3",         "4",      "5",  "6",
+                                     "mouse-right"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 
 struct State {
@@ -37,6 +41,11 @@ struct State {
     std::array<bool, static_cast<std::size_t>(Key::Count)> up{};
     long appliedFrame = -1;
     glm::vec2 look{0.0f};
+    float wheel = 0.0f;
+    std::array<bool, static_cast<std::size_t>(MouseButton::Count)> buttons{};
+    glm::vec2 mouse{0.0f};
+    glm::vec2 mouseDelta{0.0f};
+    bool hasMouse = false;
     unsigned generation = 0; // bumped by Reset, so an apply interrupted by one stops
     bool keyboardCaptured = false;
 };
@@ -88,6 +97,8 @@ void Apply() {
     s.down.fill(false);
     s.up.fill(false);
     s.look = {0, 0};
+    s.wheel = 0.0f;
+    s.mouseDelta = {0, 0};
     std::vector<QueuedEvent> queue = std::move(s.queue);
     s.queue.clear();
     std::vector<QueuedEvent> later; // a touch that begins and ends in one frame ends in the next
@@ -95,6 +106,17 @@ void Apply() {
         if (s.generation != generation) return; // reset by a listener: the rest is forgotten too
         if (e.what == QueuedEvent::kind::text) {
             if (TheListener().text) TheListener().text(e.text);
+            continue;
+        }
+        if (e.what == QueuedEvent::kind::wheel) {
+            s.wheel += e.amount;
+            continue;
+        }
+        if (e.what == QueuedEvent::kind::button || e.what == QueuedEvent::kind::pointer) {
+            if (s.hasMouse) s.mouseDelta += e.px - s.mouse;
+            s.mouse = e.px;
+            s.hasMouse = true;
+            if (e.what == QueuedEvent::kind::button) s.buttons[static_cast<std::size_t>(e.button)] = e.down;
             continue;
         }
         if (e.what == QueuedEvent::kind::key) {
@@ -192,6 +214,40 @@ void Input::PushText(const std::string& utf8) {
     S().queue.push_back({QueuedEvent::kind::text, Key::Count, false, 0, Touch::phase::began, {}, utf8});
 }
 
+void Input::PushWheel(float notches) {
+    if (!std::isfinite(notches) || notches == 0.0f) return;
+    QueuedEvent e{QueuedEvent::kind::wheel, Key::Count, false, 0, Touch::phase::began, {}, {}};
+    e.amount = notches;
+    S().queue.push_back(std::move(e));
+}
+
+void Input::PushMouseButton(MouseButton button, bool down, const glm::vec2& windowPx) {
+    if (button == MouseButton::Count || !std::isfinite(windowPx.x) || !std::isfinite(windowPx.y)) return;
+    QueuedEvent e{QueuedEvent::kind::button, Key::Count, down, 0, Touch::phase::began, windowPx, {}};
+    e.button = button;
+    S().queue.push_back(std::move(e));
+}
+
+void Input::PushMouseMove(const glm::vec2& windowPx) {
+    if (!std::isfinite(windowPx.x) || !std::isfinite(windowPx.y)) return;
+    S().queue.push_back({QueuedEvent::kind::pointer, Key::Count, false, 0, Touch::phase::began, windowPx, {}});
+}
+
+bool Input::GetMouseButton(MouseButton button) {
+    EnsureFrame();
+    return button != MouseButton::Count && S().buttons[static_cast<std::size_t>(button)];
+}
+
+glm::vec2 Input::GetMouseDelta() {
+    EnsureFrame();
+    return S().mouseDelta;
+}
+
+glm::vec2 Input::MousePosition() {
+    EnsureFrame();
+    return S().mouse;
+}
+
 void Input::SetListener(Listener listener) { TheListener() = std::move(listener); }
 
 const char* Input::KeyName(Key key) {
@@ -283,6 +339,11 @@ glm::vec2 Input::GetLookDelta() {
     for (const Touch& t : Touches())
         if (!t.claimed && t.touchPhase != Touch::phase::began) d += t.refDelta;
     return d;
+}
+
+float Input::GetWheel() {
+    EnsureFrame();
+    return S().keyboardCaptured ? 0.0f : S().wheel;
 }
 
 } // namespace eng

@@ -21,10 +21,14 @@
 
 namespace eng {
 
+// The mouse's right button reads as a key, for the secondary action.
 enum class Key {
     W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, PageUp,
-    PageDown, Count
+    PageDown, R, Delete, B, Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
 };
+
+// The mouse buttons besides the left one, which is touch 0.
+enum class MouseButton { Right, Middle, Count };
 
 struct Touch {
     enum class phase { began, moved, stationary, ended, canceled };
@@ -61,12 +65,19 @@ public:
     static void PushKey(Key key, bool down) { InjectKey(key, down); }
     // Text typed on the keyboard (UTF-8, from the platform's text events or a script).
     static void PushText(const std::string& utf8);
+    // The mouse besides touch 0: the wheel in notches (positive turned away from the
+    // user), the right and middle buttons, and the pointer's position in window pixels
+    // whether or not a button is held. Wheel notches add up within a frame.
+    static void PushWheel(float notches);
+    static void PushMouseButton(MouseButton button, bool down, const glm::vec2& windowPx);
+    static void PushMouseMove(const glm::vec2& windowPx);
     // Forgets every touch and key (focus lost, scene reset, tests); keeps the listener.
     static void Reset();
 
-    // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "up"
-    // "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
-    // "backspace" "pageup" "pagedown"; "enter" and "`" are read as "return" and "backquote".
+    // Key names of scripts and of the UI's key events: "w" "a" "s" "d" "e" "q" "r" "b"
+    // "up" "down" "left" "right" "space" "escape" "return" "f11" "backquote" "leftshift"
+    // "backspace" "pageup" "pagedown" "delete" "1".."6" "mouse-right"; "enter" and "`" are
+    // read as "return" and "backquote".
     static const char* KeyName(Key key);
     static std::optional<Key> KeyFromName(const std::string& name);
     // The known names, space-separated (for error messages).
@@ -97,10 +108,17 @@ public:
     // answer as if no key were pressed; the listener still hears every key.
     static void SetKeyboardCaptured(bool captured);
     static bool keyboardCaptured();
+    // Whether a mouse button is held; how far the pointer moved this frame in window pixels
+    // (x right, y down) and where it is now. (The wheel: GetWheel below.)
+    static bool GetMouseButton(MouseButton button);
+    static glm::vec2 GetMouseDelta();
+    static glm::vec2 MousePosition();
     // x right, y forward, each -1..1, length at most 1.
     static glm::vec2 GetMoveVector();
     // Reference units dragged this frame by unclaimed touches (mouse drag included).
     static glm::vec2 GetLookDelta();
+    // Wheel notches turned this frame (0 while the keyboard is captured).
+    static float GetWheel();
 
     // Applies the frame's queued events if nobody has read them yet this frame (the UI
     // root calls it every Update so the listener hears events on quiet frames too).

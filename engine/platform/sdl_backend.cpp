@@ -43,6 +43,15 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
     case SDL_SCANCODE_PAGEUP: out = Key::PageUp; return true;
     case SDL_SCANCODE_PAGEDOWN: out = Key::PageDown; return true;
+    case SDL_SCANCODE_R: out = Key::R; return true;
+    case SDL_SCANCODE_DELETE: out = Key::Delete; return true;
+    case SDL_SCANCODE_B: out = Key::B; return true;
+    case SDL_SCANCODE_1: out = Key::Num1; return true;
+    case SDL_SCANCODE_2: out = Key::Num2; return true;
+    case SDL_SCANCODE_3: out = Key::Num3; return true;
+    case SDL_SCANCODE_4: out = Key::Num4; return true;
+    case SDL_SCANCODE_5: out = Key::Num5; return true;
+    case SDL_SCANCODE_6: out = Key::Num6; return true;
     default: return false;
     }
 }
@@ -187,6 +196,15 @@ glm::vec2 SdlBackend::MousePixels(int x, int y) const {
     return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
 }
 
+// The right and middle buttons (build mode pans with them); the left one is touch 0.
+void SdlBackend::PushOtherButton(const SDL_MouseButtonEvent& b, bool down) {
+    if (b.which == SDL_TOUCH_MOUSEID) return;
+    const MouseButton which = b.button == SDL_BUTTON_RIGHT    ? MouseButton::Right
+                              : b.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                              : MouseButton::Count;
+    if (which != MouseButton::Count) Input::PushMouseButton(which, down, MousePixels(b.x, b.y));
+}
+
 void SdlBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -199,15 +217,21 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, true);
+        PushOtherButton(e.button, true);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mMouseDown = true;
         Input::PushTouch(0, Touch::phase::began, MousePixels(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mMouseDown) break;
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Input::PushMouseMove(MousePixels(e.motion.x, e.motion.y));
+        if (!mMouseDown) break;
         Input::PushTouch(0, Touch::phase::moved, MousePixels(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, false);
+        PushOtherButton(e.button, false);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
         mMouseDown = false;
         Input::PushTouch(0, Touch::phase::ended, MousePixels(e.button.x, e.button.y));
@@ -224,6 +248,12 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                                                    : Touch::phase::moved;
         Input::PushTouch(id, ph, px);
         if (e.type == SDL_FINGERUP) mFingers.erase(e.tfinger.fingerId);
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        Input::PushWheel(static_cast<float>(y));
         break;
     }
     case SDL_TEXTINPUT: Input::PushText(e.text.text); break;

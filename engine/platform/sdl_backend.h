@@ -26,6 +26,7 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_MouseButtonEvent;
 
 namespace eng {
 
@@ -73,6 +74,7 @@ public:
 
 private:
     explicit SdlBackend(Config config);
+    void PushOtherButton(const SDL_MouseButtonEvent& b, bool down);
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
     glm::vec2 MousePixels(int x, int y) const;

@@ -1,5 +1,6 @@
 // The SQLite preference store: opening, checking, moving a damaged file aside, newer formats.
 #include "engine/core/log.h"
+#include "engine/core/log_digest.h"
 #include "engine/prefs/pref_backups.h"
 #include "engine/prefs/pref_checkpointer.h"
 #include "engine/prefs/pref_snapshot.h"
@@ -235,7 +236,9 @@ bool SqlitePrefStore::OpenOnce() {
             }
             return false;
         }
-        mFailNotice = NoticeFor(mFailRc, mFailErrno);
+        // SQLite names a file it could not make (the -shm of a read-only folder) only as
+        // "cannot open": the folder itself says why.
+        mFailNotice = ::access(mDir.c_str(), W_OK) != 0 ? StoreNotice::readOnly : NoticeFor(mFailRc, mFailErrno);
         Report(Log::level::error,
                "prefs: cannot open " + path + " (" + why + "); running on values in memory and trying again");
         if (!mRead) ReadSnapshot(path);
@@ -451,6 +454,7 @@ SqlitePrefStore::probe SqlitePrefStore::CheckAndPrepare(const std::string& path,
 }
 
 int SqlitePrefStore::LoadRows(sqlite3* db, const std::string& path) {
+    int outOfRange = 0;
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -466,8 +470,9 @@ int SqlitePrefStore::LoadRows(sqlite3* db, const std::string& path) {
         case SQLITE_INTEGER: {
             sqlite3_int64 i = sqlite3_column_int64(select, 1);
             if (i < INT_MIN || i > INT_MAX) {
-                Report(Log::level::warning, "prefs: " + path + ": \"" + key + "\" holds " + std::to_string(i) +
-                                                ", out of range for an int; ignored");
+                if (++outOfRange <= LogDigest::kShown)
+                    Report(Log::level::warning, "prefs: " + path + ": \"" + Log::Excerpt(key) + "\" holds " +
+                                                    std::to_string(i) + ", out of range for an int; ignored");
                 rc = SQLITE_OK;
                 continue;
             }
@@ -487,6 +492,10 @@ int SqlitePrefStore::LoadRows(sqlite3* db, const std::string& path) {
         rc = SQLITE_OK;
     }
     sqlite3_finalize(select);
+    if (outOfRange > LogDigest::kShown)
+        Report(Log::level::warning, "prefs: " + path + ": " + std::to_string(outOfRange - LogDigest::kShown) +
+                                        " more values out of range for an int, ignored (" + std::to_string(outOfRange) +
+                                        " in all)");
     return rc;
 }
 

@@ -6,19 +6,28 @@
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "game/content/build_content.h"
+#include "game/content/build_screens.h"
+#include "game/content/debris_content.h"
+#include "game/content/hand_tools_content.h"
 #include "game/content/player_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_templates.h"
+#include "game/content/vessel_models.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/player/player_move.h"
+#include "game/core/player/view_ctrl.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/loading_level.h"
 #include "game/core/ids/scene.h"
 #include "game/core/flow/start_game.h"
+#include "game/core/ids/const.h"
 #include "game/core/player/start_cam_ctrl.h"
 #include "game/platform/bridge/game_call_sdk.h"
+#include "game/raft/scene/boat_creater.h"
+#include "game/raft/scene/water_creater.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/hub/ui_hub.h"
 
@@ -56,7 +65,14 @@ void BuildStart(eng::SceneBuild& b) {
         eng::RenderSettings::Reset();
         BuildProgramObject(w);
         RaftSceneContent::BuildSky(w);
-        RaftSceneContent::BuildSea(w);
+        // The sea the device affords, put down when the scene starts.
+        auto* water = w.CreateObject("WaterCreater")->AddComponent<WaterCreater>();
+        water->PfbWaterPerfect = RaftSceneContent::SEA_PERFECT;
+        water->PfbWaterMedium = RaftSceneContent::SEA_MEDIUM;
+        water->PfbWaterLow = RaftSceneContent::SEA_LOW;
+        eng::GameObject* seabed = RaftSceneContent::BuildSeabed(w);
+        seabed->SetActive(false);
+        water->Seabed = seabed;
         *raft = RaftSceneContent::BuildStartRaft(w);
     });
     b.Step([raft] {
@@ -72,11 +88,17 @@ void BuildStart(eng::SceneBuild& b) {
         RaftSceneContent::BuildArms(w, cam);
         // Controller, movement and the boat's colliders; the castaway stands on its capsule's centre.
         PlayerContent::Equip(w, player, cam, raft->get());
-        RaftControlsHud::Build(w, player, cam);
+        RaftControlsHud* hud = RaftControlsHud::Build(w, player, cam);
+        // The rope and the fishing line follow the castaway's moves and the view's turns.
+        auto updateRope = [] {
+            if (GameManager* g = GameManager::Instance()) g->UpdateRope();
+        };
         if (auto* pm = player->GetComponent<PlayerMove>()) {
             pm->Drowning.Add([](float ratio) { UIHub::Current().Drowning(ratio); });
             pm->RemovePB.Add([] { UIHub::Current().RemovePB(); });
+            pm->Moved.Add(updateRope);
         }
+        if (ViewCtrl* vc = hud->view()) vc->Turned.Add(updateRope);
         player->SetActive(false); // switched on when play begins
 
         // Behind the start screen the camera circles the boat, a turn a minute at 60 frames a second.
@@ -101,6 +123,12 @@ void BuildStart(eng::SceneBuild& b) {
         gm->DayNightLighting = [](eng::World& world, bool night, bool extras) {
             RaftSceneContent::ApplyDayNight(world, night, extras);
         };
+
+        // Build mode on the controller's object, with its aiming surface and highlight.
+        BuildContent::BuildAimSurface(w);
+        BuildContent::Equip(&gm->gameObject(), assets, player, cam, BuildContent::BuildHalo(w));
+        DebrisContent::Equip(w, *gm, spawner, player);
+        HandToolsContent::Equip(w, *gm, cam);
     });
 }
 
@@ -114,12 +142,29 @@ void BuildNamedRoot(eng::SceneBuild& b, const char* root) {
     b.Step([root] { eng::World::Current().CreateObject(root); });
 }
 
+// An island: its root, and the vessel of the raft level moored off its beach.
+void BuildIsland(eng::SceneBuild& b, const char* root) {
+    b.Step([root] {
+        eng::World& w = eng::World::Current();
+        eng::GameObject* island = w.CreateObject(root);
+        auto* boat = w.CreateObject("BoatCreater", island)->AddComponent<BoatCreater>();
+        boat->PfbBoat = VesselModels::Templates();
+        boat->BoatPos = {0.0f, Const::SEA_LEVEL, -30.0f};
+    });
+}
+
 } // namespace
 
 void FlowScenes::Register() {
+    // The templates these scenes copy.
+    StructureTemplates::Register();
+    RaftSceneContent::RegisterSeaTemplates();
+    BuildContent::Register();
+    BuildScreens::Register();
+    VesselModels::Register();
     eng::SceneManager::Register(Scene::START, BuildStart);
     eng::SceneManager::Register(Scene::LOADING, BuildLoading);
     eng::SceneManager::Register(Scene::UI, [](eng::SceneBuild& b) { BuildNamedRoot(b, "UIRoot"); });
     for (const char* island : {"Island_01", "Island_03", "Island_04", "Island_05"})
-        eng::SceneManager::Register(island, [island](eng::SceneBuild& b) { BuildNamedRoot(b, island); });
+        eng::SceneManager::Register(island, [island](eng::SceneBuild& b) { BuildIsland(b, island); });
 }

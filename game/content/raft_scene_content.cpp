@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -66,17 +67,19 @@ eng::MaterialPtr RaftSceneContent::NightSky() {
     return m;
 }
 
-eng::MaterialPtr RaftSceneContent::SeaMaterial() {
-    static const auto m = [] {
+eng::MaterialPtr RaftSceneContent::SeaMaterial(int grade) {
+    auto make = [](const char* name, float waves) {
         auto s = std::make_shared<eng::Material>();
-        s->name = "Sea";
+        s->name = name;
         s->shader = eng::Material::shading::sea;
         s->seaDeep = {0.04f, 0.30f, 0.42f};
         s->seaShallow = {0.12f, 0.52f, 0.60f};
-        s->waveHeight = 0.10f;
+        s->waveHeight = waves;
         return s;
-    }();
-    return m;
+    };
+    static const eng::MaterialPtr perfect = make("Sea", 0.10f), medium = make("SeaMedium", 0.07f),
+                                  low = make("SeaLow", 0.03f);
+    return grade >= 2 ? perfect : grade == 1 ? medium : low;
 }
 
 eng::MaterialPtr RaftSceneContent::WoodMaterial() {
@@ -158,14 +161,31 @@ eng::GameObject* RaftSceneContent::BuildStartRaft(eng::World& world) {
     return raft;
 }
 
-eng::GameObject* RaftSceneContent::BuildSea(eng::World& world) {
+eng::GameObject* RaftSceneContent::BuildSea(eng::World& world, int grade) {
     eng::GameObject* sea = world.CreateObject("Sea");
     sea->SetLayer(Const::LAYER_WATER);
     sea->transform().SetPosition({0.5f, Const::SEA_LEVEL, 0.5f});
-    static const eng::MeshPtr disc = eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72, 160.0f);
-    auto* r = AddRenderer(sea, disc, SeaMaterial());
+    static const eng::MeshPtr fine = eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72, 160.0f);
+    static const eng::MeshPtr medium = eng::MeshKit::SeaDisc(1800.0f, 1.0f, 40, 48, 110.0f);
+    static const eng::MeshPtr coarse = eng::MeshKit::SeaDisc(1800.0f, 2.5f, 18, 24, 40.0f);
+    auto* r = AddRenderer(sea, grade >= 2 ? fine : grade == 1 ? medium : coarse, SeaMaterial(grade));
     r->alwaysVisible = true;
     return sea;
+}
+
+void RaftSceneContent::RegisterSeaTemplates() {
+    eng::Templates::Register(SEA_PERFECT, [](eng::World& w) { return BuildSea(w, 2); });
+    eng::Templates::Register(SEA_MEDIUM, [](eng::World& w) { return BuildSea(w, 1); });
+    eng::Templates::Register(SEA_LOW, [](eng::World& w) { return BuildSea(w, 0); });
+}
+
+eng::GameObject* RaftSceneContent::BuildSeabed(eng::World& world) {
+    eng::GameObject* bed = world.CreateObject("Seabed");
+    bed->SetLayer(Const::LAYER_WATER);
+    bed->transform().SetPosition({0.5f, -1.36f, 0.5f}); // just under the swimmer's floor
+    static const eng::MeshPtr sand = eng::MeshKit::Box({120.0f, 0.2f, 120.0f}, {0.76f, 0.68f, 0.48f, 1.0f});
+    AddRenderer(bed, sand, WoodMaterial());
+    return bed;
 }
 
 void RaftSceneContent::BuildSky(eng::World&) { eng::RenderSettings::Get().skybox = DaySky(); }

@@ -35,8 +35,17 @@ public:
     static eng::GameObject* BuildSun(eng::World& world);
     // Sets the sky material of the render settings to the day sky.
     static void BuildSky(eng::World& world);
-    // "Sea": the animated surface out to the horizon, centred on the raft.
-    static eng::GameObject* BuildSea(eng::World& world);
+    // "Sea": the animated surface out to the horizon, centred on the raft, for a quality
+    // grade: 2 fine rings and full waves, 1 coarser with lower waves, 0 a few rings,
+    // nearly flat.
+    static eng::GameObject* BuildSea(eng::World& world, int grade = 2);
+    // The three surfaces as templates "Sea/Perfect", "Sea/Medium", "Sea/Low" (scene
+    // components place them), and "Seabed": the sandy floor under the swimming castaway.
+    static constexpr const char* SEA_PERFECT = "Sea/Perfect";
+    static constexpr const char* SEA_MEDIUM = "Sea/Medium";
+    static constexpr const char* SEA_LOW = "Sea/Low";
+    static void RegisterSeaTemplates();
+    static eng::GameObject* BuildSeabed(eng::World& world);
     // "Raft": the nine floor tiles of the starting boat, cells (30..35, 30..35).
     static eng::GameObject* BuildStartRaft(eng::World& world);
     // One floor tile whose first cell is (cellX, cellZ) (tiles are 2x2 cells).
@@ -48,7 +57,7 @@ public:
 
     static eng::MaterialPtr DaySky();
     static eng::MaterialPtr NightSky();
-    static eng::MaterialPtr SeaMaterial();
+    static eng::MaterialPtr SeaMaterial(int grade = 2);
     static eng::MaterialPtr WoodMaterial();
     static eng::MaterialPtr SkinMaterial();
     static eng::MeshPtr FloorTileMesh();

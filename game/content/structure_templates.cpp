@@ -19,6 +19,8 @@
 #include "game/crafting/plots/plantation.h"
 #include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/chest.h"
+#include "game/raft/door_ctrl.h"
+#include "game/ocean/debris/net.h"
 #include "game/raft/stct_ctrl.h"
 
 
@@ -60,6 +62,7 @@ void BuildDoor(eng::World& world, eng::GameObject* root, const char* tag) {
     leaf->transform().SetLocalPosition({-half, 0.0f, 0.0f});
     leaf->AddComponent<eng::MeshRenderer>(StructureModels::DoorLeafMesh(), StructureModels::Building2Mtrl());
     AddBox(leaf, {half, top * 0.5f, 0}, {StructureModels::DOOR_LEAF_WIDTH, top, 0.08f});
+    root->AddComponent<DoorCtrl>()->Door = leaf;
 }
 
 void AddColliders(eng::World& world, eng::GameObject* root, int sid, const eng::Mesh& mesh, const char* tag) {
@@ -93,6 +96,11 @@ eng::GameObject* BuildStructure(eng::World& world, const StctKind& kind) {
     if (kind.chest) root->AddComponent<Chest>();
     if (kind.queue) root->AddComponent<ComposeQueue>();
     if (kind.plot) root->AddComponent<Plantation>();
+    if (sid == Sid::ITEM_NET) {
+        // The volume drifting debris is caught in (the held pieces become its children).
+        AddBox(root, {0, -0.2f, 0}, {2.0f, 0.5f, 2.0f})->SetTrigger(true);
+        root->AddComponent<Net>();
+    }
     return root;
 }
 

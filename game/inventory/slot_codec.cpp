@@ -2,6 +2,7 @@
 #include "game/inventory/slot_codec.h"
 
 #include "engine/core/log.h"
+#include "engine/core/log_digest.h"
 #include "game/core/tables/item_store.h"
 #include "game/core/save/pref_text.h"
 #include "game/core/tables/tool_store.h"
@@ -29,27 +30,31 @@ void AppendInt(std::string& out, int value) {
 
 // A stored slot (iid, num) is usable when the item table knows the id and the count is 1 or more.
 std::optional<ItemInfo> ReadItem(std::string_view iidField, std::string_view numField, const std::string& what,
-                                 int position) {
+                                 int position, eng::LogDigest& log) {
     const auto iid = SlotCodec::ParseInt(iidField);
     const auto num = SlotCodec::ParseInt(numField);
     if (!iid || !num) {
-        eng::Log::Warning(what + " : entry " + std::to_string(position) + " is unreadable (\"" + std::string(iidField) +
-                          "\", \"" + std::string(numField) + "\"), left empty");
+        log.Warning(what + " : entry " + std::to_string(position) + " is unreadable (\"" + eng::Log::Excerpt(iidField) +
+                        "\", \"" + eng::Log::Excerpt(numField) + "\"), left empty",
+                    "unreadable");
         return std::nullopt;
     }
     if (!ItemStore::HasItem(*iid)) {
-        eng::Log::Warning(what + " : entry " + std::to_string(position) + " holds unknown item " +
-                          std::to_string(*iid) + ", left empty");
+        log.Warning(what + " : entry " + std::to_string(position) + " holds unknown item " + std::to_string(*iid) +
+                        ", left empty",
+                    "unknown");
         return std::nullopt;
     }
     if (*num < 1) {
-        eng::Log::Warning(what + " : entry " + std::to_string(position) + " holds count " + std::to_string(*num) +
-                          ", left empty");
+        log.Warning(what + " : entry " + std::to_string(position) + " holds count " + std::to_string(*num) +
+                        ", left empty",
+                    "count");
         return std::nullopt;
     }
     if (*num > SlotCodec::kMaxCount) {
-        eng::Log::Warning(what + " : entry " + std::to_string(position) + " holds count " + std::to_string(*num) +
-                          ", more than a slot can hold ; using " + std::to_string(SlotCodec::kMaxCount));
+        log.Warning(what + " : entry " + std::to_string(position) + " holds count " + std::to_string(*num) +
+                        ", more than a slot can hold ; using " + std::to_string(SlotCodec::kMaxCount),
+                    "too many");
         return ItemInfo{*iid, SlotCodec::kMaxCount};
     }
     return ItemInfo{*iid, *num};
@@ -75,6 +80,7 @@ std::string SlotCodec::FormatSlots(const std::vector<std::optional<ItemInfo>>& s
 bool SlotCodec::ReadSlots(const std::vector<std::string_view>& fields, std::vector<std::optional<ItemInfo>>& slots,
                           const std::string& what) {
     bool clean = true;
+    eng::LogDigest log(what);
     const std::size_t want = slots.size() * 2;
     if (fields.size() != want) {
         eng::Log::Warning(what + " : " + std::to_string(fields.size()) + " fields instead of " + std::to_string(want) +
@@ -86,7 +92,7 @@ bool SlotCodec::ReadSlots(const std::vector<std::string_view>& fields, std::vect
         const std::string_view iidField = fields[2 * j];
         if (iidField.empty()) continue; // an empty slot
         const std::string_view numField = 2 * j + 1 < fields.size() ? fields[2 * j + 1] : std::string_view{};
-        slots[j] = ReadItem(iidField, numField, what, static_cast<int>(j));
+        slots[j] = ReadItem(iidField, numField, what, static_cast<int>(j), log);
         if (!slots[j]) clean = false;
     }
     return clean;
@@ -107,6 +113,7 @@ bool SlotCodec::ReadToolPairs(const std::vector<std::string_view>& fields,
                               const std::vector<std::optional<ItemInfo>>& slots, std::map<int, int>& out,
                               const std::string& what) {
     bool clean = true;
+    eng::LogDigest log(what);
     if (fields.size() % 2 != 0) {
         eng::Log::Warning(what + " : odd number of fields, the last one ignored");
         clean = false;
@@ -117,8 +124,8 @@ bool SlotCodec::ReadToolPairs(const std::vector<std::string_view>& fields,
         const bool inRange = slot && *slot >= 0 && *slot < static_cast<int>(slots.size());
         const bool holdsTool = inRange && slots[*slot] && ToolStore::GetTool(slots[*slot]->iid) != nullptr;
         if (!holdsTool || !hp || *hp < 1 || out.count(*slot) > 0) {
-            eng::Log::Warning(what + " : durability entry (\"" + std::string(fields[i]) + "\", \"" +
-                              std::string(fields[i + 1]) + "\") dropped");
+            log.Warning(what + " : durability entry (\"" + eng::Log::Excerpt(fields[i]) + "\", \"" +
+                        eng::Log::Excerpt(fields[i + 1]) + "\") dropped");
             clean = false;
             continue;
         }
@@ -141,12 +148,13 @@ std::string SlotCodec::FormatItems(const std::vector<ItemInfo>& items) {
 bool SlotCodec::ReadItems(const std::vector<std::string_view>& fields, std::vector<ItemInfo>& out,
                           const std::string& what) {
     bool clean = true;
+    eng::LogDigest log(what);
     if (fields.size() % 2 != 0) {
         eng::Log::Warning(what + " : odd number of fields, the last one ignored");
         clean = false;
     }
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
-        if (auto item = ReadItem(fields[i], fields[i + 1], what, static_cast<int>(i / 2))) {
+        if (auto item = ReadItem(fields[i], fields[i + 1], what, static_cast<int>(i / 2), log)) {
             out.push_back(*item);
         } else {
             clean = false;

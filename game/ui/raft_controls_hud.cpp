@@ -14,6 +14,10 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
+#include "game/raft/build/build_mode.h"
+#include "game/ui/action_controls.h"
+#include "game/ui/action_icons.h"
+#include "game/ui/hub/ui_hub.h"
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }
@@ -29,7 +33,7 @@ eng::UISprite* Sprite(eng::GameObject* g, const char* sprite, glm::vec2 size, in
 
 eng::Atlas& RaftControlsHud::Icons() {
     static eng::Atlas* atlas = [] {
-        auto* a = new eng::Atlas("raft-controls", 256, 256);
+        auto* a = new eng::Atlas("raft-controls", 512, 1024);
         eng::IconPainter ring(128, 128);
         ring.Circle(64, 64, 62, {0.1f, 0.15f, 0.2f, 0.35f}).Ring(64, 64, 60, 4, {1, 1, 1, 0.6f});
         ring.AddTo(*a, "stick-ring");
@@ -40,6 +44,21 @@ eng::Atlas& RaftControlsHud::Icons() {
         jump.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1, 1, 1, 0.7f});
         jump.Polygon({{40, 18}, {60, 42}, {48, 42}, {48, 60}, {32, 60}, {32, 42}, {20, 42}}, {1, 1, 1, 0.85f});
         jump.AddTo(*a, "jump");
+        eng::IconPainter use(80, 80);
+        use.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1.0f, 0.88f, 0.35f, 0.9f});
+        use.AddTo(*a, "ring");
+        eng::IconPainter plain(80, 80);
+        plain.Circle(40, 40, 38, {0.1f, 0.15f, 0.2f, 0.45f}).Ring(40, 40, 36, 3, {1, 1, 1, 0.7f});
+        plain.AddTo(*a, "button");
+        eng::IconPainter hammer(64, 64);
+        hammer.Line({20, 50}, {40, 22}, 7, {0.50f, 0.33f, 0.18f, 1}).Rect(26, 8, 30, 14, {0.45f, 0.48f, 0.54f, 1}, 3);
+        hammer.AddTo(*a, "hammer");
+        eng::IconPainter palm(64, 64);
+        const eng::UIColor skin{0.98f, 0.82f, 0.66f, 1};
+        palm.Rect(18, 24, 30, 30, skin, 10);
+        for (float x : {19.0f, 27.0f, 35.0f, 43.0f}) palm.Rect(x, x == 19.0f ? 18.0f : 10.0f, 6, 22, skin, 3);
+        palm.AddTo(*a, "palm");
+        ActionIcons::PaintInto(*a);
         return a;
     }();
     return *atlas;
@@ -59,6 +78,7 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     auto* vc = view->AddComponent<ViewCtrl>();
     vc->Player = player;
     vc->Camera = camera;
+    view->AddComponent<MouseMainAction>();
 
     eng::GameObject* stick = Make(w, JOYSTICK, root);
     stick->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomLeft, {110, -110});
@@ -72,33 +92,148 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     Sprite(jump, "jump", {80, 80}, 1)->SetRaycastTarget(true);
     jump->AddComponent<eng::UIButton>()->onPress.Add([](int) { OnJump(); });
 
+    eng::GameObject* build = Make(w, BUILD, root);
+    build->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::topRight, {-50, 50});
+    Sprite(build, "button", {72, 72}, 1)->SetRaycastTarget(true);
+    auto* hammer = Make(w, "BtnBuildGlyph", build)->AddComponent<eng::UISprite>();
+    hammer->SetSprite(&Icons(), "hammer");
+    hammer->SetSize({44, 44});
+    hammer->SetDepth(2);
+    build->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnBuild(); });
+
+    eng::GameObject* use = Make(w, USE, root);
+    use->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-90, -200});
+    Sprite(use, "ring", {80, 80}, 1)->SetRaycastTarget(true);
+    auto* palm = Make(w, "BtnUseGlyph", use)->AddComponent<eng::UISprite>();
+    palm->SetSprite(&Icons(), "palm");
+    palm->SetSize({48, 48});
+    palm->SetDepth(2);
+    use->AddComponent<eng::UIButton>()->onTap.Add([](int) { OnUse(); });
+    use->transform().SetLocalScale(glm::vec3(0.0f));
+
+    // The main action button left of the jump button, the second button above it.
+    eng::GameObject* main = Make(w, MAIN, root);
+    main->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-205, -100});
+    Sprite(main, "btn-ring", {104, 104}, 1)->SetRaycastTarget(true);
+    eng::GameObject* mainIcon = Make(w, "Icon", main);
+    Sprite(mainIcon, "Icon_Hook", {72, 72}, 2);
+    eng::GameObject* mainLit = Make(w, "CircleBlue", main);
+    Sprite(mainLit, "btn-lit", {108, 108}, 3);
+    auto* mainBtn = main->AddComponent<eng::UIButton>();
+    mainBtn->onPress.Add([](int) { ActionControls::MainPress(); });
+    mainBtn->onRelease.Add([](int) { ActionControls::MainRelease(); });
+    mainBtn->onTap.Add([](int) { ActionControls::MainTap(); });
+
+    eng::GameObject* vice = Make(w, VICE, root);
+    vice->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-300, -190});
+    Sprite(vice, "btn-ring", {64, 64}, 1)->SetRaycastTarget(true);
+    eng::GameObject* viceIcon = Make(w, "Icon", vice);
+    Sprite(viceIcon, "TY_shou", {44, 44}, 2);
+    vice->AddComponent<eng::UIButton>()->onTap.Add([](int) { ActionControls::ViceTap(); });
+
+    eng::GameObject* power = Make(w, POWER, root);
+    power->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::bottomRight, {-205, -168});
+    Sprite(power, "power-back", {110, 12}, 1);
+    eng::GameObject* powerFill = Make(w, "Fill", power);
+    auto* fillSprite = Sprite(powerFill, "power", {106, 8}, 2);
+    fillSprite->SetType(eng::UISprite::type::filled);
+    fillSprite->SetFillAmount(0.0f);
+
+    eng::GameObject* cross = Make(w, CROSSHAIR, root);
+    cross->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::center, {0, 0});
+    Sprite(cross, "crosshair", {24, 24}, 1);
+
+    root->AddComponent<ActionControls>();
     auto* hud = root->AddComponent<RaftControlsHud>();
     hud->mJoystickObj = stick;
     hud->mJumpObj = jump;
     hud->mViewObj = view;
+    hud->mBuildObj = build;
+    hud->mUseObj = use;
+    hud->mMainObj = main;
+    hud->mMainIcon = mainIcon;
+    hud->mMainLit = mainLit;
+    hud->mViceObj = vice;
+    hud->mViceIcon = viceIcon;
+    hud->mPowerObj = power;
+    hud->mPowerFill = powerFill;
+    hud->mCrossObj = cross;
     return hud;
+}
+
+ViewCtrl* RaftControlsHud::view() const {
+    eng::GameObject* v = mViewObj.get();
+    return v ? v->GetComponent<ViewCtrl>() : nullptr;
+}
+
+void RaftControlsHud::Follow() {
+    const ActionButtons* b = UIHub::Current().Buttons();
+    auto scale = [](const eng::WeakRef<eng::GameObject>& g, bool on) {
+        if (eng::GameObject* o = g.get()) o->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    };
+    auto sprite = [](const eng::WeakRef<eng::GameObject>& g) {
+        eng::GameObject* o = g.get();
+        return o ? o->GetComponent<eng::UISprite>() : nullptr;
+    };
+    if (!b) {
+        // The hub's own HUD has the buttons.
+        for (const auto* g : {&mMainObj, &mViceObj, &mPowerObj, &mCrossObj}) scale(*g, false);
+        return;
+    }
+    // An idle main button (the hook out, the float flying) keeps its last icon.
+    scale(mMainObj, true);
+    if (eng::UISprite* s = sprite(mMainIcon); s && !b->icon().empty() && Icons().Find(b->icon()))
+        if (s->spriteName() != b->icon()) s->SetSprite(&Icons(), b->icon());
+    scale(mMainLit, b->highlighted());
+    scale(mViceObj, b->viceMode() != ActionButtons::vice_mode::idle);
+    if (eng::UISprite* s = sprite(mViceIcon); s && !b->viceIcon().empty() && s->spriteName() != b->viceIcon())
+        s->SetSprite(&Icons(), b->viceIcon());
+    scale(mPowerObj, b->power > 0.0f);
+    if (eng::UISprite* s = sprite(mPowerFill)) s->SetFillAmount(std::min(b->power, 1.0f));
+    if (eng::UISprite* s = sprite(mCrossObj)) {
+        const char* want = b->holo ? "crosshair-lit" : "crosshair";
+        if (s->spriteName() != want) s->SetSprite(&Icons(), want);
+    }
+    scale(mCrossObj, true);
 }
 
 void RaftControlsHud::OnJump() {
     if (GameManager* gm = GameManager::Instance()) gm->Jump();
 }
 
+void RaftControlsHud::OnBuild() { UIHub::Current().StartBuild(); }
+
+void RaftControlsHud::OnUse() {
+    if (BuildMode* bm = BuildMode::Instance()) bm->UseStct();
+}
+
 void RaftControlsHud::Update() {
-    // Shown while the castaway is in play (the start screen shows the raft without it).
+    // Shown while the castaway is in play (the start screen shows the raft without it),
+    // and not while a screen such as the build screen has replaced it.
     GameManager* gm = GameManager::Instance();
-    Show(!gm || gm->ready());
+    Show(!gm || (gm->ready() && UIHub::Current().HudVisible()));
     if (!mShown) return;
+    Follow();
     if (eng::GameObject* s = mJoystickObj.get())
         if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
     if (eng::Input::GetKeyDown(eng::Key::Space)) OnJump();
+    // The use button while the focus check offers a structure.
+    BuildMode* bm = BuildMode::Instance();
+    const bool offered = bm && bm->HitTrans();
+    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered ? 1.0f : 0.0f));
+    if (eng::Input::GetKeyDown(eng::Key::E) && offered) OnUse();
+    if (eng::Input::GetKeyDown(eng::Key::B) && gm && gm->started()) OnBuild();
 }
 
 void RaftControlsHud::Show(bool on) {
     if (on == mShown) return;
     mShown = on;
     // Hidden the toolkit's way: scaled to zero, still running, taking no touches.
-    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get(), mViewObj.get()})
+    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get(), mViewObj.get(), mBuildObj.get(), mMainObj.get(),
+                               mViceObj.get(), mPowerObj.get(), mCrossObj.get()})
         if (g) g->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    if (!on)
+        if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(0.0f));
     if (!on)
         if (eng::GameObject* s = mJoystickObj.get())
             if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(glm::vec2(0.0f));

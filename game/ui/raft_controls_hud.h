@@ -1,7 +1,12 @@
 // The raft's minimal control HUD: the joystick in the lower left, the jump button in the
-// lower right and the view surface under the whole screen, shown while the castaway is in
-// play. Desktop keys drive the same controls: WASD or the arrows the joystick, space the
-// jump; the mouse presses the widgets like a finger.
+// lower right with the main action button and the second button beside it (their icons
+// follow the hub's action buttons, the throw-power bar above them), the build button in the
+// upper right, the use button over the jump button while a usable structure is in front of
+// the castaway, the crosshair, and the view surface under the whole screen, shown while the
+// castaway is in play. Desktop keys drive the same controls: WASD or the arrows the
+// joystick, space the jump, B build mode, E use, the mouse's left button the main action,
+// its right button the second, 1-6 and the wheel the quick bar; the mouse presses the
+// widgets like a finger.
 #pragma once
 
 #include "engine/core/component.h"
@@ -22,6 +27,12 @@ public:
     static constexpr const char* JOYSTICK = "Joystick";
     static constexpr const char* JUMP = "JumpButton";
     static constexpr const char* VIEW = "ViewSurface";
+    static constexpr const char* BUILD = "BtnBuild";
+    static constexpr const char* USE = "BtnUse";
+    static constexpr const char* MAIN = "BtnMain";
+    static constexpr const char* VICE = "BtnVice";
+    static constexpr const char* POWER = "PowerBar";
+    static constexpr const char* CROSSHAIR = "Crosshair";
 
     // Builds the HUD under a new UI root; `player` and `camera` are what the view surface
     // turns and tilts (none: the raft controller's, taken when it starts).
@@ -32,14 +43,26 @@ public:
 
     // The jump button and the space key: GameManager::Jump.
     static void OnJump();
+    // The build button and B: the hub starts build mode.
+    static void OnBuild();
+    // The use button and E, while the main button offers "use": the structure in front.
+    static void OnUse();
 
     bool shown() const { return mShown; }
+    ViewCtrl* view() const;
 
 private:
     void Show(bool on);
+    void Follow(); // icons and visibility from the hub's action buttons
 
     eng::WeakRef<eng::GameObject> mJoystickObj;
     eng::WeakRef<eng::GameObject> mJumpObj;
     eng::WeakRef<eng::GameObject> mViewObj;
+    eng::WeakRef<eng::GameObject> mBuildObj;
+    eng::WeakRef<eng::GameObject> mUseObj;
+    eng::WeakRef<eng::GameObject> mMainObj, mMainIcon, mMainLit;
+    eng::WeakRef<eng::GameObject> mViceObj, mViceIcon;
+    eng::WeakRef<eng::GameObject> mPowerObj, mPowerFill;
+    eng::WeakRef<eng::GameObject> mCrossObj;
     bool mShown = true;
 };

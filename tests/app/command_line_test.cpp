@@ -30,6 +30,7 @@ TEST_F(CommandLineTest, BadFlagsPrintUsageAndExit2) {
     const std::vector<std::vector<std::string>> cases = {
         {"--no-such-flag"}, {"--frames"}, {"--frames", "0"}, {"--frames", "ten"},
         {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir", ""}, {"--sdk"}, {"--sdk", "vendor"},
+        {"--step"}, {"--step", "0"}, {"--step", "0.5"}, {"--step", "nan"}, {"--step", "fast"},
         // Window sizes: zero, negative, huge and malformed.
         {"--window"}, {"--window", "0x480"}, {"--window", "800x0"}, {"--window", "-800x480"},
         {"--window", "800x-480"}, {"--window", "100000x480"}, {"--window", "800x99999999999"},

@@ -1,6 +1,7 @@
 // Runs the real game binary (or any command) for end-to-end tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@ struct ProcessResult {
 
 // Runs `program` with `args` (no shell), waits, and collects its output.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+
+// Runs `program` with its output thrown away and kills it with SIGKILL the moment `ready`
+// holds (asked every 20 ms), as a phone's system kills an app; false when it ended first or
+// was still running after `timeoutMs`, and then it is killed all the same.
+bool RunProcessUntilKilled(const std::string& program, const std::vector<std::string>& args,
+                           const std::function<bool()>& ready, int timeoutMs);
 
 // A fresh empty folder under the temp folder, removed by the caller (or left for a look).
 std::string MakeTempDir(const std::string& prefix);

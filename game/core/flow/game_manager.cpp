@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/state/game_store.h"
+#include "game/core/state/global_define.h"
 #include "game/core/ids/key.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/player/player_move.h"
@@ -21,6 +22,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/bridge/platform.h"
 #include "game/platform/quill_pref.h"
+#include "game/raft/build/build_mode.h"
 #include "game/raft/grid_store.h"
 #include "game/raft/net_store.h"
 #include "game/ui/hub/ui_hub.h"
@@ -43,13 +45,17 @@ void GameManager::Start() {
     GridStore::Init();
     SaveAndLoad::Load();
     NetStore::RevertLayer();
+    InitResPool();
     // 2. Run-time state.
+    ClearHook();
+    InstallHubController();
     mlastAttackTime = 0.0f;
     mIsNight = false;
     mIsDrown = false;
     mIsShow = false;
-    // 3. Day or night as saved.
+    // 3. Day or night as saved; build mode starts with an empty hand on layer 0.
     SwitchTime();
+    if (BuildMode* bm = BuildMode::Instance()) bm->InitBuild();
     // 4. The castaway where the last tick left it, if that is a place it can reach: the
     // square it may walk or swim in, from the sea bed to above the highest layer. Anywhere
     // else it starts on the raft where the scene puts it.
@@ -63,8 +69,32 @@ void GameManager::Start() {
     } else if (pos != glm::vec3(0.0f)) {
         if (auto* p = PlayerTrans.get()) p->transform().SetPosition(pos);
     }
+    // 5. The hook's rope.
+    InitRope();
     // 6. Start screen, daily bonus or play.
     ChooseEntry();
+    // 7. The raft's edge decorations.
+    if (BuildMode* bm = BuildMode::Instance()) bm->RefreshBorder();
+}
+
+void GameManager::InstallHubController() {
+    UIHub::Controller& c = UIHub::GetController();
+    c.owner = this;
+    c.TakeTool = [this](int iid) {
+        GameStore::CurrentTool = iid;
+        UseTool(iid);
+    };
+    c.UseTool = [this](int iid) { UseTool(iid); };
+    c.FirstPlay = [] { return NoviceGuide::IsFirst(); };
+    c.RefreshWater = [this] { RefreshWater(); };
+    c.ShowSpawner = [this] {
+        if (auto* s = SpawnerTrans.get()) s->transform().SetLocalScale(glm::vec3(1.0f));
+    };
+}
+
+void GameManager::OnDestroy() {
+    // A later raft scene's controller fills them again.
+    if (UIHub::GetController().owner == this) UIHub::GetController() = UIHub::Controller();
 }
 
 void GameManager::ChooseEntry() {
@@ -102,7 +132,11 @@ void GameManager::GameStart() {
     if (mStarted) return;
     mStarted = true;
     InvokeRepeating("UpdateTime", 1.0f, 1.0f, [this] { UpdateTime(); });
+    InvokeRepeating("OpenStct", 1.1f, 0.5f, [] {
+        if (BuildMode* bm = BuildMode::Instance()) bm->OpenStct();
+    });
     InvokeRepeating("TryClearStoreBag", 1.2f, 0.5f, [] { NewInvStore::TryClearStoreBag(); });
+    if (GlobalDefine::IsNewPhone()) InvokeRepeating("ShowHolo", 1.3f, 1.0f, [this] { ShowHolo(); });
     // Put back the tool held when the raft scene was last left.
     const int tool = GameStore::CurrentTool;
     if (tool == 3001 || tool == 3002 || tool == 3003) UIHub::Current().ReuseTool(tool);

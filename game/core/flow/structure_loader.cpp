@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/log_digest.h"
 #include "engine/prefs/pref_store.h"
 #include "game/core/ids/const.h"
 #include "game/core/state/game_store.h"
@@ -22,8 +23,15 @@
 namespace {
 constexpr int kPurifierGuideStep = 7;
 
+// The skips of one rebuild: a save of thousands of damaged records gives a few lines and a sum.
+eng::LogDigest* gSkips = nullptr;
+
 void Skip(const std::string& key, const std::string& why) {
-    eng::Log::Warning("StructureLoader : " + key + " skipped : " + why + " (record kept)");
+    const std::string line = "StructureLoader : " + key + " skipped : " + why + " (record kept)";
+    // Skips of one kind ("unknown structure 999", "unknown structure 998") read alike.
+    const std::string_view kind = std::string_view(why).substr(0, why.find_first_of("\"0123456789"));
+    if (gSkips) gSkips->Warning(line, kind);
+    else eng::Log::Warning(line);
 }
 
 // Numbers n >= 1 of the keys n + "stct", in number order.
@@ -88,6 +96,11 @@ void StructureLoader::LoadStcts() {
     }
     // Walk the stored numbers rather than 1..maxNo: the same order, without a pass over
     // every number a damaged "maxNo" might claim.
+    eng::LogDigest skips("StructureLoader");
+    gSkips = &skips;
+    struct Done {
+        ~Done() { gSkips = nullptr; }
+    } done;
     for (const int no : numbers) {
         const std::string key = SaveAndLoad::StctKey(no, Key::STCT);
         const eng::PrefStore::type t = eng::Prefs::Get().TypeOf(key);

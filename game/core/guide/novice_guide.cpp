@@ -2,6 +2,7 @@
 #include "game/core/guide/novice_guide.h"
 
 #include "engine/core/log.h"
+#include "engine/core/log_digest.h"
 #include "engine/prefs/pref_store.h"
 #include "game/core/state/game_store.h"
 #include "game/core/ids/iid.h"
@@ -28,11 +29,12 @@ void NoviceGuide::Init() {
         return;
     }
     std::vector<int> steps;
+    eng::LogDigest log(Key::NOVICE_STEP);
     const std::string stored = eng::Prefs::GetString(Key::NOVICE_STEP);
     for (std::string_view field : SlotCodec::Split(stored)) {
         const auto step = SlotCodec::ParseInt(field);
         if (!step || *step < 0 || *step >= STEP_COUNT || Holds(steps, *step)) {
-            eng::Log::Warning(std::string(Key::NOVICE_STEP) + " : step \"" + std::string(field) + "\" dropped");
+            log.Warning(std::string(Key::NOVICE_STEP) + " : step \"" + eng::Log::Excerpt(field) + "\" dropped");
             continue;
         }
         steps.push_back(*step);

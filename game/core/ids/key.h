@@ -31,4 +31,5 @@ public:
     static constexpr const char* FIRST_OPEN_TIME = "firstOpenTime";
     static constexpr const char* SPECIAL_01 = "special_01";
     static constexpr const char* SPECIAL_02 = "special_02";
+    static constexpr const char* IS_FIRST_BOX = "IsFirstBox"; // the starter pack was given
 };

@@ -184,6 +184,7 @@ void PlayerMove::Walk(float dt, bool grounded) {
     }
     if (mController) mController->Move(mDesPos - p);
     else transform().SetPosition(mDesPos);
+    Moved();
 }
 
 void PlayerMove::Arms() {

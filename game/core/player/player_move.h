@@ -41,6 +41,8 @@ public:
     // Drown(true) every frame once 10 s in the sea are up, Drown(false) when out again:
     // the raft controller's drain of health (GameManager::Drown).
     eng::Event<bool> Drown;
+    // Raised after each move of the castaway (the hook's rope and the fishing line follow).
+    eng::Event<> Moved;
 
     void Awake() override;
     void Start() override;

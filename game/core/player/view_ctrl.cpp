@@ -36,7 +36,7 @@ void ViewCtrl::Drag(int touchId, glm::vec2 deltaPx) {
     deltaPx *= mScreenScale;
     // Turning reads y upward, as a finger moving up looks up.
     Turn(Player.get(), Camera.get(), glm::vec2(deltaPx.x, -deltaPx.y));
-    // The hook's rope follows the camera once the hook exists.
+    Turned();
 }
 
 void ViewCtrl::OnDrag(const eng::UITouch& t) { Drag(t.id, t.delta * eng::UIRoot::pixelsPerUnit()); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/weak_ref.h"
 #include "engine/ui/ui_camera.h"
 
@@ -26,6 +27,8 @@ public:
     // The defaults: the raft controller fills them with its castaway and main camera.
     static inline std::function<eng::GameObject*()> DefaultPlayer;
     static inline std::function<eng::GameObject*()> DefaultCamera;
+    // Raised after each turn of the view (the hook's rope and the fishing line follow).
+    eng::Event<> Turned;
 
     void Start() override;
     void OnDestroy() override;

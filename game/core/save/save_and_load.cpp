@@ -76,8 +76,8 @@ std::optional<std::vector<int>> SaveAndLoad::GetInts(const std::string& key) {
     if (!parts) return std::nullopt;
     auto ints = PrefText::ToInts(*parts);
     if (!ints)
-        eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a list of ints : \"" + eng::Prefs::GetString(key) +
-                          "\" ; using the default");
+        eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a list of ints : \"" +
+                          eng::Log::Excerpt(eng::Prefs::GetString(key)) + "\" ; using the default");
     return ints;
 }
 
@@ -95,7 +95,8 @@ glm::vec3 SaveAndLoad::GetPos(const std::string& key) {
     if (!Holds(key, type::text)) return glm::vec3(0.0f);
     const std::string text = eng::Prefs::GetString(key);
     if (const auto p = PrefText::ParsePos(text)) return *p;
-    eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a position : \"" + text + "\" ; using (0, 0, 0)");
+    eng::Log::Warning("SaveAndLoad : key \"" + key + "\" is not a position : \"" + eng::Log::Excerpt(text) +
+                      "\" ; using (0, 0, 0)");
     return glm::vec3(0.0f);
 }
 

@@ -1,6 +1,7 @@
 // The structure record's text form and facing code.
 #include "game/core/save/stct_record.h"
 
+#include "engine/core/log.h"
 #include "game/core/save/pref_text.h"
 
 std::string StctRecord::Text() const {
@@ -13,19 +14,19 @@ std::optional<StctRecord> StctRecord::Parse(int no, const std::string& text, std
         return std::nullopt;
     };
     const auto parts = PrefText::Split(text);
-    if (!parts || parts->size() != 5) return fail("expected sid,x,y,z,face in \"" + text + "\"");
+    if (!parts || parts->size() != 5) return fail("expected sid,x,y,z,face in \"" + eng::Log::Excerpt(text) + "\"");
     StctRecord rec;
     rec.no = no;
     const auto sid = PrefText::ParseInt((*parts)[0]);
-    if (!sid) return fail("sid \"" + (*parts)[0] + "\" is not a number");
+    if (!sid) return fail("sid \"" + eng::Log::Excerpt((*parts)[0]) + "\" is not a number");
     rec.sid = *sid;
     for (int i = 0; i < 3; ++i) {
         const auto v = PrefText::ParseFloat((*parts)[static_cast<std::size_t>(i + 1)]);
-        if (!v) return fail("position \"" + text + "\" is not three numbers");
+        if (!v) return fail("position \"" + eng::Log::Excerpt(text) + "\" is not three numbers");
         rec.pos[i] = *v;
     }
     const auto face = PrefText::ParseInt((*parts)[4]);
-    if (!face || *face < 0 || *face > 3) return fail("face \"" + (*parts)[4] + "\" is not 0..3");
+    if (!face || *face < 0 || *face > 3) return fail("face \"" + eng::Log::Excerpt((*parts)[4]) + "\" is not 0..3");
     rec.face = *face;
     return rec;
 }

@@ -1,4 +1,4 @@
-// Chinese display forms of the item texts and dialog captions the item info panel shows.
+// Chinese display forms of the item texts and dialog captions shown on screens.
 #include "game/core/tables/item_text.h"
 
 #include <array>
@@ -7,7 +7,7 @@
 namespace {
 using Entry = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Entry, 46> kTitles{{
+constexpr std::array<Entry, 56> kTitles{{
     Entry{"meat", "肉"},
     Entry{"wine barrel", "酒桶"},
     Entry{"fish with potatoes", "土豆鱼"},
@@ -54,6 +54,16 @@ constexpr std::array<Entry, 46> kTitles{{
     Entry{"distiller", "蒸馏器"},
     Entry{"cooking pot", "锅"},
     Entry{"palm seed ", "棕榈籽"},
+    Entry{"floor", "地板"},
+    Entry{"window", "窗户"},
+    Entry{"door", "门"},
+    Entry{"wall", "墙"},
+    Entry{"stairs", "楼梯"},
+    Entry{"bed", "床"},
+    Entry{"chair", "椅子"},
+    Entry{"table", "桌子"},
+    Entry{"pillar", "柱子"},
+    Entry{"rail", "栏杆"},
 }};
 
 constexpr std::array<Entry, 41> kMessages{{

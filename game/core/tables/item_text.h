@@ -1,6 +1,7 @@
 // Chinese display forms of the English item names, descriptions and dialog captions
-// shown by the item info panel. Matches are exact and case-sensitive; a text without
-// an entry is returned as it is. Results view static text or the argument itself.
+// shown by the item info panel and the build screen. Matches are exact and
+// case-sensitive; a text without an entry is returned as it is. Results view static text
+// or the argument itself.
 #pragma once
 
 #include <string_view>

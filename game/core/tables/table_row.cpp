@@ -29,7 +29,7 @@ int TableRow::Int(std::size_t index) {
     if (first != last && *first == '+') ++first;
     auto [end, ec] = std::from_chars(first, last, value);
     if (cell.empty() || ec != std::errc() || end != last) {
-        Reject("cell " + std::to_string(index + 1) + " \"" + cell + "\" is not a whole number");
+        Reject("cell " + std::to_string(index + 1) + " \"" + eng::Log::Excerpt(cell) + "\" is not a whole number");
         return 0;
     }
     return value;
@@ -43,7 +43,7 @@ float TableRow::Float(std::size_t index) {
     if (first != last && *first == '+') ++first;
     auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
     if (cell.empty() || ec != std::errc() || end != last) {
-        Reject("cell " + std::to_string(index + 1) + " \"" + cell + "\" is not a number");
+        Reject("cell " + std::to_string(index + 1) + " \"" + eng::Log::Excerpt(cell) + "\" is not a number");
         return 0.0f;
     }
     return value;

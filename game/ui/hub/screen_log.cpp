@@ -1,10 +1,23 @@
 // The stand-in hub: open screens and the last HUD values.
 #include "game/ui/hub/screen_log.h"
 
+#include "engine/core/time.h"
+#include "engine/core/timer.h"
+#include "game/core/ids/iid.h"
+#include "game/core/ids/item_type.h"
 #include "game/core/save/save_and_load.h"
+#include "game/core/tables/item_store.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/platform/quill_pref.h"
+#include "game/ui/hub/item_intake.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+
+ScreenLog::~ScreenLog() {
+    if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
+}
 
 void ScreenLog::Init() {
     mHud = true;
@@ -12,6 +25,8 @@ void ScreenLog::Init() {
     CloseScreen("fake-loading");
     // The death flag answers once: a later entry into play stays quiet.
     if (SaveAndLoad::IsDead()) ShowHint(DEATH_HINT);
+    // The quick bar follows the bag from now on.
+    if (!mBagToken) mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
 }
 
 void ScreenLog::OnDeath() {
@@ -35,18 +50,150 @@ void ScreenLog::ShowVitals(float vp, float tp, float hp) {
     mVitals[2] = hp;
 }
 
-void ScreenLog::Reset() { *this = ScreenLog(); }
-
-void ScreenLog::AddItem(int iid, int num) {
-    if (NewInvStore::CanAddBagItem(iid, num)) {
-        NewInvStore::AddBagItem(iid, num);
-        mItems.push_back(std::to_string(iid) + " x " + std::to_string(num));
-    } else {
-        ShowHint("库存满了！");
-    }
+void ScreenLog::StartBuild() {
+    if (IsOpen("drowning-bar")) return; // not while the castaway is in the water
+    mHud = false;
+    Open("build-view");
 }
 
-void ScreenLog::Reap(int iid, int num) { AddItem(iid, num); }
+void ScreenLog::EnterBuild(int layer) {
+    mBuildLayer = layer;
+    Open("build");
+}
+
+void ScreenLog::ExitBuild() {
+    CloseScreen("build");
+    CloseScreen("build-view");
+    mHud = true;
+}
+
+bool ScreenLog::ConsumeMtrl(int iid) { return NewInvStore::ConsumeMtrl(iid); }
+
+void ScreenLog::ToUIUpgrade() {
+    mHud = false;
+    Open("upgrade");
+}
+
+void ScreenLog::ExitPanel() {
+    CloseScreen("upgrade");
+    mHud = true;
+}
+
+void ScreenLog::Reset() {
+    if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
+    mBagToken = 0;
+    mOpen.clear();
+    mHints.clear();
+    mBanner.clear();
+    mLastXP.clear();
+    mWarning.clear();
+    mMonster.clear();
+    mHud = false;
+    std::fill(std::begin(mVitals), std::end(mVitals), 0.0f);
+    mLastInjure = 0;
+    mDrowning = -1.0f;
+    mGold = 0;
+    mClock = 0;
+    mButtons = ActionButtons();
+    mToolIndex = 0;
+    mToolID = Iid::HOOK;
+    mToolHP = 0;
+    mSelectedIndex = -1;
+    mBannerIid = mBannerNum = 0;
+    mTool = 0;
+    mBuildLayer = 0;
+    mLastBuild = 0;
+    mLastRes = 0;
+    mBtnsBuild = false;
+}
+
+void ScreenLog::ToCollect() { mButtons.ToCollect(eng::Time::time()); }
+
+void ScreenLog::ToUseTool(int iid) {
+    if (iid == Iid::HOOK) mButtons.ToCollect(eng::Time::time());
+    else if (iid == Iid::FISHING_ROD) mButtons.ToFish();
+    else mButtons.ToUseTool(iid);
+}
+
+void ScreenLog::ReuseTool(int iid) {
+    const int index = NewInvStore::GetNextItemIndex(0, iid);
+    if (index < 0 || index >= NewInvStore::QUICK_BAR) {
+        ToCollect();
+        return;
+    }
+    mToolIndex = index;
+    mToolHP = NewInvStore::GetBagToolHP(index);
+    mToolID = iid;
+    if (const auto& use = GetController().UseTool) use(iid);
+}
+
+void ScreenLog::OnItemClick(int index, int iid, bool isBagItem) {
+    const auto& slot = isBagItem ? NewInvStore::GetBagItem(index) : std::optional<ItemInfo>();
+    if (isBagItem && (!slot || slot->iid != iid)) return; // the slot changed under the click
+    if (isBagItem && index < NewInvStore::QUICK_BAR) mSelectedIndex = index;
+    const bool tool = ItemStore::HasItem(iid) && ItemStore::GetItem(iid).type == ItemType::TOOL;
+    if (tool && isBagItem && index < NewInvStore::QUICK_BAR && CanOpen()) {
+        if (iid == Iid::PICKAXE) {
+            ShowHint(NOT_ON_RAFT);
+            return;
+        }
+        mToolIndex = index;
+        mToolHP = NewInvStore::GetBagToolHP(index);
+        mToolID = iid;
+        if (const auto& take = GetController().TakeTool) take(iid);
+        return;
+    }
+    Open("info");
+}
+
+bool ScreenLog::UseTool() {
+    const int slot = NewInvStore::UseBagTool(mToolIndex, mToolID, mToolHP);
+    if (slot < 0) {
+        // Broken (or gone from the bag): the bare hook.
+        mToolID = Iid::HOOK;
+        mToolHP = 0;
+        if (const auto& use = GetController().UseTool) use(Iid::HOOK);
+        ToCollect();
+        RefreshInv();
+        return true;
+    }
+    mToolIndex = slot;
+    mToolHP = NewInvStore::GetBagToolHP(slot);
+    RefreshInv();
+    return false;
+}
+
+void ScreenLog::FetchWater() {
+    const int cups = NewInvStore::ConsumeAll(Iid::CUP);
+    if (cups > 0) AddItem(Iid::SWATER, cups);
+    mButtons.FetchWater();
+    RefreshInv();
+}
+
+void ScreenLog::AddItem(int iid, int num) {
+    const auto& first = GetController().FirstPlay;
+    ItemIntake::AddItem(*this, iid, num, first && first(), [] {
+        if (const auto& show = GetController().ShowSpawner) show();
+    });
+}
+
+void ScreenLog::RefreshInv() {
+    if (const auto& refresh = GetController().RefreshWater) refresh();
+}
+
+void ScreenLog::OpenSpecialOffer() {
+    Open("coin-effect");
+    // Real time, as the coin's flight; whichever hub is in charge by then shows the count.
+    eng::Timer::FadeDoSomething(1.0f, [] {
+        QuillPref::AddCoins(2);
+        UIHub::Current().ShowGold(QuillPref::GetUserCoins());
+        UIHub::Current().CloseScreen("coin-effect");
+    });
+}
+
+
+// Produce reaped from a plot goes straight into the bag (no crate opening).
+void ScreenLog::Reap(int iid, int num) { ItemIntake::AddBagItem(*this, iid, num); }
 
 void ScreenLog::ShowCom(ComposeQueue*) { Open("production"); }
 void ScreenLog::OpenPlantation(int, Plantation*) { Open("plantation"); }

@@ -1,6 +1,7 @@
 // The stand-in UI hub until the full one exists: records which screens are open and the
-// last HUD values, so that the developer console and tests can drive the flow (continue,
-// new game, restart) the way the screens will.
+// last HUD values, keeps the action buttons and the tool in hand, and applies the hub's
+// rules for items arriving and tools worn, so that the developer console, the desktop
+// controls and tests drive the game the way the screens will.
 #pragma once
 
 #include "game/ui/hub/ui_hub.h"
@@ -30,9 +31,9 @@ public:
     void SetClock(int presentTime) override { mClock = presentTime; }
     void ShowSpearGuide() override { Open("spear-guide"); }
     void ShowWaterGuide() override { Open("water-guide"); }
-    void ReuseTool(int iid) override { mTool = iid; }
-    void ToCollect() override { mTool = 0; }
-    void OpenSpecialOffer() override { Open("special-offer"); }
+    void ReuseTool(int iid) override;
+    void ToCollect() override;
+    void OpenSpecialOffer() override;
     void ShowHint(const std::string& text) override { mHints.push_back(text); }
     void Drowning(float ratio) override {
         mDrowning = ratio;
@@ -43,7 +44,64 @@ public:
         CloseScreen("drowning-bar");
     }
 
+    // Build mode and structure use are recorded only: "build-view" from StartBuild to
+    // ExitBuild, "build" while the build screen would be open, "use" while the main button
+    // offers using. The playable stand-in (StandInHub) does the work on top of this.
+    void StartBuild() override;
+    void EnterBuild(int layer) override;
+    void ExitBuild() override;
+    void Build(int sid) override { mLastBuild = sid; }
+    bool IsBuilding() const override { return IsOpen("build-view"); }
+    void SetLayer(int layer) override { mBuildLayer = layer; }
+    void InitBuild() override {}
+    void LoadRes(int sid) override { mLastRes = sid; }
+    void SetBtnsBuildActive(bool active) override { mBtnsBuild = active; }
+    bool ConsumeMtrl(int iid) override;
+    void ShowBtnBuild() override {}
+    void ShowBuildHand() override { Open("build-bag-hint"); }
+    void ShowCupHint() override { Open("cup-hint"); }
+    void OnBtnBagClick() override {}
+    // The focus check asks every half second; only a change of state moves the buttons.
+    void ToOpen() override {
+        if (!mButtons.IsOpen()) mButtons.ToOpen();
+        Open("use");
+    }
+    void UnOpen() override {
+        if (mButtons.IsOpen()) mButtons.UnOpen();
+        CloseScreen("use");
+    }
+    void ShowComGuide() override { Open("com-guide"); }
+    void ExitCom() override { CloseScreen("com"); }
+    void HideInventory() override {
+        CloseScreen("bag");
+        CloseScreen("chest");
+    }
+    void ToUIUpgrade() override;
+    void GotoSail() override { Open("sail"); }
+    void ExitPanel() override;
+    void SetPgsFillAmount(float amount) override { mButtons.power = amount; }
+    void ToIdle() override { mButtons.ToIdle(); }
+    void ToPull() override { mButtons.ToPull(); }
+    void ToFree() override { mButtons.ToFree(); }
+    void ToClose() override { mButtons.ToClose(); }
+    void ToFish() override { ToUseTool(3004); }
+    void ToUseTool(int iid) override;
+    void ToPickup() override { mButtons.ToPickup(); }
+    void UnPickup() override { mButtons.UnPickup(); }
+    void ShowHolo(bool active) override { mButtons.holo = active; }
+    bool CanOpen() const override { return mButtons.CanOpen(); }
+    bool CanChange() const override { return mButtons.CanChange(); }
+    bool UseTool() override;
+    void FetchWater() override;
     void AddItem(int iid, int num) override;
+    void ShowItemBanner(int iid, int num) override {
+        mBannerIid = iid;
+        mBannerNum = num;
+    }
+    void ShowStateHint() override { Open("state-hint"); }
+    void OnItemClick(int index, int iid, bool isBagItem) override;
+    void RefreshInv() override;
+    ActionButtons* Buttons() override { return &mButtons; }
     void ShowCom(ComposeQueue* queue) override;
     void OpenPlantation(int sid, Plantation* plot) override;
     void Reap(int iid, int num) override;
@@ -55,7 +113,6 @@ public:
     bool IsOpen(const std::string& name) const;
     const std::string& warning() const { return mWarning; }
     const std::string& monster() const { return mMonster; } // "left", "right" or "" (hidden)
-    const std::vector<std::string>& items() const { return mItems; } // "iid x num" arrived
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
     const std::string& lastXP() const { return mLastXP; }
@@ -63,18 +120,38 @@ public:
     int clock() const { return mClock; }
     float drowning() const { return mDrowning; } // -1 when no bar is shown
     int gold() const { return mGold; }
+    // The tool in hand: bag slot, item id, durability left (0: none known).
+    int toolIndex() const { return mToolIndex; }
+    int toolId() const { return mToolID; }
+    int toolHP() const { return mToolHP; }
+    int selectedIndex() const { return mSelectedIndex; }
+    float fill() const { return mButtons.power; }
+    bool holo() const { return mButtons.holo; }
+    int bannerIid() const { return mBannerIid; }
+    int bannerNum() const { return mBannerNum; }
+    const ActionButtons& buttons() const { return mButtons; }
     int tool() const { return mTool; }
+    int buildLayer() const { return mBuildLayer; }
+    int lastBuild() const { return mLastBuild; }
+    int lastRes() const { return mLastRes; }
+    bool btnsBuild() const { return mBtnsBuild; }
     void Reset();
 
-private:
+    ScreenLog() = default;
+    ScreenLog(const ScreenLog&) = delete;
+    ScreenLog& operator=(const ScreenLog&) = delete;
+    ~ScreenLog() override;
+
+protected:
     void Open(const std::string& name);
+
+private:
     std::vector<std::string> mOpen;
     std::vector<std::string> mHints;
     std::string mBanner;
     std::string mLastXP;
     std::string mWarning;
     std::string mMonster;
-    std::vector<std::string> mItems;
     bool mHud = false;
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;
@@ -82,4 +159,16 @@ private:
     int mGold = 0;
     int mClock = 0;
     int mTool = 0;
+    int mBuildLayer = 0;
+    int mLastBuild = 0;
+    int mLastRes = 0;
+    bool mBtnsBuild = false;
+    ActionButtons mButtons;
+    int mToolIndex = 0;
+    int mToolID = 3000;
+    int mToolHP = 0;
+    int mSelectedIndex = -1;
+    int mBannerIid = 0;
+    int mBannerNum = 0;
+    int mBagToken = 0; // the bag's change event, heard while the HUD is up
 };

@@ -16,3 +16,8 @@ ScreenLog& Fallback() {
 
 UIHub& UIHub::Current() { return Installed() ? *Installed() : Fallback(); }
 void UIHub::Install(UIHub* hub) { Installed() = hub; }
+
+UIHub::Controller& UIHub::GetController() {
+    static Controller controller;
+    return controller;
+}

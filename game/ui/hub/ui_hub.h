@@ -1,8 +1,15 @@
 // What the game flow asks of the raft scene's UI hub: open its screens and show values on
-// the HUD. The full hub (UIManager) implements this; until it exists, the screen log
-// (ScreenLog) stands in.
+// the HUD, drive the action buttons, take arriving items into the bag and wear the tool in
+// hand. The full hub (UIManager) implements this; until it exists, the screen log
+// (ScreenLog) stands in, applying the hub's own rules (ItemIntake for items arriving, the
+// tool in hand) so that the console, the desktop controls and tests play the game as the
+// screens will.
 #pragma once
 
+#include "engine/core/event.h"
+#include "game/ui/hub/action_buttons.h"
+
+#include <functional>
 #include <string>
 
 class ComposeQueue;
@@ -11,15 +18,6 @@ namespace eng {
 class GameObject;
 }
 
-// A creature's floating health bar, as the creature sees it: it reports health changes
-// and its death; the bar itself belongs to the HUD.
-class LifeBarView {
-public:
-    virtual ~LifeBarView() = default;
-    virtual void OnHPChange(float hp, float maxHP) = 0;
-    virtual void OnDeath() = 0;
-};
-
 class UIHub {
 public:
     virtual ~UIHub() = default;
@@ -27,6 +25,9 @@ public:
     // Shown once when play is entered after a death restart.
     // English: "Because of the death, you lost some things."
     static constexpr const char* DEATH_HINT = "因为死亡，你失去了一些东西。";
+    // Shown when the pickaxe is taken in hand on the raft.
+    // English: "Cannot be used on the raft!"
+    static constexpr const char* NOT_ON_RAFT = "不能用在木筏上 !";
 
     // The hub in charge: the installed one, else the screen log.
     static UIHub& Current();
@@ -54,8 +55,9 @@ public:
     virtual void SetClock(int presentTime) = 0;
     virtual void ShowSpearGuide() = 0;
     virtual void ShowWaterGuide() = 0;
-    virtual void ReuseTool(int iid) = 0;
+    virtual void ReuseTool(int iid) = 0; // the tool from the quick bar back in hand, else the hook
     virtual void ToCollect() = 0;
+    // A special box caught: a coin effect, and 2 coins a second later.
     virtual void OpenSpecialOffer() = 0;
     // A one-line message for the player (the death hint, the save store's notices).
     virtual void ShowHint(const std::string& text) = 0;
@@ -64,12 +66,89 @@ public:
     virtual void Drowning(float ratio) = 0;
     virtual void RemovePB() = 0;
 
+    // Build mode. StartBuild (the HUD's build button) hides the HUD and starts the build
+    // camera's move-in; build mode calls EnterBuild when the camera has arrived and game
+    // time is stopped, and the hub opens the build screen on that layer; ExitBuild (the
+    // screen's back button) ends build mode, which starts time again. Build asks for a
+    // structure kind by its code: the hub checks the price and starts placing it, or
+    // tells the player what is missing.
+    virtual void StartBuild() = 0;
+    virtual void EnterBuild(int layer) = 0;
+    virtual void ExitBuild() = 0;
+    virtual void Build(int sid) = 0;
+    virtual bool IsBuilding() const = 0;
+    // Forwarded to the build screen while it is open.
+    virtual void SetLayer(int layer) = 0;
+    virtual void InitBuild() = 0;
+    virtual void LoadRes(int sid) = 0;
+    virtual void SetBtnsBuildActive(bool active) = 0;
+    // Pays the recipe of item iid, bag first, then chests; false when it cannot be paid.
+    virtual bool ConsumeMtrl(int iid) = 0;
+    virtual void ShowBtnBuild() = 0;  // the HUD's build button appears
+    virtual void ShowBuildHand() = 0; // the guide's hint at the bag
+    virtual void ShowCupHint() = 0;   // the guide's hint after the first purifier
+    virtual void OnBtnBagClick() = 0; // the bag opened or closed over the build screen
+
+    // Using structures. ToOpen and UnOpen turn the main button to "use" and back; CanOpen
+    // (below) says whether its mode allows using (a held hook or tool does, a throw does not).
+    virtual void ToOpen() = 0;
+    virtual void UnOpen() = 0;
+    virtual void ShowComGuide() = 0;  // the guide's hand at the use button (water purifier)
+    virtual void ExitCom() = 0;       // closes the production screen
+    virtual void HideInventory() = 0; // closes the bag and chest screens
+    virtual void ToUIUpgrade() = 0;   // the raft-upgrade screen
+    virtual void GotoSail() = 0;      // the sea chart
+    virtual void ExitPanel() = 0;     // a screen that replaced the HUD closed
+
+    // Hook, rod and tools: the throw-power bar (0 or less hides it), the action buttons'
+    // modes and the crosshair.
+    virtual void SetPgsFillAmount(float amount) = 0;
+    virtual void ToIdle() = 0;
+    virtual void ToPull() = 0;           // main button reels in, second button cancels
+    virtual void ToFree() = 0;           // second button hidden
+    virtual void ToClose() = 0;          // main button lands the fish
+    virtual void ToFish() = 0;           // ToUseTool(3004)
+    virtual void ToUseTool(int iid) = 0; // the hook, the rod or another tool on the main button
+    virtual void ToPickup() = 0;         // second button picks up by hand
+    virtual void UnPickup() = 0;
+    virtual void ShowHolo(bool active) = 0;
+    virtual bool CanOpen() const = 0; // the main button lets a tool be taken or a structure used
+    virtual bool CanChange() const = 0;
+    // One use of the tool in hand; true when it broke and the hook is back in hand.
+    virtual bool UseTool() = 0;
+    // Every empty cup in the bag becomes sea water.
+    virtual void FetchWater() = 0;
+
+    // Items arriving (crates opened, the bag, the full-bag hint), their banner, and the
+    // overlay shown when the first crate gives the starter pack.
+    virtual void AddItem(int iid, int num) = 0;
+    virtual void ShowItemBanner(int iid, int num) = 0;
+    virtual void ShowStateHint() = 0;
+    // A bag item clicked (a tool in the quick bar is taken in hand), and the quick bar
+    // refreshed after the bag changed.
+    virtual void OnItemClick(int index, int iid, bool isBagItem) = 0;
+    virtual void RefreshInv() = 0;
+    // The action buttons driven by the mouse, the keyboard and the on-screen buttons;
+    // none when the hub's own HUD takes that input.
+    virtual ActionButtons* Buttons() { return nullptr; }
+
+    // What a hub asks of the raft controller and the survivor's state, which sit above
+    // it: the controller fills these while its scene runs and empties them when it goes.
+    // An empty one does nothing (or answers false).
+    struct Controller {
+        std::function<void(int iid)> TakeTool; // the player took a tool from the bag: remember it, hold it
+        std::function<void(int iid)> UseTool;  // put a tool in hand
+        std::function<void()> RefreshWater;    // the filled cup follows the bag
+        std::function<void()> ShowSpawner;     // the drifting debris back in view
+        std::function<bool()> FirstPlay;       // the first-play opening is running
+        const void* owner = nullptr;           // who filled them
+    };
+    static Controller& GetController();
+
     // The operations below reach the bag and the screens from the production queues, the
     // crop plots and the creatures. The stand-in hub applies their game rules (items into
     // the bag) and records which screen would open; the full hub implements each.
 
-    // Items arriving (kills, reaping): into the bag; a full bag says so.
-    virtual void AddItem(int /*iid*/, int /*num*/) {}
     // The production screen on a structure's queue.
     virtual void ShowCom(ComposeQueue* /*queue*/) {}
     // The crop screen beside the bag on a plot of structure code `sid`.
@@ -82,6 +161,9 @@ public:
     virtual void HideWarning() {}
     virtual void ShowMonster(bool /*isLeft*/) {}
     virtual void HideMonster() {}
-    // A health bar over a creature's `point`; none from the stand-in. The hub owns it.
-    virtual LifeBarView* CreateLifeBar(eng::GameObject* /*point*/) { return nullptr; }
+    // A health bar hanging at a creature's `point`: the hub makes it, adds its handlers to
+    // the creature's events (hit points left and the maximum; the creature gave up or
+    // died) and owns it. The bar stays hidden until the first change of hit points.
+    virtual void CreateLifeBar(eng::GameObject* /*point*/, eng::Event<int, int>& /*onHPChange*/,
+                               eng::Event<>& /*onDeath*/) {}
 };

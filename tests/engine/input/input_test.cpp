@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -259,6 +260,31 @@ TEST(InputKeyNames, EveryKeyHasANameThatReadsBack) {
     EXPECT_EQ(Input::KeyFromName("`"), Key::Backquote);
     EXPECT_EQ(Input::KeyFromName("return"), Key::Enter);
     for (const char* bad : {"", "W", "Space", "tab", "f12", "ctrl"}) EXPECT_FALSE(Input::KeyFromName(bad)) << bad;
+}
+
+TEST_F(InputTest, WheelNotchesAndPointerMovesLastOneFrameAndTouchNothing) {
+    Input::PushWheel(1.0f);
+    Input::PushWheel(2.0f);
+    Input::PushMouseButton(eng::MouseButton::Right, true, {100, 100});
+    Input::PushMouseMove({130, 90});
+    Input::PushMouseMove({160, 80});
+    NextFrame();
+    EXPECT_FLOAT_EQ(Input::GetWheel(), 3.0f);
+    EXPECT_TRUE(Input::GetMouseButton(eng::MouseButton::Right));
+    EXPECT_FALSE(Input::GetMouseButton(eng::MouseButton::Middle));
+    EXPECT_EQ(Input::GetMouseDelta(), glm::vec2(60, -20));
+    EXPECT_EQ(Input::MousePosition(), glm::vec2(160, 80));
+    EXPECT_EQ(Input::touchCount(), 0); // the left button alone is a touch
+    EXPECT_EQ(Input::GetLookDelta(), glm::vec2(0, 0));
+    NextFrame();
+    EXPECT_FLOAT_EQ(Input::GetWheel(), 0.0f);
+    EXPECT_EQ(Input::GetMouseDelta(), glm::vec2(0, 0));
+    EXPECT_TRUE(Input::GetMouseButton(eng::MouseButton::Right)); // held until released
+    Input::PushMouseButton(eng::MouseButton::Right, false, {160, 80});
+    Input::PushWheel(std::numeric_limits<float>::quiet_NaN());
+    NextFrame();
+    EXPECT_FALSE(Input::GetMouseButton(eng::MouseButton::Right));
+    EXPECT_FLOAT_EQ(Input::GetWheel(), 0.0f);
 }
 
 TEST_F(InputTest, MovesOfUnknownTouchesAreDropped) {

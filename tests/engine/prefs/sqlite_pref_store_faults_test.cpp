@@ -217,6 +217,9 @@ TEST_F(SqlitePrefStoreFaults, AReadOnlyFolderWithALogLeftByACrashReadsTheLoggedV
             {
                 SqlitePrefStore store(dir.Path());
                 EXPECT_EQ(store.IsSaving(), c.keepIndex);
+                if (!c.keepIndex) {
+                    EXPECT_EQ(Notices(store), std::vector<eng::StoreNotice>{eng::StoreNotice::readOnly});
+                }
                 ExpectSave(store, 5000, 42);
                 PlayAFewTicks(store);
                 fs::permissions(dir.Path(), fs::perms::owner_all);

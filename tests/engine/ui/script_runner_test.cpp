@@ -26,10 +26,17 @@ TEST(UIScript, BadLinesNameTheFileLineAndReason) {
         {"key escape sideways\n", "s.txt:1: key needs NAME down|up"},
         {"wait -1\n", "s.txt:1: wait needs SECONDS (a number, not negative)"},
         {"wait-frames 1.5\n", "s.txt:1: wait-frames needs N (a whole number, not negative)"},
+        // Frame counts beyond the int range: refused, never cut to something else.
+        {"wait 1\nwait-frames 2147483648\n", "s.txt:2: wait-frames N must be at most 2147483647"},
+        {"wait-frames 1e10\n", "s.txt:1: wait-frames N must be at most 2147483647"},
+        {"wait-frames 3000000000000\n", "s.txt:1: wait-frames N must be at most 2147483647"},
         {"drag 1 2 3 4\n", "s.txt:1: drag needs X1 Y1 X2 Y2 SECONDS (numbers)"},
         {"quit now\n", "s.txt:1: quit takes no arguments"},
         {"console\n", "s.txt:1: console needs a command line"},
         {"wait 1\n  type   \n", "s.txt:2: type needs the text to type"},
+        {"rdrag 1 2 3\n", "s.txt:1: rdrag needs X1 Y1 X2 Y2 SECONDS (numbers)"},
+        {"wheel 0\n", "s.txt:1: wheel needs NOTCHES (a number, not 0)"},
+        {"wheel up\n", "s.txt:1: wheel needs NOTCHES (a number, not 0)"},
     };
     for (const Case& c : cases) {
         std::string err;

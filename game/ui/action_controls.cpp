@@ -1,0 +1,122 @@
+// Action buttons from the on-screen buttons, the mouse and the keys.
+#include "game/ui/action_controls.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/ids/anim.h"
+#include "game/core/ids/sound.h"
+#include "game/core/ids/xp_event.h"
+#include "game/core/tables/xp_store.h"
+#include "game/inventory/new_inv_store.h"
+#include "game/raft/build/build_mode.h"
+#include "game/ui/hub/ui_hub.h"
+
+#include <cmath>
+
+namespace {
+ActionButtons* Buttons() { return UIHub::Current().Buttons(); }
+double Now() { return eng::Time::time(); }
+
+constexpr eng::Key kSlotKeys[] = {eng::Key::Num1, eng::Key::Num2, eng::Key::Num3,
+                                  eng::Key::Num4, eng::Key::Num5, eng::Key::Num6};
+} // namespace
+
+void ActionControls::Execute(const ActionButtons::Action& a) {
+    using kind = ActionButtons::Action::kind;
+    GameManager* gm = GameManager::Instance();
+    if (!gm || a.what == kind::none) return;
+    switch (a.what) {
+    case kind::charge_hook:
+        gm->PlayAnim(Anim::TFORCE);
+        SoundManager::PlaySound(Sound::ACC);
+        break;
+    case kind::charge_rod: gm->PlayAnim(Anim::FFORCE); break;
+    case kind::throw_hook:
+        SoundManager::MuteSound(Sound::ACC);
+        gm->Throw(a.duration);
+        break;
+    case kind::cast: gm->Fishing(a.duration); break;
+    case kind::pull: gm->Pull(); break;
+    case kind::collect_fish: gm->CollectFish(); break;
+    case kind::use_tool: gm->OnToolClick(a.iid); break;
+    case kind::use_stct:
+        if (BuildMode* bm = BuildMode::Instance()) bm->UseStct();
+        break;
+    case kind::pick_up: gm->PickUp(); break;
+    case kind::cancel:
+        gm->AddXP(static_cast<float>(XPStore::GetXP(XPEvent::CANCEL)));
+        gm->InitHook();
+        break;
+    case kind::none: break;
+    }
+}
+
+void ActionControls::MainPress() {
+    if (ActionButtons* b = Buttons()) Execute(b->Press(Now()));
+}
+void ActionControls::MainRelease() {
+    if (ActionButtons* b = Buttons()) Execute(b->Release(Now()));
+}
+void ActionControls::MainTap() {
+    if (ActionButtons* b = Buttons()) Execute(b->Tap());
+}
+void ActionControls::ViceTap() {
+    if (ActionButtons* b = Buttons()) Execute(b->ViceTap());
+}
+void ActionControls::CancelPress() {
+    if (ActionButtons* b = Buttons()) Execute(b->CancelPress());
+}
+
+bool ActionControls::SelectSlot(int index) {
+    if (index < 0 || index >= NewInvStore::QUICK_BAR) return false;
+    sSlot = index;
+    const auto& item = NewInvStore::GetBagItem(index);
+    if (!item) return false;
+    UIHub::Current().OnItemClick(index, item->iid, true);
+    return true;
+}
+
+void ActionControls::Update() {
+    ActionButtons* b = Buttons();
+    if (!b) return;
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->ready()) return;
+    float fill = -1.0f;
+    Execute(b->Hold(Now(), fill));
+    if (fill >= 0.0f) UIHub::Current().SetPgsFillAmount(fill);
+
+    for (int i = 0; i < NewInvStore::QUICK_BAR; ++i)
+        if (eng::Input::GetKeyDown(kSlotKeys[i])) SelectSlot(i);
+    const float wheel = eng::Input::GetWheel();
+    if (wheel != 0.0f) {
+        // Up picks the slot to the left, down the one to the right, round the bar.
+        const int step = wheel > 0.0f ? -1 : 1;
+        const int from = sSlot < 0 ? 0 : sSlot;
+        SelectSlot(((from + step) % NewInvStore::QUICK_BAR + NewInvStore::QUICK_BAR) % NewInvStore::QUICK_BAR);
+    }
+    if (eng::Input::GetKeyDown(eng::Key::MouseRight)) ViceTap();
+}
+
+void MouseMainAction::OnPress(const eng::UITouch& t) {
+    if (t.id != MOUSE) return;
+    mHeld = true;
+    ActionControls::MainPress();
+}
+
+void MouseMainAction::OnDrag(const eng::UITouch& t) {
+    if (t.id != MOUSE || !mHeld || !t.dragged) return;
+    ActionControls::CancelPress();
+}
+
+void MouseMainAction::OnRelease(const eng::UITouch& t, eng::GameObject*) {
+    if (t.id != MOUSE || !mHeld) return;
+    mHeld = false;
+    ActionControls::MainRelease();
+}
+
+void MouseMainAction::OnTap(const eng::UITouch& t) {
+    if (t.id != MOUSE) return;
+    ActionControls::MainTap();
+}
