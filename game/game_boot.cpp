@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
 #include "game/content/crafting_models.h"
+#include "game/content/creature_content.h"
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
 #include "game/content/hand_tools_content.h"
@@ -31,6 +32,7 @@
 #include "game/raft/build/build_mode.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
+#include "game/ocean/creatures/creature_console.h"
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
@@ -51,6 +53,7 @@ void GameBoot::Register() {
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
     CraftingModels::Register();     // fire, glow, goods and crop stages
+    CreatureContent::Register();    // the shark and the octopus
     Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
@@ -120,6 +123,7 @@ void GameBoot::Register() {
         return j;
     });
     OceanConsole::Register();
+    CreatureConsole::Register();
     ActionConsole::Register();
 }
 

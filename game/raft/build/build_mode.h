@@ -110,6 +110,9 @@ public:
     void DeleteFloor(eng::GameObject& tile);
     void DeleteWall(eng::GameObject& tile, const glm::vec3& dir, int maskLayer);
     void DeleteStct(const CoOrds& co, int maskLayer);
+    // One structure off the raft at once: unregistered, its records deleted, destroyed
+    // (a creature smashing a wall or tearing a net away).
+    void RemoveFromRaft(eng::GameObject& obj);
 
     // Read access for the screens, the console, tests and the state dump.
     int Layer() const { return mLayer; }
@@ -152,7 +155,6 @@ private:
     bool CanPay(int sid) const;
     void Pay(int sid);
     void DropHand() { mStctGO.reset(); }
-    void RemoveFromRaft(eng::GameObject& obj); // unregistered, records deleted, destroyed
 
     eng::WeakRef<eng::GameObject> mBuildCamGO;
     eng::WeakRef<eng::GameObject> mStctGO;

@@ -1,6 +1,7 @@
 // The stand-in hub: open screens and the last HUD values.
 #include "game/ui/hub/screen_log.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "game/core/ids/iid.h"
@@ -88,6 +89,7 @@ void ScreenLog::Reset() {
     mLastXP.clear();
     mWarning.clear();
     mMonster.clear();
+    mLifeBars.clear();
     mHud = false;
     std::fill(std::begin(mVitals), std::end(mVitals), 0.0f);
     mLastInjure = 0;
@@ -194,6 +196,19 @@ void ScreenLog::OpenSpecialOffer() {
 
 // Produce reaped from a plot goes straight into the bag (no crate opening).
 void ScreenLog::Reap(int iid, int num) { ItemIntake::AddBagItem(*this, iid, num); }
+
+void ScreenLog::CreateLifeBar(eng::GameObject* point, eng::Event<int, int>& onHPChange, eng::Event<>& onDeath) {
+    auto bar = std::make_shared<LifeBar>();
+    const eng::GameObject* owner = point && point->parent() ? point->parent() : point;
+    bar->point = owner ? owner->name() : "";
+    onHPChange.Add([bar](int hp, int maxHP) {
+        bar->hp = hp;
+        bar->maxHP = maxHP;
+        bar->shown = true;
+    });
+    onDeath.Add([bar] { bar->shown = false; });
+    mLifeBars.push_back(std::move(bar));
+}
 
 void ScreenLog::ShowCom(ComposeQueue*) { Open("production"); }
 void ScreenLog::OpenPlantation(int, Plantation*) { Open("plantation"); }

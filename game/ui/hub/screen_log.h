@@ -6,6 +6,7 @@
 
 #include "game/ui/hub/ui_hub.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,17 @@ public:
     void HideWarning() override { mWarning.clear(); }
     void ShowMonster(bool isLeft) override { mMonster = isLeft ? "left" : "right"; }
     void HideMonster() override { mMonster.clear(); }
+    void CreateLifeBar(eng::GameObject* point, eng::Event<int, int>& onHPChange, eng::Event<>& onDeath) override;
+
+    // A creature's life bar as the stand-in keeps it: shown from the first change of hit
+    // points until the creature's death event.
+    struct LifeBar {
+        std::string point; // the name of the creature the bar hangs over
+        int hp = 0;
+        int maxHP = 0;
+        bool shown = false;
+    };
+    const std::vector<std::shared_ptr<LifeBar>>& lifeBars() const { return mLifeBars; }
 
     bool IsOpen(const std::string& name) const;
     const std::string& warning() const { return mWarning; }
@@ -152,6 +164,7 @@ private:
     std::string mLastXP;
     std::string mWarning;
     std::string mMonster;
+    std::vector<std::shared_ptr<LifeBar>> mLifeBars;
     bool mHud = false;
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;
