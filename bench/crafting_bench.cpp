@@ -1,5 +1,6 @@
 // One game second of 50 running production queues and 50 growing crop plots, each
-// storing its record through to the SQLite preference store.
+// storing its record through to the SQLite preference store in the one commit of the
+// frame's timed tasks.
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,9 +61,15 @@ void BM_FiftyQueuesAndFiftyPlotsTick(benchmark::State& state) {
         };
         refill();
         for (auto _ : state) {
-            GameStore::Clock();
-            for (ComposeQueue* q : queues) q->Tick();
-            for (Plantation* p : plots) p->Clock();
+            {
+                // As the frame's timed tasks run them: their sets in one commit (argument 1),
+                // or each set committed alone (argument 0, for the ratio).
+                std::optional<eng::Prefs::Batch> batch;
+                if (state.range(0) == 1) batch.emplace();
+                GameStore::Clock();
+                for (ComposeQueue* q : queues) q->Tick();
+                for (Plantation* p : plots) p->Clock();
+            }
             state.PauseTiming();
             refill();
             world.EndFrame();
@@ -70,6 +78,6 @@ void BM_FiftyQueuesAndFiftyPlotsTick(benchmark::State& state) {
         eng::Prefs::Install(nullptr);
     }
 }
-BENCHMARK(BM_FiftyQueuesAndFiftyPlotsTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyQueuesAndFiftyPlotsTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
