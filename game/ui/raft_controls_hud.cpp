@@ -17,6 +17,7 @@
 #include "game/raft/build/build_mode.h"
 #include "game/ui/action_controls.h"
 #include "game/ui/action_icons.h"
+#include "game/ui/creature_hud.h"
 #include "game/ui/hub/ui_hub.h"
 
 namespace {
@@ -59,6 +60,20 @@ eng::Atlas& RaftControlsHud::Icons() {
         for (float x : {19.0f, 27.0f, 35.0f, 43.0f}) palm.Rect(x, x == 19.0f ? 18.0f : 10.0f, 6, 22, skin, 3);
         palm.AddTo(*a, "palm");
         ActionIcons::PaintInto(*a);
+        // The creatures: a red life bar on a dark back, and the side arrows.
+        eng::IconPainter life(64, 10);
+        life.Rect(0, 0, 64, 10, {0.9f, 0.18f, 0.15f, 0.95f}, 4);
+        life.AddTo(*a, "life");
+        eng::IconPainter lifeBack(64, 14);
+        lifeBack.Rect(0, 0, 64, 14, {0.05f, 0.05f, 0.06f, 0.7f}, 5);
+        lifeBack.AddTo(*a, "life-back");
+        const eng::UIColor warn{1.0f, 0.32f, 0.2f, 0.9f};
+        eng::IconPainter left(56, 72);
+        left.Polygon({{6, 36}, {50, 4}, {50, 68}}, warn);
+        left.AddTo(*a, "monster-left");
+        eng::IconPainter right(56, 72);
+        right.Polygon({{50, 36}, {6, 4}, {6, 68}}, warn);
+        right.AddTo(*a, "monster-right");
         return a;
     }();
     return *atlas;
@@ -143,6 +158,7 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     cross->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::center, {0, 0});
     Sprite(cross, "crosshair", {24, 24}, 1);
 
+    CreatureHud::Build(w, root);
     root->AddComponent<ActionControls>();
     auto* hud = root->AddComponent<RaftControlsHud>();
     hud->mJoystickObj = stick;

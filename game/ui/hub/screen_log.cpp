@@ -201,6 +201,7 @@ void ScreenLog::CreateLifeBar(eng::GameObject* point, eng::Event<int, int>& onHP
     auto bar = std::make_shared<LifeBar>();
     const eng::GameObject* owner = point && point->parent() ? point->parent() : point;
     bar->point = owner ? owner->name() : "";
+    bar->anchor = point;
     onHPChange.Add([bar](int hp, int maxHP) {
         bar->hp = hp;
         bar->maxHP = maxHP;

@@ -4,6 +4,8 @@
 // controls and tests drive the game the way the screens will.
 #pragma once
 
+#include "engine/core/game_object.h"
+#include "engine/core/weak_ref.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <memory>
@@ -116,6 +118,7 @@ public:
     // points until the creature's death event.
     struct LifeBar {
         std::string point; // the name of the creature the bar hangs over
+        eng::WeakRef<eng::GameObject> anchor; // where it hangs
         int hp = 0;
         int maxHP = 0;
         bool shown = false;
