@@ -19,6 +19,8 @@
 #include "game/core/guide/guide_console.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
+#include "game/core/ids/sid.h"
+#include "game/platform/bridge/flurry_key.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
 #include "game/core/flow/spine_console.h"
@@ -64,6 +66,19 @@ void GameBoot::Register() {
     // Saved production queues and crop plots fill when their structure loads.
     StructureLoader::GetHooks().loadQueue = &ComposeQueue::LoadInto;
     StructureLoader::GetHooks().loadPlantation = &Plantation::LoadInto;
+    // Using a production structure opens its production screen, a crop plot its crop screen.
+    BuildMode::UseHook() = [](eng::GameObject& structure, int sid) {
+        if (ComposeQueue* q = structure.GetComponent<ComposeQueue>()) {
+            if (sid == Sid::WATER_PURIFIER) FlurryKey::FlurryLogEvent(FlurryKey::WATER, FlurryKey::WATER_OPEN);
+            UIHub::Current().ShowCom(q);
+            return true;
+        }
+        if (Plantation* p = structure.GetComponent<Plantation>()) {
+            UIHub::Current().OpenPlantation(sid, p);
+            return true;
+        }
+        return false;
+    };
     FlowScenes::Register();
     FlowConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.

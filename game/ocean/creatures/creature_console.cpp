@@ -105,6 +105,7 @@ nlohmann::json Dump() {
     nlohmann::json j = nlohmann::json::object();
     GameManager* gm = GameManager::Instance();
     if (!gm) return j;
+    j["calm"] = AttackSchedule::IsCalm();
     j["sharkScheduled"] = gm->IsInvoking("SharkAttack");
     j["octopusScheduled"] = gm->IsInvoking("OctopusAttack");
     if (eng::GameObject* g = gm->shark())
@@ -155,6 +156,14 @@ void CreatureConsole::Register() {
                                OctopusCtrl::SetSeed(seed);
                                AttackSchedule::SetSeed(seed);
                                return eng::ConsoleResult::Ok("creature draws from seed " + std::to_string(seed));
+                           });
+    eng::Console::Register("creatures", "creatures calm|wild",
+                           "calm: the daily schedule sends no creature (a developer's quiet sea); wild: as the game plays",
+                           "s", [](const eng::ConsoleArgs& a) {
+                               if (a.Str(0) != "calm" && a.Str(0) != "wild")
+                                   return eng::ConsoleResult::Fail("say creatures calm or creatures wild");
+                               AttackSchedule::SetCalm(a.Str(0) == "calm");
+                               return eng::ConsoleResult::Ok("the sea is " + a.Str(0));
                            });
     eng::Application::AddDumpSection("creatures", Dump);
 }

@@ -52,7 +52,7 @@ void GameManager::CreateCreatures() {
 }
 
 void GameManager::MonsterAttack() {
-    if (GameStore::HasAttack()) return;
+    if (GameStore::HasAttack() || AttackSchedule::IsCalm()) return;
     const AttackSchedule::Plan plan =
         AttackSchedule::Draw(GameStore::PresentTime(), GameStore::IsNight(), GameStore::Stage(), AttackSchedule::Random());
     if (!plan.mark) return; // a quiet night: the next start or day draws again

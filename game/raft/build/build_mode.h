@@ -99,8 +99,12 @@ public:
 
     // Outside build mode, every 0.5 s: the usable structure 1.5 units ahead, if any.
     void OpenStct();
-    // The use action on the structure the focus check found (the door and the shipway).
+    // The use action on the structure the focus check found: the door and the shipway
+    // here, other kinds through UseHook.
     void UseStct();
+    // Using a kind that build mode does not open itself (production structures, crop
+    // plots): filled by the folders above at boot; true when it opened something.
+    static std::function<bool(eng::GameObject& structure, int sid)>& UseHook();
     void OnStctDestroy(int iid, int no);
 
     // The border pieces along the raft's -z and +z sides.

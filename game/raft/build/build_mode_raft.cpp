@@ -186,8 +186,16 @@ void BuildMode::UseStct() {
         else eng::Log::Info("BuildMode : the raft-building screen of the shipway is not part of the game yet");
         break;
     }
-    default: eng::Log::Info("BuildMode : the screen of " + s->name() + " is not part of the game yet"); break;
+    default:
+        if (const auto& use = UseHook(); use && use(*s, sid)) break;
+        eng::Log::Info("BuildMode : the screen of " + s->name() + " is not part of the game yet");
+        break;
     }
+}
+
+std::function<bool(eng::GameObject&, int)>& BuildMode::UseHook() {
+    static std::function<bool(eng::GameObject&, int)> hook;
+    return hook;
 }
 
 void BuildMode::OnStctDestroy(int iid, int no) {
