@@ -9,6 +9,7 @@
 #include "game/content/creature_content.h"
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/quality_levels.h"
 #include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -23,6 +24,7 @@
 #include "game/platform/bridge/flurry_key.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
+#include "game/core/state/global_define.h"
 #include "game/core/flow/spine_console.h"
 #include "game/crafting/crafting_console.h"
 #include "game/crafting/plots/plantation.h"
@@ -81,6 +83,9 @@ void GameBoot::Register() {
     };
     FlowScenes::Register();
     FlowConsole::Register();
+    // The render quality follows the device's grade (and the `quality` setting).
+    GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
+    QualityLevels::Apply(GlobalDefine::QualityGrade());
     // What the stand-in hub has open, for state dumps and the tests that read them.
     eng::Application::AddDumpSection("hub", [] {
         nlohmann::json j = nlohmann::json::object();

@@ -23,6 +23,9 @@ public:
     // The application went to the background (true) or came back (false) since the last
     // call: minimised window, or the phone's home button. None when nothing changed.
     virtual std::optional<bool> TakePauseChange() { return std::nullopt; }
+    // The loop has ended: complete what the frames started (pictures being written) and
+    // report it, while the application still runs.
+    virtual void Finish() {}
 };
 
 class NullBackend : public Backend {
