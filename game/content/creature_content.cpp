@@ -189,6 +189,7 @@ eng::GameObject* BuildShark(eng::World& w) {
     box->SetSize({0.8f, 1.0f, 0.7f});
     box->SetTrigger(true);
     trig->AddComponent<SharkTrigger>()->ScriptShark = ctrl;
+    ctrl->Trigger = box;
     return root;
 }
 
@@ -323,6 +324,7 @@ eng::GameObject* BuildOctopus(eng::World& w) {
     box->SetSize({3.4f, 1.6f, 3.4f});
     box->SetTrigger(true);
     trig->AddComponent<OctopusTrigger>()->ScriptOctopus = ctrl;
+    ctrl->Trigger = box;
     return root;
 }
 } // namespace

@@ -49,6 +49,7 @@ void OctopusCtrl::Start() {
     mDuration = 0.0f;
     mHP = MaxHP;
     SetBody(false);
+    if (eng::Collider* c = Trigger.get()) c->SetEnabled(false);
 }
 
 void OctopusCtrl::SetBody(bool on) {
@@ -66,6 +67,7 @@ void OctopusCtrl::Attack() {
     mHP = MaxHP;
     mDuration = 0.0f;
     mBaseList.clear();
+    if (eng::Collider* c = Trigger.get()) c->SetEnabled(true);
     const eng::GameObject* p = mTarget.get();
     const glm::vec3 castaway = p ? p->transform().position() : glm::vec3(0.0f);
     transform().SetPosition(GridStore::GetOctopusPos(castaway) + glm::vec3(0.0f, DEPTH, 0.0f));
@@ -162,6 +164,8 @@ void OctopusCtrl::Update() {
     case state::dead:
         if (transform().position().y > DEPTH)
             transform().Translate({0.0f, -std::min(SINK * dt, transform().position().y - DEPTH), 0.0f});
+        else if (eng::Collider* c = Trigger.get(); c && c->enabled())
+            c->SetEnabled(false); // resting at the bottom of its dive
         break;
     }
 }

@@ -38,6 +38,9 @@ public:
     // Set by the template.
     eng::WeakRef<eng::GameObject> LifeBarPoint;
     eng::WeakRef<eng::Collider> Body;
+    // The trigger volume round its body: off while it rests at the bottom of its dive,
+    // where nothing of the raft can reach it.
+    eng::WeakRef<eng::Collider> Trigger;
 
     int MaxHP = 0;
     int ATK = 0;

@@ -71,6 +71,7 @@ void SharkCtrl::Start() {
     tIsIdle = true;
     tSwimStep = 0;
     SetBody(false);
+    SetTrigger(false);
     Play("swim");
     NewDesPos();
 }
@@ -82,6 +83,10 @@ void SharkCtrl::Face(const glm::vec3& dir) {
 
 void SharkCtrl::SetBody(bool on) {
     if (eng::Collider* c = Body.get()) c->SetEnabled(on);
+}
+
+void SharkCtrl::SetTrigger(bool on) {
+    if (eng::Collider* c = Trigger.get()) c->SetEnabled(on);
 }
 
 void SharkCtrl::Play(const char* clip) {
@@ -113,6 +118,7 @@ void SharkCtrl::Swim() {
 
 void SharkCtrl::Attack() {
     tIsIdle = false;
+    SetTrigger(true);
     glm::vec3 to = transform().position();
     if (eng::GameObject* p = mTarget.get()) to = p->transform().position();
     tDesPos = {to.x, SharkHt, to.z};
@@ -173,6 +179,7 @@ void SharkCtrl::EndBite() {
     Play("goback");
     UIHub::Current().HideWarning();
     tIsIdle = true;
+    SetTrigger(false);
     OnDeath.Invoke(); // the life bar goes as the shark dives away
 }
 
@@ -223,6 +230,7 @@ void SharkCtrl::UnderAttack(int atk) {
     tIsIdle = true;
     tFloor.reset();
     SetBody(false);
+    SetTrigger(false);
     OnDeath.Invoke();
 }
 

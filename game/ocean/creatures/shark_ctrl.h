@@ -37,6 +37,9 @@ public:
     // it can be struck), the splinter effect's template.
     eng::WeakRef<eng::GameObject> LifeBarPoint;
     eng::WeakRef<eng::Collider> Body;
+    // The trigger volume at its snout: on only while it is sent against the raft (its
+    // contacts count only then), so the idle patrol costs the physics nothing.
+    eng::WeakRef<eng::Collider> Trigger;
     std::string PfbParticleChips;
 
     int MaxHP = 0;
@@ -76,6 +79,7 @@ public:
 private:
     void Face(const glm::vec3& dir);
     void SetBody(bool on);
+    void SetTrigger(bool on);
     void Play(const char* clip);
     bool Finished(const char* clip) const;
     void DestroyParticle();
