@@ -27,7 +27,8 @@ struct QueuedEvent {
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
                                      "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
-                                     "pageup", "pagedown",  "r",         "delete", "b",
+                                     "pageup", "pagedown",  "tab",       "c",      "f",  "h",
+                                     "r",      "delete",    "b",
                                      "1",      "2",         "3",         "4",      "5",  "6",
                                      "mouse-right"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");

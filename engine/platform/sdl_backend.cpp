@@ -44,6 +44,10 @@ bool KeyFor(SDL_Scancode sc, Key& out) {
     case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
     case SDL_SCANCODE_PAGEUP: out = Key::PageUp; return true;
     case SDL_SCANCODE_PAGEDOWN: out = Key::PageDown; return true;
+    case SDL_SCANCODE_TAB: out = Key::Tab; return true;
+    case SDL_SCANCODE_C: out = Key::C; return true;
+    case SDL_SCANCODE_F: out = Key::F; return true;
+    case SDL_SCANCODE_H: out = Key::H; return true;
     case SDL_SCANCODE_R: out = Key::R; return true;
     case SDL_SCANCODE_DELETE: out = Key::Delete; return true;
     case SDL_SCANCODE_B: out = Key::B; return true;

@@ -17,8 +17,8 @@
 #include "game/raft/build/build_mode.h"
 #include "game/ui/action_controls.h"
 #include "game/ui/action_icons.h"
-#include "game/ui/creature_hud.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/ui_manager.h"
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }
@@ -60,20 +60,6 @@ eng::Atlas& RaftControlsHud::Icons() {
         for (float x : {19.0f, 27.0f, 35.0f, 43.0f}) palm.Rect(x, x == 19.0f ? 18.0f : 10.0f, 6, 22, skin, 3);
         palm.AddTo(*a, "palm");
         ActionIcons::PaintInto(*a);
-        // The creatures: a red life bar on a dark back, and the side arrows.
-        eng::IconPainter life(64, 10);
-        life.Rect(0, 0, 64, 10, {0.9f, 0.18f, 0.15f, 0.95f}, 4);
-        life.AddTo(*a, "life");
-        eng::IconPainter lifeBack(64, 14);
-        lifeBack.Rect(0, 0, 64, 14, {0.05f, 0.05f, 0.06f, 0.7f}, 5);
-        lifeBack.AddTo(*a, "life-back");
-        const eng::UIColor warn{1.0f, 0.32f, 0.2f, 0.9f};
-        eng::IconPainter left(56, 72);
-        left.Polygon({{6, 36}, {50, 4}, {50, 68}}, warn);
-        left.AddTo(*a, "monster-left");
-        eng::IconPainter right(56, 72);
-        right.Polygon({{50, 36}, {6, 4}, {6, 68}}, warn);
-        right.AddTo(*a, "monster-right");
         return a;
     }();
     return *atlas;
@@ -158,7 +144,6 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     cross->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::center, {0, 0});
     Sprite(cross, "crosshair", {24, 24}, 1);
 
-    CreatureHud::Build(w, root);
     root->AddComponent<ActionControls>();
     auto* hud = root->AddComponent<RaftControlsHud>();
     hud->mJoystickObj = stick;
@@ -192,10 +177,22 @@ void RaftControlsHud::Follow() {
         return o ? o->GetComponent<eng::UISprite>() : nullptr;
     };
     if (!b) {
-        // The hub's own HUD has the buttons.
         for (const auto* g : {&mMainObj, &mViceObj, &mPowerObj, &mCrossObj}) scale(*g, false);
         return;
     }
+    const UIManager* ui = UIManager::Instance();
+    const bool hubHud = ui && &UIHub::Current() == ui;
+    if (hubHud) {
+        // The hub's own HUD has the buttons and the bar; the crosshair stays here.
+        for (const auto* g : {&mMainObj, &mViceObj, &mPowerObj, &mBuildObj}) scale(*g, false);
+        if (eng::UISprite* s = sprite(mCrossObj)) {
+            const char* want = b->holo ? "crosshair-lit" : "crosshair";
+            if (s->spriteName() != want) s->SetSprite(&Icons(), want);
+        }
+        scale(mCrossObj, true);
+        return;
+    }
+    scale(mBuildObj, true);
     // An idle main button (the hook out, the float flying) keeps its last icon.
     scale(mMainObj, true);
     if (eng::UISprite* s = sprite(mMainIcon); s && !b->icon().empty() && Icons().Find(b->icon()))
@@ -227,8 +224,12 @@ void RaftControlsHud::Update() {
     // Shown while the castaway is in play (the start screen shows the raft without it),
     // and not while a screen such as the build screen has replaced it.
     GameManager* gm = GameManager::Instance();
-    Show(!gm || (gm->ready() && UIHub::Current().HudVisible()));
+    Show((!gm || (gm->ready() && UIHub::Current().HudVisible())) && sHubShown);
     if (!mShown) return;
+    // Without a finger on the screen the stick and the jump button step aside; the keys
+    // keep driving them.
+    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get()})
+        if (g) g->transform().SetLocalScale(glm::vec3(sTouchMode ? 1.0f : 0.0f));
     Follow();
     if (eng::GameObject* s = mJoystickObj.get())
         if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
@@ -236,9 +237,16 @@ void RaftControlsHud::Update() {
     // The use button while the focus check offers a structure.
     BuildMode* bm = BuildMode::Instance();
     const bool offered = bm && bm->HitTrans();
-    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered ? 1.0f : 0.0f));
+    UIManager* ui = UIManager::Instance();
+    const bool hubHud = ui && &UIHub::Current() == ui; // its main button offers "use"
+    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered && !hubHud ? 1.0f : 0.0f));
     if (eng::Input::GetKeyDown(eng::Key::E) && offered) OnUse();
     if (eng::Input::GetKeyDown(eng::Key::B) && gm && gm->started()) OnBuild();
+    if (!hubHud || !gm || !gm->started()) return;
+    // The hub's own buttons: Tab the bag, C crafting, F eats or drinks the selected item.
+    if (eng::Input::GetKeyDown(eng::Key::Tab)) ui->OnBtnBagClick();
+    if (eng::Input::GetKeyDown(eng::Key::C)) ui->EnterBlue(0);
+    if (eng::Input::GetKeyDown(eng::Key::F)) ui->EatSelected();
 }
 
 void RaftControlsHud::Show(bool on) {

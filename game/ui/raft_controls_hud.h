@@ -4,9 +4,12 @@
 // upper right, the use button over the jump button while a usable structure is in front of
 // the castaway, the crosshair, and the view surface under the whole screen, shown while the
 // castaway is in play. Desktop keys drive the same controls: WASD or the arrows the
-// joystick, space the jump, B build mode, E use, the mouse's left button the main action,
+// joystick, space the jump, B build mode, E use, Tab the bag, C crafting, F eat or drink the
+// selected item (these three with the hub's HUD), the mouse's left button the main action,
 // its right button the second, 1-6 and the wheel the quick bar; the mouse presses the
-// widgets like a finger.
+// widgets like a finger. When the raft's hub (UIManager) shows its own HUD, that HUD has the
+// main, second and build buttons, the power bar and the use offer; this one keeps the stick,
+// the jump button, the crosshair, the view surface and the keys.
 #pragma once
 
 #include "engine/core/component.h"
@@ -50,6 +53,10 @@ public:
 
     bool shown() const { return mShown; }
     ViewCtrl* view() const;
+    // The hub hides the controls with the HUD (panels, build mode, the death screen).
+    static void SetHubShown(bool on) { sHubShown = on; }
+    // Touch controls step aside while the player uses mouse and keyboard.
+    static void SetTouchMode(bool on) { sTouchMode = on; }
 
 private:
     void Show(bool on);
@@ -65,4 +72,6 @@ private:
     eng::WeakRef<eng::GameObject> mPowerObj, mPowerFill;
     eng::WeakRef<eng::GameObject> mCrossObj;
     bool mShown = true;
+    static inline bool sHubShown = true;
+    static inline bool sTouchMode = true;
 };

@@ -25,6 +25,12 @@ constexpr float kHintDelay = 4.0f;
 
 SharkCtrl* SharkOf(const eng::WeakRef<eng::GameObject>& g) { return g ? g->GetComponent<SharkCtrl>() : nullptr; }
 OctopusCtrl* OctopusOf(const eng::WeakRef<eng::GameObject>& g) { return g ? g->GetComponent<OctopusCtrl>() : nullptr; }
+// The hub's bar (it lives as long as the scene, as the creature does) hears the creature.
+void Bar(LifeBarView* bar, eng::Event<int, int>& onHPChange, eng::Event<>& onDeath) {
+    if (!bar) return;
+    onHPChange.Add([bar](int hp, int maxHP) { bar->OnHPChange(static_cast<float>(hp), static_cast<float>(maxHP)); });
+    onDeath.Add([bar] { bar->OnDeath(); });
+}
 } // namespace
 
 void GameManager::CreateCreatures() {
@@ -35,7 +41,7 @@ void GameManager::CreateCreatures() {
             if (SharkCtrl* s = g->GetComponent<SharkCtrl>()) {
                 s->Setup(MonsterStore::GetMonster(0, Iid::SHARK));
                 s->SetTarget(PlayerTrans.get());
-                hub.CreateLifeBar(s->LifeBarPoint.get(), s->OnHPChange, s->OnDeath);
+                Bar(hub.CreateLifeBar(s->LifeBarPoint.get()), s->OnHPChange, s->OnDeath);
             }
         }
     }
@@ -45,7 +51,7 @@ void GameManager::CreateCreatures() {
             if (OctopusCtrl* o = g->GetComponent<OctopusCtrl>()) {
                 o->Setup(MonsterStore::GetMonster(0, Iid::OCTOPUS));
                 o->SetTarget(PlayerTrans.get());
-                hub.CreateLifeBar(o->LifeBarPoint.get(), o->OnHPChange, o->OnDeath);
+                Bar(hub.CreateLifeBar(o->LifeBarPoint.get()), o->OnHPChange, o->OnDeath);
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/hub/item_intake.h"
+#include "game/ui/text/texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,6 +30,8 @@ void ScreenLog::Init() {
     // The quick bar follows the bag from now on.
     if (!mBagToken) mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
 }
+
+void ScreenLog::ShowHint(const std::string& id) { mHints.push_back(Texts::Has(id) ? Texts::Get(id) : id); }
 
 void ScreenLog::OnDeath() {
     mHud = false;
@@ -86,10 +89,11 @@ void ScreenLog::Reset() {
     mOpen.clear();
     mHints.clear();
     mBanner.clear();
-    mLastXP.clear();
+    mLastXP = 0;
     mWarning.clear();
     mMonster.clear();
     mLifeBars.clear();
+    mBarViews.clear();
     mHud = false;
     std::fill(std::begin(mVitals), std::end(mVitals), 0.0f);
     mLastInjure = 0;
@@ -197,18 +201,31 @@ void ScreenLog::OpenSpecialOffer() {
 // Produce reaped from a plot goes straight into the bag (no crate opening).
 void ScreenLog::Reap(int iid, int num) { ItemIntake::AddBagItem(*this, iid, num); }
 
-void ScreenLog::CreateLifeBar(eng::GameObject* point, eng::Event<int, int>& onHPChange, eng::Event<>& onDeath) {
+namespace {
+// The stand-in's bar: what it would show, kept for the state dump.
+class RecordedBar : public LifeBarView {
+public:
+    explicit RecordedBar(std::shared_ptr<ScreenLog::LifeBar> bar) : mBar(std::move(bar)) {}
+    void OnHPChange(float hp, float maxHP) override {
+        mBar->hp = static_cast<int>(hp);
+        mBar->maxHP = static_cast<int>(maxHP);
+        mBar->shown = true;
+    }
+    void OnDeath() override { mBar->shown = false; }
+
+private:
+    std::shared_ptr<ScreenLog::LifeBar> mBar;
+};
+} // namespace
+
+LifeBarView* ScreenLog::CreateLifeBar(eng::GameObject* point) {
     auto bar = std::make_shared<LifeBar>();
     const eng::GameObject* owner = point && point->parent() ? point->parent() : point;
     bar->point = owner ? owner->name() : "";
     bar->anchor = point;
-    onHPChange.Add([bar](int hp, int maxHP) {
-        bar->hp = hp;
-        bar->maxHP = maxHP;
-        bar->shown = true;
-    });
-    onDeath.Add([bar] { bar->shown = false; });
-    mLifeBars.push_back(std::move(bar));
+    mLifeBars.push_back(bar);
+    mBarViews.push_back(std::make_unique<RecordedBar>(bar));
+    return mBarViews.back().get();
 }
 
 void ScreenLog::ShowCom(ComposeQueue*) { Open("production"); }

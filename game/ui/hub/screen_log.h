@@ -1,7 +1,7 @@
-// The stand-in UI hub until the full one exists: records which screens are open and the
-// last HUD values, keeps the action buttons and the tool in hand, and applies the hub's
-// rules for items arriving and tools worn, so that the developer console, the desktop
-// controls and tests drive the game the way the screens will.
+// The UI hub outside the raft scene and in tests that build no screens: records which
+// screens are open and the last HUD values, keeps the action buttons and the tool in hand,
+// and applies the hub's rules for items arriving and tools worn, so that the developer
+// console and tests drive the game the way the screens do.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -28,8 +28,9 @@ public:
     bool HudVisible() const override { return mHud; }
     void ShowVitals(float vp, float tp, float hp) override;
     void ShowInjure(float hp) override { mLastInjure = hp; }
-    void ShowXP(const std::string& text) override { mLastXP = text; }
-    void RefreshLevel() override {}
+    void AddEXP(float exp) override {
+        if (mHud) mLastXP = exp;
+    }
     void ShowGold(int coins) override { mGold = coins; }
     void SetClock(int presentTime) override { mClock = presentTime; }
     void ShowSpearGuide() override { Open("spear-guide"); }
@@ -37,7 +38,8 @@ public:
     void ReuseTool(int iid) override;
     void ToCollect() override;
     void OpenSpecialOffer() override;
-    void ShowHint(const std::string& text) override { mHints.push_back(text); }
+    // Kept as the player would read it: the text of a table id, else the string itself.
+    void ShowHint(const std::string& id) override;
     void Drowning(float ratio) override {
         mDrowning = ratio;
         Open("drowning-bar");
@@ -49,7 +51,7 @@ public:
 
     // Build mode and structure use are recorded only: "build-view" from StartBuild to
     // ExitBuild, "build" while the build screen would be open, "use" while the main button
-    // offers using. The playable stand-in (StandInHub) does the work on top of this.
+    // offers using. The raft scene's hub (UIManager) opens the screens themselves.
     void StartBuild() override;
     void EnterBuild(int layer) override;
     void ExitBuild() override;
@@ -75,6 +77,10 @@ public:
     }
     void ShowComGuide() override { Open("com-guide"); }
     void ExitCom() override { CloseScreen("com"); }
+    void OpenChest(ChestSlots* /*chest*/) override {
+        Open("bag");
+        Open("chest");
+    }
     void HideInventory() override {
         CloseScreen("bag");
         CloseScreen("chest");
@@ -112,7 +118,7 @@ public:
     void HideWarning() override { mWarning.clear(); }
     void ShowMonster(bool isLeft) override { mMonster = isLeft ? "left" : "right"; }
     void HideMonster() override { mMonster.clear(); }
-    void CreateLifeBar(eng::GameObject* point, eng::Event<int, int>& onHPChange, eng::Event<>& onDeath) override;
+    LifeBarView* CreateLifeBar(eng::GameObject* point) override;
 
     // A creature's life bar as the stand-in keeps it: shown from the first change of hit
     // points until the creature's death event.
@@ -130,7 +136,7 @@ public:
     const std::string& monster() const { return mMonster; } // "left", "right" or "" (hidden)
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
-    const std::string& lastXP() const { return mLastXP; }
+    float lastXP() const { return mLastXP; }
     const std::vector<std::string>& hints() const { return mHints; }
     int clock() const { return mClock; }
     float drowning() const { return mDrowning; } // -1 when no bar is shown
@@ -164,10 +170,11 @@ private:
     std::vector<std::string> mOpen;
     std::vector<std::string> mHints;
     std::string mBanner;
-    std::string mLastXP;
+    float mLastXP = 0;
     std::string mWarning;
     std::string mMonster;
     std::vector<std::shared_ptr<LifeBar>> mLifeBars;
+    std::vector<std::unique_ptr<LifeBarView>> mBarViews;
     bool mHud = false;
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;
