@@ -14,6 +14,7 @@
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/ui_manager.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -133,6 +134,11 @@ nlohmann::json Dump() {
         for (const auto& b : log->lifeBars())
             bars.push_back({{"point", b->point}, {"hp", b->hp}, {"maxHP", b->maxHP}, {"shown", b->shown}});
         j["lifeBars"] = std::move(bars);
+    } else if (const UIManager* ui = UIManager::Instance()) {
+        // The raft scene's hub: what its HUD shows.
+        const nlohmann::json hud = nlohmann::json::parse(ui->DescribeJson());
+        j["warning"] = hud.value("topWarning", std::string());
+        j["arrow"] = hud.value("monster", std::string());
     }
     return j;
 }
