@@ -3,6 +3,7 @@
 #include "tests/game/crafting/crafting_fixture.h"
 
 #include "engine/core/go_tools.h"
+#include "game/ui/hub/item_intake.h"
 #include "game/core/ids/tag.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
@@ -118,7 +119,7 @@ TEST_F(PlotTest, AFullBagLosesTheHarvestWithAHintAndThePlotEmpties) {
     EXPECT_TRUE(p->IsIdle());
     EXPECT_EQ(NewInvStore::GetBagItemNum(2009), 0);
     ASSERT_FALSE(mHub.hints().empty());
-    EXPECT_EQ(mHub.hints().back(), "库存满了！");
+    EXPECT_EQ(mHub.hints().back(), ItemIntake::BAG_FULL); // "库存满了！" in the text table
 }
 
 } // namespace
