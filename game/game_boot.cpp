@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
+#include "game/content/crafting_models.h"
+#include "game/content/creature_content.h"
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
 #include "game/content/quality_levels.h"
@@ -20,11 +22,16 @@
 #include "game/core/guide/guide_console.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
+#include "game/core/ids/sid.h"
+#include "game/platform/bridge/flurry_key.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
 #include "game/core/tables/table_stores.h"
 #include "game/core/flow/spine_console.h"
+#include "game/crafting/crafting_console.h"
+#include "game/crafting/plots/plantation.h"
+#include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform/quill_pref.h"
@@ -42,6 +49,7 @@
 #include "game/raft/build/build_mode.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
+#include "game/ocean/creatures/creature_console.h"
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
@@ -69,6 +77,8 @@ void GameBoot::Register() {
     DebrisContent::Register();      // drifting debris, the special box
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
+    CraftingModels::Register();     // fire, glow, goods and crop stages
+    CreatureContent::Register();    // the shark and the octopus
     Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
     ShopScreens::Register();             // the shop, the offers, the daily bonus, the about screen
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
@@ -94,6 +104,22 @@ void GameBoot::Register() {
         ui->OnGoBack.Add(xp);
         ui->OnCompose.Add(xp);
         ui->OnCraft.Add([] { UIHub::Current().ToUIUpgrade(); });
+    };
+    // Saved production queues and crop plots fill when their structure loads.
+    StructureLoader::GetHooks().loadQueue = &ComposeQueue::LoadInto;
+    StructureLoader::GetHooks().loadPlantation = &Plantation::LoadInto;
+    // Using a production structure opens its production screen, a crop plot its crop screen.
+    BuildMode::UseHook() = [](eng::GameObject& structure, int sid) {
+        if (ComposeQueue* q = structure.GetComponent<ComposeQueue>()) {
+            if (sid == Sid::WATER_PURIFIER) FlurryKey::FlurryLogEvent(FlurryKey::WATER, FlurryKey::WATER_OPEN);
+            UIHub::Current().ShowCom(q);
+            return true;
+        }
+        if (Plantation* p = structure.GetComponent<Plantation>()) {
+            UIHub::Current().OpenPlantation(sid, p);
+            return true;
+        }
+        return false;
     };
     FlowScenes::Register();
     FlowConsole::Register();
@@ -152,6 +178,7 @@ void GameBoot::Register() {
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    CraftingConsole::Register();
     GuideConsole::Register();
     TextConsole::Register();
     HudConsole::Register();
@@ -180,6 +207,7 @@ void GameBoot::Register() {
         return j;
     });
     OceanConsole::Register();
+    CreatureConsole::Register();
     ActionConsole::Register();
     IslandsConsole::Register();
     ShopConsole::Register();

@@ -137,6 +137,7 @@ public:
     void EnterBlue(int mode);
     void OnExitBlue(int count);
     void ShowCom(void* queue);
+    void ShowCom(ComposeQueue* queue) override { ShowCom(static_cast<void*>(queue)); }
     void ShowSail();
     void AddXP(int count);
     void PauseGame();

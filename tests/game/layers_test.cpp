@@ -26,7 +26,7 @@ constexpr Layer kLayers[] = {
     {"game/ui/hub", 4},      {"game/core/audio", 5},  {"game/core/guide", 5},  {"game/platform/offers", 5},
     {"game/raft/scene", 5},  {"game/core/player", 6}, {"game/platform/console", 6}, {"game/raft/build", 6},
     {"game/core/flow", 7},   {"game/raft/screens", 8}, {"game/core/tools", 8}, {"game/ui/shop", 8}, {"game/ui", 9},
-    {"game/ui/window", 9},   {"game/ocean", 10},      {"game/islands", 10},
+    {"game/ui/window", 9},   {"game/ocean", 10},      {"game/islands", 10},    {"game/crafting", 10},
     {"game/content", 11},    {"game", 12},
 };
 

@@ -4,8 +4,11 @@
 // console and tests drive the game the way the screens do.
 #pragma once
 
+#include "engine/core/game_object.h"
+#include "engine/core/weak_ref.h"
 #include "game/ui/hub/ui_hub.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,8 +114,29 @@ public:
     void OnItemClick(int index, int iid, bool isBagItem) override;
     void RefreshInv() override;
     ActionButtons* Buttons() override { return &mButtons; }
+    void ShowCom(ComposeQueue* queue) override;
+    void OpenPlantation(int sid, Plantation* plot) override;
+    void Reap(int iid, int num) override;
+    void ShowWarning(const std::string& text) override { mWarning = text; }
+    void HideWarning() override { mWarning.clear(); }
+    void ShowMonster(bool isLeft) override { mMonster = isLeft ? "left" : "right"; }
+    void HideMonster() override { mMonster.clear(); }
+    LifeBarView* CreateLifeBar(eng::GameObject* point) override;
+
+    // A creature's life bar as the stand-in keeps it: shown from the first change of hit
+    // points until the creature's death event.
+    struct LifeBar {
+        std::string point; // the name of the creature the bar hangs over
+        eng::WeakRef<eng::GameObject> anchor; // where it hangs
+        int hp = 0;
+        int maxHP = 0;
+        bool shown = false;
+    };
+    const std::vector<std::shared_ptr<LifeBar>>& lifeBars() const { return mLifeBars; }
 
     bool IsOpen(const std::string& name) const;
+    const std::string& warning() const { return mWarning; }
+    const std::string& monster() const { return mMonster; } // "left", "right" or "" (hidden)
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
     float lastXP() const { return mLastXP; }
@@ -150,6 +174,10 @@ private:
     std::vector<std::string> mHints;
     std::string mBanner;
     float mLastXP = 0;
+    std::string mWarning;
+    std::string mMonster;
+    std::vector<std::shared_ptr<LifeBar>> mLifeBars;
+    std::vector<std::unique_ptr<LifeBarView>> mBarViews;
     bool mHud = false;
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;

@@ -12,6 +12,8 @@
 #include <string>
 
 class ChestSlots;
+class ComposeQueue;
+class Plantation;
 namespace eng {
 class GameObject;
 }
@@ -146,6 +148,13 @@ public:
     virtual void HideMonster() {}
     // A health bar over a creature's `point`; none from the screen log. The hub owns it.
     virtual LifeBarView* CreateLifeBar(eng::GameObject* /*point*/) { return nullptr; }
+    // The production screen on a structure's queue; the crop screen beside the bag on a
+    // plot of structure code `sid`; produce reaped from a plot into the bag (a full bag
+    // loses it with the bag-full hint).
+    virtual void ShowCom(ComposeQueue* /*queue*/) {}
+    virtual void OpenPlantation(int /*sid*/, Plantation* /*plot*/) {}
+    virtual void RefreshPlantation() {}
+    virtual void Reap(int /*iid*/, int /*num*/) {}
     // Structures in use: the chest screen over the bag (the screen log records "chest").
     virtual void OpenChest(ChestSlots* /*chest*/) {}
 
