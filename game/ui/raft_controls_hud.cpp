@@ -11,6 +11,9 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/core/time.h"
+#include "game/core/controls/binding_store.h"
+#include "game/core/controls/game_input.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
@@ -214,15 +217,27 @@ void RaftControlsHud::Update() {
     Show(!gm || (gm->ready() && UIHub::Current().HudVisible()));
     if (!mShown) return;
     Follow();
+    using A = ControlAction::id;
+    GameInput::NewFrame();
+    // The walk keys and the pad's left stick drive the on-screen stick while no finger does.
     if (eng::GameObject* s = mJoystickObj.get())
-        if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
-    if (eng::Input::GetKeyDown(eng::Key::Space)) OnJump();
+        if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(GameInput::MoveVector());
+    // The right stick looks around as a drag on the view surface would.
+    if (eng::GameObject* v = mViewObj.get())
+        if (auto* view = v->GetComponent<ViewCtrl>()) {
+            const glm::vec2 look = GameInput::PadLook(eng::Time::deltaTime());
+            if (look != glm::vec2(0.0f)) {
+                ViewCtrl::Turn(view->Player.get(), view->Camera.get(), look);
+                view->Turned();
+            }
+        }
+    if (BindingStore::Pressed(A::jump) || eng::Input::GetPadButtonDown(eng::PadButton::A)) OnJump();
     // The use button while the focus check offers a structure.
     BuildMode* bm = BuildMode::Instance();
     const bool offered = bm && bm->HitTrans();
     if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered ? 1.0f : 0.0f));
-    if (eng::Input::GetKeyDown(eng::Key::E) && offered) OnUse();
-    if (eng::Input::GetKeyDown(eng::Key::B) && gm && gm->started()) OnBuild();
+    if ((BindingStore::Pressed(A::use) || eng::Input::GetPadButtonDown(eng::PadButton::X)) && offered) OnUse();
+    if (BindingStore::Pressed(A::build) && gm && gm->started()) OnBuild();
 }
 
 void RaftControlsHud::Show(bool on) {
