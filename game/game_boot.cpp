@@ -12,6 +12,7 @@
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
+#include "game/core/controls/controls_console.h"
 #include "game/core/flow/flow_console.h"
 #include "game/core/flow/structure_loader.h"
 #include "game/core/guide/guide_console.h"
@@ -55,6 +56,7 @@ void GameBoot::Register() {
     StructureLoader::GetHooks().loadChestTool = &Chest::LoadToolInto;
     FlowScenes::Register();
     FlowConsole::Register();
+    ControlsConsole::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.
     eng::Application::AddDumpSection("hub", [] {
         nlohmann::json j = nlohmann::json::object();

@@ -10,6 +10,7 @@
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
 #include "game/core/audio/music_manager.h"
+#include "game/core/controls/binding_store.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
@@ -25,6 +26,7 @@ void StartGame::Init() {
     GameStore::Init();
     NoviceGuide::Init();
     NewInvStore::Init();
+    BindingStore::Init();
     GlobalDefine::IsGoodPhone(); // works out the device tier
 }
 
