@@ -203,7 +203,8 @@ void Apply() {
         Touch* it = Find(s.touches, e.id);
         glm::vec2 ref = Input::WindowToReference(e.px);
         if (e.phase == Touch::phase::began) {
-            s.device = e.id == 0 ? InputDevice::keyboardMouse : InputDevice::touch;
+            // Negative ids are stand-ins (the pad's presses on a focused button): no device.
+            if (e.id >= 0) s.device = e.id == 0 ? InputDevice::keyboardMouse : InputDevice::touch;
             if (it) {
                 // A lost end: the old touch is cancelled, then it starts afresh.
                 it->touchPhase = Touch::phase::canceled;

@@ -161,7 +161,8 @@ public:
     static float GetPadTrigger(bool right);
     // The device of the last deliberate input: a key, a mouse button, the wheel or touch 0
     // (the mouse) -> keyboardMouse; a finger -> touch; a pad button or an axis pushed past
-    // half way -> pad. Starts as keyboardMouse.
+    // half way -> pad; touches with negative ids (stand-ins such as the pad's press of a
+    // focused button) change nothing. Starts as keyboardMouse.
     static InputDevice LastDevice();
 
     // Applies the frame's queued events if nobody has read them yet this frame (the UI

@@ -8,6 +8,7 @@
 #include "engine/ui/icon_painter.h"
 #include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
@@ -215,6 +216,11 @@ void RaftControlsHud::Update() {
     // and not while a screen such as the build screen has replaced it.
     GameManager* gm = GameManager::Instance();
     Show(!gm || (gm->ready() && UIHub::Current().HudVisible()));
+    // The pad walks a screen's buttons while one replaces the HUD, except while a piece
+    // is in hand in build mode, where A settles it.
+    BuildMode* building = BuildMode::Instance();
+    const bool handHeld = building && building->InBuildView() && building->HasHand();
+    eng::UIFocus::SetWanted(!mShown && !handHeld);
     if (!mShown) return;
     Follow();
     using A = ControlAction::id;

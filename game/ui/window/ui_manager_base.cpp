@@ -329,7 +329,9 @@ void UIManagerBase::HandleBackKey() {
 }
 
 void UIManagerBase::Update() {
-    if (eng::Input::GetKeyUp(eng::Key::Escape) || eng::Input::GetKeyUp(eng::Key::Backspace)) HandleBackKey();
+    if (eng::Input::GetKeyUp(eng::Key::Escape) || eng::Input::GetKeyUp(eng::Key::Backspace) ||
+        eng::Input::GetPadButtonUp(eng::PadButton::B))
+        HandleBackKey();
     if (mDelayed && eng::Time::unscaledTime() >= mDelayed->due) {
         Delayed d = std::move(*mDelayed);
         mDelayed.reset();
