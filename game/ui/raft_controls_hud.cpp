@@ -244,6 +244,7 @@ void RaftControlsHud::Update() {
     if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered ? 1.0f : 0.0f));
     if ((BindingStore::Pressed(A::use) || eng::Input::GetPadButtonDown(eng::PadButton::X)) && offered) OnUse();
     if (BindingStore::Pressed(A::build) && gm && gm->started()) OnBuild();
+    if (eng::Input::GetPadButtonDown(eng::PadButton::Start) && gm && gm->started()) UIHub::Current().ShowPause();
 }
 
 void RaftControlsHud::Show(bool on) {
