@@ -55,6 +55,9 @@ bool SdlPads::Start() {
     // Ctrl-C must still end a run without a window (SDL would turn it into a quit event
     // that nobody reads); a windowed run has set up SDL's events before.
     if (!mReal) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // An offscreen window never has the focus, and SDL drops pad events of unfocused
+    // windows; a desktop window keeps that (a pad does not act on a game in the background).
+    if (!mReal) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         mFailed = true;
         Log::Warning(std::string("game controllers are unavailable: ") + SDL_GetError());

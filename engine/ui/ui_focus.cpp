@@ -15,6 +15,7 @@
 #include "engine/ui/ui_toggle.h"
 #include "engine/ui/ui_widget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,21 @@ glm::vec2 CentreOf(const GameObject& g) {
     if (const UIWidget* w = g.GetComponent<UIWidget>()) return w->ScreenRect().center();
     const glm::vec3 p = g.transform().position();
     return {p.x, p.y};
+}
+
+// Where the focus starts on a screen: the button nearest its top-left corner, rows first.
+GameObject* First(const std::vector<GameObject*>& all) {
+    GameObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (GameObject* g : all) {
+        const glm::vec2 c = CentreOf(*g);
+        const float score = 2.0f * c.y + c.x;
+        if (score < bestScore) {
+            bestScore = score;
+            best = g;
+        }
+    }
+    return best;
 }
 } // namespace
 
@@ -104,7 +120,7 @@ void UIFocus::Move(glm::vec2 dir) {
     if (all.empty()) return;
     GameObject* cur = mFocus.get();
     if (!cur || std::find(all.begin(), all.end(), cur) == all.end()) {
-        mFocus = all.front();
+        mFocus = First(all);
         return;
     }
     const glm::vec2 from = CentreOf(*cur);
@@ -189,7 +205,7 @@ void UIFocus::Place() {
     if (active && !g) {
         // A screen came up: the focus starts on its first button.
         const std::vector<GameObject*> all = Candidates();
-        if (!all.empty()) mFocus = g = all.front();
+        if (!all.empty()) mFocus = g = First(all);
     }
     const UIWidget* w = g ? g->GetComponent<UIWidget>() : nullptr;
     const UIRect r = w ? w->ScreenRect() : UIRect{};

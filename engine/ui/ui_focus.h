@@ -1,6 +1,7 @@
 // A visible focus for the pad: while the game lets it (a screen is up) and the last input
 // came from a pad, a frame sits round one of the visible buttons, toggles or drag items
-// that a touch at its centre would reach (nothing covered by a dialog), the d-pad or a
+// that a touch at its centre would reach (nothing covered by a dialog; it starts on the
+// one nearest the top-left corner), the d-pad or a
 // flick of the left stick moves it to the nearest one that way, and A presses it as a tap
 // at its centre would, through the input service. (B backs out where the screens read
 // the back key.) One per program, drawn over every screen.

@@ -8,6 +8,7 @@
 #include "engine/ui/icon_painter.h"
 #include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
 #include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
@@ -15,6 +16,7 @@
 #include "engine/core/time.h"
 #include "game/core/controls/binding_store.h"
 #include "game/core/controls/game_input.h"
+#include "game/core/controls/input_prompt.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
@@ -149,6 +151,22 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
 
     root->AddComponent<ActionControls>();
     auto* hud = root->AddComponent<RaftControlsHud>();
+    // Under each button, its control on the device used last (none on touch).
+    using A = ControlAction::id;
+    const std::pair<eng::GameObject*, A> prompts[] = {
+        {jump, A::jump}, {build, A::build}, {use, A::use}, {main, A::main}, {vice, A::vice}};
+    for (const auto& [button, action] : prompts) {
+        eng::GameObject* g = Make(w, PROMPT, button);
+        const float below = button->GetComponent<eng::UISprite>()->size().y * 0.5f + 10.0f;
+        g->transform().SetLocalPosition({0, below, 0});
+        auto* label = g->AddComponent<eng::UILabel>();
+        label->SetFontSize(15);
+        label->SetSize({110, 20});
+        label->SetDepth(4);
+        label->SetEffect(eng::UILabel::effect::outline, {0, 0, 0, 0.85f});
+        label->SetRaycastTarget(false);
+        hud->mPrompts.push_back({g, action});
+    }
     hud->mJoystickObj = stick;
     hud->mJumpObj = jump;
     hud->mViewObj = view;
@@ -245,6 +263,12 @@ void RaftControlsHud::Update() {
     if ((BindingStore::Pressed(A::use) || eng::Input::GetPadButtonDown(eng::PadButton::X)) && offered) OnUse();
     if (BindingStore::Pressed(A::build) && gm && gm->started()) OnBuild();
     if (eng::Input::GetPadButtonDown(eng::PadButton::Start) && gm && gm->started()) UIHub::Current().ShowPause();
+    for (const auto& [obj, action] : mPrompts)
+        if (eng::GameObject* g = obj.get()) {
+            const std::string text = InputPrompt::Label(action);
+            g->GetComponent<eng::UILabel>()->SetText(text);
+            g->transform().SetLocalScale(glm::vec3(text.empty() ? 0.0f : 1.0f));
+        }
 }
 
 void RaftControlsHud::Show(bool on) {

@@ -5,12 +5,18 @@
 // the castaway, the crosshair, and the view surface under the whole screen, shown while the
 // castaway is in play. Desktop keys drive the same controls: WASD or the arrows the
 // joystick, space the jump, B build mode, E use, the mouse's left button the main action,
-// its right button the second, 1-6 and the wheel the quick bar; the mouse presses the
-// widgets like a finger.
+// its right button the second, 1-6 and the wheel the quick bar (all as bound); the mouse
+// presses the widgets like a finger. A pad's sticks walk and look, its A jumps, X uses,
+// the triggers act, the bumpers step the quick bar and start pauses. Under each button a
+// prompt names its control on the device used last (none on touch).
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
+#include "game/core/controls/control_action.h"
+
+#include <utility>
+#include <vector>
 
 namespace eng {
 class Atlas;
@@ -33,6 +39,7 @@ public:
     static constexpr const char* VICE = "BtnVice";
     static constexpr const char* POWER = "PowerBar";
     static constexpr const char* CROSSHAIR = "Crosshair";
+    static constexpr const char* PROMPT = "Prompt"; // a button's control, under it
 
     // Builds the HUD under a new UI root; `player` and `camera` are what the view surface
     // turns and tilts (none: the raft controller's, taken when it starts).
@@ -64,5 +71,6 @@ private:
     eng::WeakRef<eng::GameObject> mViceObj, mViceIcon;
     eng::WeakRef<eng::GameObject> mPowerObj, mPowerFill;
     eng::WeakRef<eng::GameObject> mCrossObj;
+    std::vector<std::pair<eng::WeakRef<eng::GameObject>, ControlAction::id>> mPrompts;
     bool mShown = true;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/ui_label.h"
 #include "game/core/save/save_and_load.h"
 
 #include <algorithm>
@@ -31,4 +32,7 @@ void ControlSettings::SetPauseOnFocusLoss(bool pause) { SaveAndLoad::SetBool(FOC
 int ControlSettings::TextSize() { return SaveAndLoad::GetInt(TEXT_SIZE, 100, kMinTextSize, kMaxTextSize); }
 void ControlSettings::SetTextSize(int percent) {
     SaveAndLoad::SetInt(TEXT_SIZE, std::clamp(percent, kMinTextSize, kMaxTextSize));
+    ApplyTextSize();
 }
+
+void ControlSettings::ApplyTextSize() { eng::UILabel::SetTextScale(static_cast<float>(TextSize()) / 100.0f); }

@@ -23,5 +23,7 @@ public:
     static bool PauseOnFocusLoss();
     static void SetPauseOnFocusLoss(bool pause);
     static int TextSize();
-    static void SetTextSize(int percent); // clamped to the range
+    static void SetTextSize(int percent); // clamped to the range; applied at once
+    // Every label's text follows the stored size (program start, and each change).
+    static void ApplyTextSize();
 };

@@ -30,6 +30,7 @@ void StartGame::Init() {
     NoviceGuide::Init();
     NewInvStore::Init();
     BindingStore::Init();
+    ControlSettings::ApplyTextSize();
     GlobalDefine::IsGoodPhone(); // works out the device tier
 }
 
