@@ -33,6 +33,7 @@
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/stand_in_hub.h"
 #include "game/ui/window/framework_windows.h"
+#include "game/ui/ui_key_bindings.h"
 
 #include <string>
 
@@ -57,6 +58,7 @@ void GameBoot::Register() {
     FlowScenes::Register();
     FlowConsole::Register();
     ControlsConsole::Register();
+    UIKeyBindings::Register();
     // What the stand-in hub has open, for state dumps and the tests that read them.
     eng::Application::AddDumpSection("hub", [] {
         nlohmann::json j = nlohmann::json::object();

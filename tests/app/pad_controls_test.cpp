@@ -116,4 +116,45 @@ TEST(PadControlsTest, AReboundJumpKeyJumpsAndTheOldOneDoesNotAfterARestartToo) {
     fs::remove_all(dir);
 }
 
+TEST(PadControlsTest, TheKeyBindingsScreenTakesTheNextKeyShowsConflictsAndResets) {
+    const std::string dir = MakeTempDir("saltwake-keys");
+    ASSERT_FALSE(dir.empty());
+    const std::string script = dir + "/keys.txt";
+    std::ofstream(script) << "wait 1.5\n"
+                             "console bind jump e\n"
+                             "console key-bindings\nwait 0.2\n"
+                             "dump-state " << dir << "/conflict.json\n"
+                             "tap-widget Bind_use\nwait 0.2\n"
+                             "key escape down\nwait-frames 2\nkey escape up\nwait 0.2\n"
+                             "dump-state " << dir << "/cancelled.json\n"
+                             "tap-widget Bind_use\nwait 0.2\n"
+                             "key g down\nwait-frames 2\nkey g up\nwait 0.2\n"
+                             "dump-state " << dir << "/rebound.json\n"
+                             "tap-widget BtnReset\nwait 0.2\n"
+                             "dump-state " << dir << "/reset.json\n"
+                             "tap-widget BtnBack\nwait 0.2\n"
+                             "dump-state " << dir << "/closed.json\n"
+                             "quit\n";
+    ProcessResult r = RunGame(dir, script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json conflict = Load(dir + "/conflict.json")["keyBindings"];
+    EXPECT_TRUE(conflict["open"].get<bool>());
+    EXPECT_NE(conflict["rows"]["jump"].get<std::string>().find("!"), std::string::npos) << conflict.dump();
+    EXPECT_NE(conflict["rows"]["use"].get<std::string>().find("!"), std::string::npos);
+    const nlohmann::json cancelled = Load(dir + "/cancelled.json");
+    EXPECT_EQ(cancelled["keyBindings"]["capturing"], "");
+    EXPECT_TRUE(cancelled["keyBindings"]["open"].get<bool>()) << "Escape cancelled the capture, not the screen";
+    EXPECT_EQ(cancelled["input"]["bindings"]["use"], "E");
+    const nlohmann::json rebound = Load(dir + "/rebound.json");
+    EXPECT_EQ(rebound["input"]["bindings"]["use"], "G");
+    EXPECT_EQ(rebound["prefs"]["bind_use"]["value"], "key:g");
+    EXPECT_EQ(rebound["keyBindings"]["rows"]["jump"], "E") << "no conflict left";
+    const nlohmann::json reset = Load(dir + "/reset.json");
+    EXPECT_EQ(reset["input"]["bindings"]["use"], "E");
+    EXPECT_EQ(reset["input"]["bindings"]["jump"], "Space");
+    EXPECT_FALSE(reset["prefs"].contains("bind_jump"));
+    EXPECT_FALSE(Load(dir + "/closed.json")["keyBindings"]["open"].get<bool>());
+    fs::remove_all(dir);
+}
+
 } // namespace
