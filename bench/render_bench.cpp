@@ -1,8 +1,12 @@
 // Frame cost of the raft scene on the offscreen GL context (Mesa llvmpipe, run with
-// LP_NUM_THREADS=2): the starting raft, and a very large raft at night with fog, 300
-// structures of six furniture kinds and 100 drifting debris. Counters: draw calls and
-// triangles per frame, and the CPU time of render submission. Desktop GL 3.3 core, or
-// OpenGL ES 3.0 with SALTWAKE_GLES=1 (the label names the context).
+// LP_NUM_THREADS=2) at each quality grade: the starting raft; a 28 x 28 raft at night
+// with fog, 300 structures of six furniture kinds and 100 drifting debris; and a 40 x 40
+// raft with as much furniture per tile (612 pieces). The benchmark's time is the frame
+// (submission and the software rasteriser's work, glFinish); counters: draw calls and
+// triangles per frame, the samples per pixel, the CPU time of render submission and of
+// the calling thread per frame (the driver's vertex work runs there), and the process's
+// peak memory while the case ran.
+// Desktop GL 3.3 core, or OpenGL ES 3.0 with SALTWAKE_GLES=1 (the label names the context).
 #include "engine/core/world.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh_kit.h"
@@ -10,6 +14,8 @@
 #include "engine/render/png_image.h"
 #include "engine/render/render_settings.h"
 #include "engine/platform/sdl_backend.h"
+#include "game/content/floor_chunks.h"
+#include "game/content/quality_levels.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/structure_models.h"
 #include "game/core/ids/sid.h"
@@ -19,7 +25,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -47,16 +56,18 @@ void BuildBase(eng::World& w, bool night) {
     RaftSceneContent::ApplyDayNight(w, night);
 }
 
-void BuildLargeRaft(eng::World& w) {
+// A square raft of `n` x `n` tiles from cell 4 on, with `pieces` of furniture.
+void BuildLargeRaft(eng::World& w, int n, int pieces) {
     eng::GameObject* raft = w.CreateObject("Raft");
-    for (int i = 0; i < 28; ++i)
-        for (int j = 0; j < 28; ++j) RaftSceneContent::BuildFloorTile(w, 4 + 2 * i, 4 + 2 * j, raft);
-    // Furniture: six kinds of the game's structure models, 50 of each, on the deck,
-    // dressed as the structure templates dress them.
+    raft->AddComponent<FloorChunks>(); // as the game's structure root has
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) RaftSceneContent::BuildFloorTile(w, 4 + 2 * i, 4 + 2 * j, raft);
+    // Furniture: six kinds of the game's structure models in turn, on the deck, dressed
+    // as the structure templates dress them.
     const int kinds[] = {Sid::WALL, Sid::CHEST, Sid::BED, Sid::TABLE, Sid::FURNACE, Sid::POT};
     // Each on its own tile, spread over the deck, none on the four tiles by the camera.
-    for (int k = 0, t = 0; k < 300; ++t) {
-        const int tile = (t * 37) % (28 * 28), i = tile % 28, j = tile / 28;
+    for (int k = 0, t = 0; k < pieces; ++t) {
+        const int tile = (t * 37) % (n * n), i = tile % n, j = tile / n;
         if (i < 2 && j < 2) continue;
         eng::GameObject* s = w.CreateObject("Stct", raft);
         s->transform().SetPosition({-27.0f + 2.0f * static_cast<float>(i), 0.0f, -27.0f + 2.0f * static_cast<float>(j)});
@@ -79,45 +90,87 @@ void BuildLargeRaft(eng::World& w) {
     cam->transform().SetLocalEulerAngles({10.0f, 45.0f, 0.0f});
 }
 
-void Frame(benchmark::State& state, bool large, const char* shotName) {
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The process's peak resident memory since the last reset, in MB (Linux).
+double PeakMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0.0;
+}
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+enum scene { starting, large, huge };
+const char* const kSceneNames[] = {"starting_raft", "large_raft_night", "huge_raft_night"};
+
+// state.range(0): the scene, state.range(1): the quality grade.
+void BM_RaftFrame(benchmark::State& state) {
     std::string why;
     eng::SdlBackend* gl = Gl(why);
     if (!gl) {
         state.SkipWithError(("no offscreen GL context: " + why).c_str());
         return;
     }
-    eng::World world;
-    BuildBase(world, large);
-    if (large) BuildLargeRaft(world);
-    else RaftSceneContent::BuildStartRaft(world);
-    world.Step(1.0f / 60.0f);
-    double submit = 0, prepare = 0;
-    long frames = 0;
-    for (auto _ : state) {
+    const auto which = static_cast<scene>(state.range(0));
+    const int grade = static_cast<int>(state.range(1));
+    QualityLevels::Apply(grade);
+    ResetPeak();
+    {
+        eng::World world;
+        BuildBase(world, which != starting);
+        if (which == large) BuildLargeRaft(world, 28, 300);
+        else if (which == huge) BuildLargeRaft(world, 40, 612); // as much furniture per tile
+        else RaftSceneContent::BuildStartRaft(world);
         world.Step(1.0f / 60.0f);
-        gl->renderer().Render(world, 800, 480);
-        glFinish(); // the frame is only done when the software rasteriser is
-        submit += gl->renderer().stats().submitMs;
-        prepare += gl->renderer().stats().prepareMs;
-        ++frames;
+        gl->renderer().Render(world, 800, 480); // uploads and program set-up outside the timing
+        glFinish();
+        double submit = 0, thread = 0;
+        long frames = 0;
+        for (auto _ : state) {
+            const double c0 = ThreadCpuMs();
+            world.Step(1.0f / 60.0f);
+            gl->renderer().Render(world, 800, 480);
+            glFinish(); // the frame is only done when the software rasteriser is
+            thread += ThreadCpuMs() - c0;
+            submit += gl->renderer().stats().submitMs;
+            ++frames;
+        }
+        // RENDER_BENCH_SHOTS=<folder>: keep the last frame of each case as a PNG to look at.
+        if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
+            eng::Image img{800, 480, gl->renderer().ReadPixels(800, 480)};
+            eng::PngImage::Write(std::string(dir) + "/" + kSceneNames[which] + "_q" + std::to_string(grade) + ".png",
+                                 img);
+        }
+        const auto& s = gl->renderer().stats();
+        const double n = frames ? static_cast<double>(frames) : 1.0;
+        state.counters["draw_calls"] = s.drawCalls;
+        state.counters["triangles"] = static_cast<double>(s.triangles);
+        state.counters["samples"] = s.samples;
+        state.counters["submit_ms"] = submit / n;
+        state.counters["thread_ms"] = thread / n;
     }
-    // RENDER_BENCH_SHOTS=<folder>: keep the last frame of each case as a PNG to look at.
-    if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
-        eng::Image img{800, 480, gl->renderer().ReadPixels(800, 480)};
-        eng::PngImage::Write(std::string(dir) + "/" + shotName + ".png", img);
-    }
-    const auto& s = gl->renderer().stats();
-    state.SetLabel(eng::GlContext::Describe());
-    state.counters["draw_calls"] = s.drawCalls;
-    state.counters["triangles"] = static_cast<double>(s.triangles);
-    state.counters["submit_ms"] = frames ? submit / static_cast<double>(frames) : 0.0;
-    state.counters["prepare_ms"] = frames ? prepare / static_cast<double>(frames) : 0.0;
+    state.counters["peak_mb"] = PeakMb();
+    state.SetLabel(std::string(kSceneNames[which]) + " grade " + std::to_string(grade) + " on " +
+                   eng::GlContext::Describe());
+    QualityLevels::Apply(QualityLevels::TOP);
 }
 
-void BM_StartingRaftFrame(benchmark::State& state) { Frame(state, false, "starting_raft"); }
-void BM_LargeRaftNightFrame(benchmark::State& state) { Frame(state, true, "large_raft_night"); }
-
-BENCHMARK(BM_StartingRaftFrame)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LargeRaftNightFrame)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RaftFrame)
+    ->ArgsProduct({{starting, large, huge}, {2, 1, 0}})
+    ->ArgNames({"scene", "grade"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

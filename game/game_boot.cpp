@@ -7,6 +7,7 @@
 #include "engine/ui/ui_gallery.h"
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
+#include "game/content/quality_levels.h"
 #include "game/content/hand_tools_content.h"
 #include "game/content/raft_scene_content.h"
 #include "game/content/sound_recipes.h"
@@ -20,6 +21,7 @@
 #include "game/core/ids/scene.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
+#include "game/core/state/global_define.h"
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
@@ -59,6 +61,9 @@ void GameBoot::Register() {
     FlowConsole::Register();
     ControlsConsole::Register();
     UIKeyBindings::Register();
+    // The render quality follows the device's grade (and the `quality` setting).
+    GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
+    QualityLevels::Apply(GlobalDefine::QualityGrade());
     // What the stand-in hub has open, for state dumps and the tests that read them.
     eng::Application::AddDumpSection("hub", [] {
         nlohmann::json j = nlohmann::json::object();

@@ -115,6 +115,7 @@ int Application::Run() {
         if (mOptions.frames && frames >= *mOptions.frames) break;
         if (mOptions.seconds && simulated + 1e-9 >= *mOptions.seconds) break;
     }
+    mBackend.Finish();
     // The dump shows the live world as the last frame left it, before quitting tears it down.
     if (!mOptions.dumpStatePath.empty()) WriteDump(mOptions.dumpStatePath);
     mWorld.BroadcastQuit();

@@ -39,6 +39,9 @@ public:
     // ("leftx", "righttrigger"...; -1..1, triggers 0..1) on a virtual controller that the
     // platform's own controller path reads. False with `error` when it cannot be had.
     virtual bool SetVirtualPad(const std::string& control, float value, std::string& error);
+    // The loop has ended: complete what the frames started (pictures being written) and
+    // report it, while the application still runs.
+    virtual void Finish() {}
 };
 
 class NullBackend : public Backend {

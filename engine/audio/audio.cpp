@@ -17,8 +17,15 @@
 
 namespace eng {
 namespace {
+struct ClipEntry {
+    AudioClipPtr clip;                // none until a recipe is made
+    float seconds = 0.0f;
+    std::function<AudioClip()> make;  // the recipe, when not made yet
+};
+
 struct AudioState {
-    std::map<std::string, AudioClipPtr> clips;
+    std::map<std::string, ClipEntry> clips;
+    int made = 0;
     std::deque<AudioSource> sources; // stable addresses
     std::set<std::string> missingLogged;
     AudioMixer mixer{44100};
@@ -40,16 +47,18 @@ void Callback(void* user, Uint8* stream, int len) {
 } // namespace
 
 void AudioSource::Play() {
-    AudioClipPtr c = Audio::FindClip(mClip);
-    if (!c) {
+    const float length = Audio::ClipLength(mClip);
+    if (length < 0.0f) {
         if (A().missingLogged.insert(mClip).second) Log::Warning("audio clip \"" + mClip + "\" does not exist");
         mPlaying = false;
         return;
     }
     mPlaying = true;
     mStartedAt = Now();
-    mLength = c->Length();
-    if (A().device) A().mixer.Play(mId, std::move(c), mLoop, mVolume);
+    mLength = length;
+    // Only a device needs the samples.
+    if (A().device)
+        if (AudioClipPtr c = Audio::FindClip(mClip)) A().mixer.Play(mId, std::move(c), mLoop, mVolume);
 }
 
 void AudioSource::Stop() {
@@ -75,15 +84,35 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void Audio::RegisterClip(const std::string& name, AudioClip clip) {
-    A().clips[name] = std::make_shared<const AudioClip>(std::move(clip));
+    const float seconds = clip.Length();
+    A().clips[name] = {std::make_shared<const AudioClip>(std::move(clip)), seconds, nullptr};
+}
+
+void Audio::RegisterClip(const std::string& name, float seconds, std::function<AudioClip()> make) {
+    A().clips[name] = {nullptr, seconds, std::move(make)};
 }
 
 bool Audio::HasClip(const std::string& name) { return A().clips.count(name) != 0; }
 
 AudioClipPtr Audio::FindClip(const std::string& name) {
     auto it = A().clips.find(name);
-    return it == A().clips.end() ? nullptr : it->second;
+    if (it == A().clips.end()) return nullptr;
+    ClipEntry& e = it->second;
+    if (!e.clip && e.make) {
+        e.clip = std::make_shared<const AudioClip>(e.make());
+        e.seconds = e.clip->Length();
+        e.make = nullptr;
+        ++A().made;
+    }
+    return e.clip;
 }
+
+float Audio::ClipLength(const std::string& name) {
+    auto it = A().clips.find(name);
+    return it == A().clips.end() ? -1.0f : it->second.seconds;
+}
+
+int Audio::clipsMade() { return A().made; }
 
 std::vector<std::string> Audio::ClipNames() {
     std::vector<std::string> out;

@@ -1,12 +1,14 @@
-// Audio service: clips registered by name at start-up, sources by name that play a clip
-// with loop and volume, and the output device. Without a device (headless runs, no sound
-// card) the game runs silent but sources still report playing for their clip's length
-// on the game's unscaled clock, so game logic behaves the same. Main thread only; the
-// device mixes on its own thread through the mixer.
+// Audio service: clips registered by name at start-up (made, or a recipe with its length
+// that makes the samples the first time they are to be heard), sources by name that play
+// a clip with loop and volume, and the output device. Without a device (headless runs, no
+// sound card) the game runs silent but sources still report playing for their clip's
+// length on the game's unscaled clock, so game logic behaves the same, and no recipe is
+// ever made. Main thread only; the device mixes on its own thread through the mixer.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,8 +46,15 @@ private:
 class Audio {
 public:
     static void RegisterClip(const std::string& name, AudioClip clip);
+    // A clip of `seconds` made by `make` when first needed, then kept.
+    static void RegisterClip(const std::string& name, float seconds, std::function<AudioClip()> make);
     static bool HasClip(const std::string& name);
+    // The clip's samples (made now if it is a recipe not made yet); none when unknown.
     static AudioClipPtr FindClip(const std::string& name);
+    // The clip's length in seconds without making it; negative when unknown.
+    static float ClipLength(const std::string& name);
+    // How many recipes have been made so far.
+    static int clipsMade();
     static std::vector<std::string> ClipNames();
 
     // The source of that name, made on first use; references stay valid for the program.

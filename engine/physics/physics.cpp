@@ -26,8 +26,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 Ray Physics::ScreenPointToRay(const glm::mat4& view, const glm::mat4& projection, const glm::vec4& viewport,
                               const glm::vec2& screenPoint) {
     glm::mat4 camToWorld = glm::inverse(view);
-    Ray fallback{glm::vec3(camToWorld[3]), glm::vec3(0.0f, 0.0f, -1.0f)};
-    glm::vec3 fwd = -glm::vec3(camToWorld[2]);
+    Ray fallback{glm::vec3(camToWorld[3]), glm::vec3(0.0f, 0.0f, 1.0f)};
+    glm::vec3 fwd = glm::vec3(camToWorld[2]); // view space looks along +z
     if (glm::length(fwd) > 0.0f) fallback.direction = glm::normalize(fwd);
     if (!(viewport.z > 0.0f) || !(viewport.w > 0.0f)) return fallback;
     float nx = 2.0f * (screenPoint.x - viewport.x) / viewport.z - 1.0f;

@@ -29,10 +29,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask,
                                               TriggerQuery triggers = TriggerQuery::collide);
 
-    // The ray from a camera (world-to-view `view`, view-to-clip `projection`, OpenGL clip
-    // conventions) through `screenPoint` in pixels from the viewport's bottom-left corner;
-    // `viewport` is (x, y, width, height) in pixels. The ray starts on the near plane.
-    // A degenerate camera or viewport gives a ray along the camera's forward (-z in view).
+    // The ray from a camera (world-to-view `view`, left-handed like the game's frame, so
+    // the camera looks along view +z; view-to-clip `projection`, OpenGL clip conventions)
+    // through `screenPoint` in pixels from the viewport's bottom-left corner; `viewport`
+    // is (x, y, width, height) in pixels. The ray starts on the near plane. A degenerate
+    // camera or viewport gives a ray along the camera's forward (+z in view).
     static Ray ScreenPointToRay(const glm::mat4& view, const glm::mat4& projection, const glm::vec4& viewport,
                                 const glm::vec2& screenPoint);
 

@@ -15,6 +15,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
                 "without graphics, or --screenshot FILE.png to render offscreen";
         return nullptr;
     }
+    const std::uint64_t openTicks = SDL_GetPerformanceCounter();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
@@ -122,10 +124,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (config.audio) Audio::OpenDevice();
     b->mStartTicks = SDL_GetPerformanceCounter();
+    b->mOpenTicks = openTicks;
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    FinishShots(true, false); // pictures being written are finished, not lost
     if (!mConfig.screenshotPath.empty() && !mShotDone && mFrames > 0)
         Log::Warning("the run ended before frame " + std::to_string(mConfig.screenshotFrame) +
                      "; no screenshot was written");
@@ -134,6 +138,7 @@ SdlBackend::~SdlBackend() {
     mPads.reset();
     ScriptRunner::SetScreenshotHook(nullptr);
     if (mOverlayToken) Renderer::RemoveOverlayPass(mOverlayToken);
+    if (mContext) glFinish(); // the rasteriser's threads idle before anything goes
     if (mContext) UIGLRenderer::Shutdown();
     mRenderer.reset(); // GL objects go while the context lives
     if (mContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
@@ -318,37 +323,81 @@ void SdlBackend::RequestScreenshot(const std::string& path, std::function<void(b
 }
 
 void SdlBackend::Render(World& world) {
+    FinishShots(false);
     if (mWidth <= 0 || mHeight <= 0) return; // minimised
     mRenderer->Render(world, mWidth, mHeight);
     ++mFrames;
     std::vector<ShotRequest> shots = std::move(mShots);
     mShots.clear();
-    for (ShotRequest& r : shots) {
-        const bool ok = WriteScreenshot(r.path);
-        if (r.done) r.done(ok);
-    }
+    for (ShotRequest& r : shots) StartShot(r.path, std::move(r.done));
     if (!mConfig.screenshotPath.empty() && !mShotDone && mFrames >= mConfig.screenshotFrame) {
         mShotDone = true;
-        bool ok = WriteScreenshot(mConfig.screenshotPath);
-        if (Application* app = Application::Current()) app->RequestQuit(ok ? 0 : 1);
+        // The run ends once the picture is written.
+        StartShot(mConfig.screenshotPath, [](bool ok) {
+            if (Application* app = Application::Current()) app->RequestQuit(ok ? 0 : 1);
+        });
     }
     SDL_GL_SwapWindow(mWindow);
+    mRenderer->EndFrame();
+    if (mFrames == 1) {
+        const double ms = static_cast<double>(SDL_GetPerformanceCounter() - mOpenTicks) * 1000.0 /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        Log::Info("first frame drawn, " + std::to_string(static_cast<int>(ms)) + " ms after the video started");
+    }
 }
 
-bool SdlBackend::WriteScreenshot(const std::string& path) {
+namespace {
+// The frame just drawn, opaque.
+Image ReadFrame(Renderer& renderer, int width, int height) {
     glFinish();
     Image img;
-    img.width = mWidth;
-    img.height = mHeight;
-    img.rgba = mRenderer->ReadPixels(mWidth, mHeight);
+    img.width = width;
+    img.height = height;
+    img.rgba = renderer.ReadPixels(width, height);
     for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255; // the picture is opaque
-    std::string error;
-    if (!PngImage::Write(path, img, &error)) {
+    return img;
+}
+
+bool Report(const std::string& path, const std::string& error) {
+    if (!error.empty()) {
         Log::Error("cannot write the screenshot " + path + ": " + error);
         return false;
     }
     Log::Info("screenshot written to " + path);
     return true;
+}
+} // namespace
+
+bool SdlBackend::WriteScreenshot(const std::string& path) {
+    std::string error;
+    PngImage::Write(path, ReadFrame(*mRenderer, mWidth, mHeight), &error);
+    return Report(path, error);
+}
+
+void SdlBackend::StartShot(const std::string& path, std::function<void(bool)> done) {
+    PendingShot p{path, {}, std::move(done)};
+    p.error = std::async(std::launch::async, [path, img = ReadFrame(*mRenderer, mWidth, mHeight)] {
+        std::string error;
+        if (!PngImage::Write(path, img, &error) && error.empty()) error = "not written";
+        return error;
+    });
+    mPending.push_back(std::move(p));
+}
+
+void SdlBackend::Finish() { FinishShots(true); }
+
+void SdlBackend::FinishShots(bool wait, bool tell) {
+    for (std::size_t i = 0; i < mPending.size();) {
+        PendingShot& p = mPending[i];
+        if (!wait && p.error.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        PendingShot done = std::move(p);
+        mPending.erase(mPending.begin() + static_cast<std::ptrdiff_t>(i));
+        const bool ok = Report(done.path, done.error.get());
+        if (tell && done.done) done.done(ok);
+    }
 }
 
 } // namespace eng

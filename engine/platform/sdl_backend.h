@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,16 +69,20 @@ public:
     void Sleep(double seconds) override;
     bool InjectWindowEvent(WindowEvent e, std::string& error) override;
     bool SetVirtualPad(const std::string& control, float value, std::string& error) override;
+    // Waits for the pictures being written and tells their requesters.
+    void Finish() override;
 
     Renderer& renderer() { return *mRenderer; }
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     long framesRendered() const { return mFrames; }
     void ToggleFullscreen();
-    // Reads the frame just drawn and writes it as PNG; false (logged) on failure.
+    // Reads the frame just drawn and writes it as PNG now; false (logged) on failure.
     bool WriteScreenshot(const std::string& path);
-    // Writes the next frame drawn to `path`; `done` hears whether it was written, right
-    // after that frame is drawn (never when the backend goes first).
+    // Writes the next frame drawn to `path`: its pixels are read after it is drawn and the
+    // PNG is encoded and written on a worker thread, off the frame path. `done` hears on
+    // the main thread, at a later frame, whether it was written (never when the backend
+    // goes first; it still finishes the file then).
     void RequestScreenshot(const std::string& path, std::function<void(bool)> done);
 
 private:
@@ -108,10 +113,23 @@ private:
         std::function<void(bool)> done;
     };
     std::vector<ShotRequest> mShots;
+    // Pictures being written: the error (empty when written) arrives from the worker.
+    struct PendingShot {
+        std::string path;
+        std::future<std::string> error;
+        std::function<void(bool)> done;
+    };
+    std::vector<PendingShot> mPending;
+    // Reads the frame just drawn and starts writing it to `path`.
+    void StartShot(const std::string& path, std::function<void(bool)> done);
+    // Reports the pictures written since the last call and tells their requesters; with
+    // `wait` it waits for all of them (and tells no one when `tell` is off).
+    void FinishShots(bool wait, bool tell = true);
     int mOverlayToken = 0;
     std::map<std::int64_t, int> mFingers;
     int mNextFinger = 1;
     std::uint64_t mStartTicks = 0;
+    std::uint64_t mOpenTicks = 0; // when video started, for the first frame's log line
 };
 
 } // namespace eng

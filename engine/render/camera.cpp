@@ -4,9 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_list.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace eng {
 
@@ -16,18 +19,28 @@ Camera::~Camera() { RenderList<Camera>::Remove(this); }
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& t = transform();
     glm::vec3 p = t.position();
-    // Looking along +z with +y up; glm's lookAt builds a right-handed view (camera looks
-    // down its -z), so the target is ahead along our forward.
-    return glm::lookAt(p, p + t.forward(), t.up());
+    // The game's frame is left-handed (+x right, +y up, +z forward): the view keeps it, so
+    // view space has +x to the screen's right and +z into the screen.
+    return glm::lookAtLH(p, p + t.forward(), t.up());
 }
 
-glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+glm::mat4 Camera::ProjectionMatrix(float aspect) const { return ProjectionMatrix(aspect, farClip); }
+
+glm::mat4 Camera::ProjectionMatrix(float aspect, float farLimit) const {
     if (aspect <= 0.0f) aspect = 1.0f;
+    const float farPlane = std::max(std::min(farClip, farLimit), nearClip * 2.0f);
     if (orthographic) {
         float h = orthographicSize, w = h * aspect;
-        return glm::ortho(-w, w, -h, h, nearClip, farClip);
+        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farPlane);
     }
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    // Left-handed (looking along +z), depth to GL's -1..1.
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farPlane);
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint, const glm::vec2& viewportSize) const {
+    const float aspect = viewportSize.y > 0.0f ? viewportSize.x / viewportSize.y : 1.0f;
+    return Physics::ScreenPointToRay(ViewMatrix(), ProjectionMatrix(aspect),
+                                     glm::vec4(0.0f, 0.0f, viewportSize.x, viewportSize.y), screenPoint);
 }
 
 Camera* Camera::Main() {

@@ -11,7 +11,7 @@ std::uint64_t NextMeshId() {
     return next++;
 }
 
-// Unit normal of the face a, b, c (counter-clockwise front); up for a degenerate face.
+// Unit normal of the face a, b, c, toward its front; up for a degenerate face.
 glm::vec3 FaceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
     const glm::vec3 n = glm::cross(b - a, c - a);
     const float len = glm::length(n);

@@ -1,6 +1,7 @@
 // Triangle mesh data on the CPU: flat-shaded vertices (position, normal, colour, uv),
 // indices and local bounds. Plain data, usable headless; the GL renderer uploads a copy
-// the first time it draws the mesh and again whenever `version` changes.
+// the first time it draws the mesh and again whenever `version` changes, packed to 24
+// bytes a vertex (normals in 10 bits a component, colours in 8, uv as half floats).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -43,8 +44,10 @@ public:
     std::size_t triangleCount() const { return indices.size() / 3; }
 
     // Appends a triangle with its own three vertices and the face normal (flat shading).
+    // Its front, the side drawn and lit, is where (b - a) x (c - a) points; seen from
+    // there the corners run clockwise, as the game's left-handed frame has it.
     void AddFlatTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color);
-    // Appends a quad a-b-c-d (counter-clockwise seen from the front) as two flat triangles.
+    // Appends a quad a-b-c-d (fronted like the triangle a-b-c) as two flat triangles.
     void AddFlatQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                      const glm::vec4& color);
     // Appends another mesh transformed by `m` (normals by its rotation part).

@@ -1,8 +1,12 @@
 // Procedural low-poly meshes.
 #include "engine/render/mesh_kit.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -92,6 +96,28 @@ MeshPtr MeshKit::Sphere(float radius, int rings, int segments, const glm::vec4& 
     return Finish(m);
 }
 
+MeshPtr MeshKit::SkyDome(int segments) {
+    auto m = std::make_shared<Mesh>();
+    segments = std::max(segments, 8);
+    // Elevations in degrees from the nadir to the zenith.
+    static const float kRings[] = {-90, -40, -18, -8, -3, 0, 1.5f, 3.5f, 6.5f, 11, 17, 26, 38, 54, 72, 90};
+    const int rings = static_cast<int>(sizeof kRings / sizeof kRings[0]);
+    auto at = [&](int r, int s) {
+        const float el = glm::radians(kRings[r]);
+        const float az = kTau * static_cast<float>(s) / static_cast<float>(segments);
+        return glm::vec3(std::cos(el) * std::cos(az), std::sin(el), std::cos(el) * std::sin(az));
+    };
+    for (int r = 0; r + 1 < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            // Corners below and above, seen from outside (the sky draws both sides).
+            const glm::vec3 a = at(r, s), b = at(r, s + 1), c = at(r + 1, s + 1), d = at(r + 1, s);
+            if (r == 0) m->AddFlatTriangle(a, c, d, glm::vec4(1.0f));
+            else if (r + 2 == rings) m->AddFlatTriangle(a, b, d, glm::vec4(1.0f));
+            else m->AddFlatQuad(a, b, c, d, glm::vec4(1.0f));
+        }
+    return Finish(m);
+}
+
 MeshPtr MeshKit::Extrusion(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& color) {
     auto m = std::make_shared<Mesh>();
     if (outline.size() < 3) return Finish(m);
@@ -109,7 +135,7 @@ MeshPtr MeshKit::Extrusion(const std::vector<glm::vec2>& outline, float depth, c
     return Finish(m);
 }
 
-MeshPtr MeshKit::SeaDisc(float radius, float innerStep, int rings, int segments, float flatFrom) {
+MeshPtr MeshKit::SeaDisc(float radius, float innerStep, int rings, int segments, float flatFrom, int flatRings) {
     auto m = std::make_shared<Mesh>();
     rings = std::max(rings, 2);
     segments = std::max(segments, 8);
@@ -126,21 +152,28 @@ MeshPtr MeshKit::SeaDisc(float radius, float innerStep, int rings, int segments,
         g = 0.5f * (lo + hi);
     }
     m->vertices.push_back({glm::vec3(0), glm::vec3(0, 1, 0), glm::vec4(1), glm::vec2(0)});
-    int kept = 0;
+    // Radii with the share of the disc's rings they stand for (the texture's u).
+    std::vector<std::pair<float, float>> kept;
     float previous = 0.0f;
-    for (int k = 1; k <= rings; ++k) {
-        float r = innerStep * (std::pow(g, static_cast<float>(k)) - 1.0f) / (g - 1.0f);
-        if (k == rings) r = radius;
-        else if (previous >= flatFrom) continue; // inside the flat annulus
-        previous = r;
-        ++kept;
+    for (int k = 1; k < rings && previous < flatFrom; ++k) {
+        previous = innerStep * (std::pow(g, static_cast<float>(k)) - 1.0f) / (g - 1.0f);
+        kept.emplace_back(previous, static_cast<float>(k) / static_cast<float>(rings));
+    }
+    // The still annulus in flatRings rings, spaced evenly in proportion.
+    if (previous >= flatFrom && previous > 0.0f)
+        for (int i = 1; i < flatRings; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(flatRings);
+            const float r = previous * std::pow(radius / previous, f);
+            kept.emplace_back(r, kept.back().second + (1.0f - kept.back().second) * f);
+        }
+    kept.emplace_back(radius, 1.0f);
+    for (const auto& [r, u] : kept)
         for (int s = 0; s < segments; ++s) {
             float a = kTau * static_cast<float>(s) / static_cast<float>(segments);
-            m->vertices.push_back({glm::vec3(std::cos(a) * r, 0, std::sin(a) * r), glm::vec3(0, 1, 0), glm::vec4(1),
-                                   glm::vec2(static_cast<float>(k) / static_cast<float>(rings), 0)});
+            m->vertices.push_back(
+                {glm::vec3(std::cos(a) * r, 0, std::sin(a) * r), glm::vec3(0, 1, 0), glm::vec4(1), glm::vec2(u, 0)});
         }
-    }
-    rings = kept;
+    rings = static_cast<int>(kept.size());
     auto idx = [&](int ring, int s) -> std::uint32_t {
         if (ring == 0) return 0;
         return static_cast<std::uint32_t>(1 + (ring - 1) * segments + (s % segments));

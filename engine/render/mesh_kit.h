@@ -22,15 +22,21 @@ public:
     static MeshPtr Cone(float radius, float height, int segments, const glm::vec4& color = glm::vec4(1.0f));
     // Centred on the origin; `rings` at least 2, `segments` at least 3.
     static MeshPtr Sphere(float radius, int rings, int segments, const glm::vec4& color = glm::vec4(1.0f));
-    // A closed polygon in the xy plane (counter-clockwise, convex or star-shaped around
-    // its centroid) extruded along +z by `depth`.
+    // A unit sphere whose rings crowd at the horizon (y = 0) and thin out toward the
+    // poles, for a sky whose gradient is worked out per vertex.
+    static MeshPtr SkyDome(int segments);
+    // A closed polygon in the xy plane (counter-clockwise drawn with x right and y up,
+    // convex or star-shaped around its centroid) extruded along +z by `depth`.
     static MeshPtr Extrusion(const std::vector<glm::vec2>& outline, float depth,
                              const glm::vec4& color = glm::vec4(1.0f));
     // A flat disc in the xz plane: `rings` rings whose spacing grows from `innerStep` at the
     // centre so the mesh is dense near the middle and reaches `radius` in few rings. The
     // rings past `flatFrom` (where the water no longer waves) are left out but for the rim:
-    // a flat annulus draws the same with one ring of quads.
-    static MeshPtr SeaDisc(float radius, float innerStep, int rings, int segments, float flatFrom = 1e30f);
+    // a flat annulus draws the same with one ring of quads, or with `flatRings` rings
+    // spaced in even proportion when what is worked out per vertex (fog, the horizon's
+    // blend) must follow the distance across it.
+    static MeshPtr SeaDisc(float radius, float innerStep, int rings, int segments, float flatFrom = 1e30f,
+                           int flatRings = 1);
 };
 
 } // namespace eng

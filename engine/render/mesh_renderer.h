@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -17,10 +18,15 @@ public:
 
     MeshPtr mesh;
     MaterialPtr material;
-    // Drawn instead of `mesh` when the object is farther than `lodDistance` from the
-    // camera (none: always `mesh`). Both should have about the same bounds.
+    // Drawn instead of `mesh` when the object looks small: when its bounds' diagonal
+    // covers less than `lodScreenSize` of the view's height (a fraction, so the choice is
+    // the same on every screen; the render quality scales it). None: always `mesh`. Both
+    // should have about the same bounds.
     MeshPtr lodMesh;
-    float lodDistance = 20.0f;
+    float lodScreenSize = 0.1f;
+    // A merged distance model this renderer is part of: while the group looks far it is
+    // drawn instead of this renderer and the other members (none: on its own).
+    LodGroupPtr lodGroup;
     // Skip frustum culling (the sea and other surfaces that reach the horizon).
     bool alwaysVisible = false;
 

@@ -12,6 +12,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/projector.h"
 #include "engine/render/render_list.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer_local.h"
 
@@ -35,6 +36,27 @@ int ShaderRank(const Material& m) {
     return 0;
 }
 
+// The share of a camera's view height that a world box's diagonal covers.
+class ScreenSize {
+public:
+    explicit ScreenSize(const Camera& cam) : mOrtho(cam.orthographic) {
+        mScale = mOrtho ? 0.5f / std::max(cam.orthographicSize, 1e-6f)
+                        : 0.5f / std::tan(glm::radians(std::clamp(cam.fieldOfView, 0.01f, 179.0f)) * 0.5f);
+    }
+    float Of(const Bounds& b, const glm::vec3& camPos) const {
+        return OfSize(2.0f * glm::length(b.extents()), glm::length(b.center() - camPos));
+    }
+    // Something `size` across at `distance`.
+    float OfSize(float size, float distance) const {
+        if (mOrtho) return size * mScale;
+        return distance > 1e-4f ? size * mScale / distance : 1e30f;
+    }
+
+private:
+    bool mOrtho;
+    float mScale;
+};
+
 FrameLights GatherLights(World& world, const Camera& cam) {
     FrameLights l;
     RenderSettings& rs = RenderSettings::Get();
@@ -54,7 +76,7 @@ FrameLights GatherLights(World& world, const Camera& cam) {
     l.ambient = rs.ambient;
     l.fog = rs.fog;
     l.fogColor = rs.fogColor;
-    l.fogDensity = rs.fogDensity;
+    l.fogDensity = rs.fogDensity * RenderQuality::Get().fogScale;
     l.cameraPos = cam.transform().position();
     l.horizon = rs.skybox ? rs.skybox->skyHorizon : glm::vec3(cam.backgroundColor);
     return l;
@@ -67,6 +89,13 @@ void Renderer::Render(World& world, int width, int height) {
     d.stats = {};
     ++d.frame;
     float time = static_cast<float>(Time::time());
+    // The frame lands in whatever framebuffer is bound now (the window's, or a caller's).
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const int samples = d.FrameSamples(RenderQuality::Get().antiAliasing);
+    const bool multisampled = samples > 1 && d.BindMultisampled(width, height, samples);
+    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    d.stats.samples = multisampled ? samples : 0;
 
     std::vector<Camera*> cams;
     for (Camera* c : RenderList<Camera>::Items())
@@ -79,6 +108,19 @@ void Renderer::Render(World& world, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* c : cams) d.RenderCamera(world, *c, width, height, time);
+    if (multisampled) {
+        // Resolved into the target; the overlays (axis-aligned, blended at their edges)
+        // draw on it straight.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msaaFbo);
+        if (d.resolveFbo) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.resolveFbo);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, d.resolveFbo);
+        }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
     RunOverlayPasses(width, height);
     if (d.frame % 60 == 0) d.EvictUnused();
     d.CheckErrors();
@@ -88,7 +130,8 @@ void Renderer::Render(World& world, int width, int height) {
 void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int height, float time) {
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     const glm::mat4 view = cam.ViewMatrix();
-    const glm::mat4 proj = cam.ProjectionMatrix(aspect);
+    const RenderQuality& quality = RenderQuality::Get();
+    const glm::mat4 proj = cam.ProjectionMatrix(aspect, quality.viewDistance);
     const glm::mat4 viewProj = proj * view;
     const Frustum frustum(viewProj);
     const FrameLights lights = GatherLights(world, cam);
@@ -109,21 +152,52 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     auto prep0 = std::chrono::steady_clock::now();
     items.clear();
     const glm::vec3 camPos = lights.cameraPos;
+    const ScreenSize screen(cam);
+    groupFar.clear();
     for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
         if (&r->world() != &world || !r->mesh || !r->isActiveAndEnabled()) continue;
         if (!cam.SeesLayer(r->gameObject().layer())) continue;
         if (r->mesh->indices.empty()) continue;
+        if (const LodGroup* group = r->lodGroup.get(); group && group->mesh && !group->mesh->indices.empty()) {
+            auto [it, first] = groupFar.try_emplace(group, false);
+            if (first) {
+                // Far when a member at the group's nearest point would be.
+                const glm::vec3 nearest = glm::clamp(camPos, group->bounds.min, group->bounds.max);
+                const float d = glm::length(nearest - camPos);
+                it->second = screen.OfSize(group->memberSize, d) < group->memberScreenSize * quality.lodScale;
+                if (it->second) {
+                    if (frustum.Intersects(group->bounds)) {
+                        const Material* gm = group->material ? group->material.get() : Material::Magenta().get();
+                        items.push_back({gm, group->mesh.get(), glm::mat4(1.0f), d, group->firstIndex,
+                                         group->indexCount});
+                        ++stats.farGroups;
+                    } else {
+                        ++stats.culledRenderers;
+                    }
+                }
+            }
+            if (it->second) {
+                ++stats.groupedRenderers;
+                continue;
+            }
+        }
         const Material* mat = r->material ? r->material.get() : Material::Magenta().get();
-        if (!r->alwaysVisible && !frustum.Intersects(r->WorldBounds())) {
+        Bounds b;
+        const bool needBounds = !r->alwaysVisible || r->lodMesh;
+        if (needBounds) b = r->WorldBounds();
+        if (!r->alwaysVisible && !frustum.Intersects(b)) {
             ++stats.culledRenderers;
             continue;
         }
         const glm::mat4& m = r->transform().localToWorld();
         Mesh* mesh = r->mesh.get();
         const glm::vec3 toCam = glm::vec3(m[3]) - camPos;
-        const float dist2 = glm::dot(toCam, toCam);
-        if (r->lodMesh && dist2 > r->lodDistance * r->lodDistance) mesh = r->lodMesh.get();
-        items.push_back({mat, mesh, m, std::sqrt(dist2)});
+        const float dist = std::sqrt(glm::dot(toCam, toCam));
+        if (r->lodMesh && screen.Of(b, camPos) < r->lodScreenSize * quality.lodScale) {
+            mesh = r->lodMesh.get();
+            ++stats.farRenderers;
+        }
+        items.push_back({mat, mesh, m, dist});
     }
     stats.visibleRenderers += static_cast<int>(items.size());
     SortItems();
@@ -145,7 +219,9 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    // A face's front is the side (b - a) x (c - a) points to; in the left-handed frame
+    // that side sees its corners run clockwise.
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
     std::size_t firstTransparent = 0;
@@ -226,7 +302,11 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
         // Resolve the program and the texture; anything missing draws magenta.
         bool fallback = false;
         const bool textured = !mat->texturePath.empty();
-        const char* progName = mat->shader == Material::shading::sea ? "sea" : textured ? "lit_tex" : "lit";
+        const bool sunDetail = RenderQuality::Get().sunDetail;
+        const char* progName = mat->shader == Material::shading::sea ? (sunDetail ? "sea" : "sea_plain")
+                               : mat->doubleSided                     ? (textured ? "lit_tex_2s" : "lit_2s")
+                               : textured                             ? "lit_tex"
+                                                                      : "lit";
         GlProgram* p = Program(progName);
         GLuint tex = 0;
         if (!p || mat->shader == Material::shading::sky) fallback = true;
@@ -235,7 +315,7 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
             if (!tex) fallback = true;
         }
         if (fallback) {
-            p = Program("lit");
+            p = Program(mat->doubleSided ? "lit_2s" : "lit");
             if (!p) p = Program("fallback");
             if (!p) {
                 i = j;
@@ -255,6 +335,8 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
             p->Set("uShallow", mat->seaShallow);
             p->Set("uHorizon", l.horizon);
             p->Set("uSunIntensity", l.sunIntensity);
+            // The water meets the horizon colour well before the far plane.
+            p->Set("uHorizonFade", glm::vec2(0.075f, 0.7f) * RenderQuality::Get().viewDistance);
         } else if (p != Program("fallback")) {
             const Material& m = fallback ? *Material::Magenta() : *mat;
             p->Set("uColor", m.color);
@@ -269,11 +351,34 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
         if (mat->doubleSided) glDisable(GL_CULL_FACE);
         GpuMesh* g = Upload(*mesh);
         glBindVertexArray(g->vao);
-        PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
-        const auto count = static_cast<GLsizei>(j - i);
-        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, count);
-        ++stats.drawCalls;
-        stats.triangles += static_cast<long>(g->indexCount / 3) * count;
+        if (items[i].indexCount == 0) {
+            PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
+            const auto count = static_cast<GLsizei>(j - i);
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, g->indexType, nullptr, count);
+            ++stats.drawCalls;
+            stats.triangles += static_cast<long>(g->indexCount / 3) * count;
+        } else {
+            // Parts of one mesh (their model matrices are all the identity): in index order,
+            // each run of neighbouring parts in one call.
+            std::sort(items.begin() + static_cast<std::ptrdiff_t>(i), items.begin() + static_cast<std::ptrdiff_t>(j),
+                      [](const DrawItem& a, const DrawItem& b) { return a.firstIndex < b.firstIndex; });
+            PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
+            const std::size_t indexSize = g->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+            for (std::size_t k = i; k < j;) {
+                const std::uint32_t first = items[k].firstIndex;
+                std::uint32_t last = first + items[k].indexCount;
+                std::size_t n = k + 1;
+                while (n < j && items[n].firstIndex == last) last += items[n++].indexCount;
+                last = std::min(last, static_cast<std::uint32_t>(g->indexCount));
+                if (last > first) {
+                    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(last - first), g->indexType,
+                                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * indexSize), 1);
+                    ++stats.drawCalls;
+                    stats.triangles += static_cast<long>((last - first) / 3);
+                }
+                k = n;
+            }
+        }
         if (mat->doubleSided) glEnable(GL_CULL_FACE);
         i = j;
     }
@@ -281,7 +386,9 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
 }
 
 void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, const FrameLights& l) {
-    GlProgram* p = sky.shader == Material::shading::sky ? Program("sky") : nullptr;
+    GlProgram* p = sky.shader != Material::shading::sky  ? nullptr
+                   : RenderQuality::Get().sunDetail         ? Program("sky")
+                                                            : Program("sky_plain");
     GpuMesh* g = Upload(*skyDome);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -295,7 +402,7 @@ void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, 
         p->Set("uSunColor", l.sunColor);
         p->Set("uSunGlow", sky.sunGlow);
         glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, g->indexCount, g->indexType, nullptr);
     } else if ((p = Program("fallback")) != nullptr) {
         // A sky that cannot draw shows as a magenta dome around the camera.
         p->Use();
@@ -307,7 +414,7 @@ void Renderer::Impl::DrawSky(const Material& sky, const glm::mat4& viewRotProj, 
         glVertexAttrib4f(6, 0, 0, 1, 0);
         glVertexAttrib4f(7, 0, 0, 0, 1);
         GlContext::DepthRange(1.0f, 1.0f);
-        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, g->indexCount, g->indexType, nullptr);
         GlContext::DepthRange(0.0f, 1.0f);
         for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(4 + i);
     }

@@ -8,9 +8,13 @@
 #include "engine/render/renderer_local.h"
 #include "engine/render/shader_sources.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace eng {
@@ -60,6 +64,8 @@ Renderer::Impl::~Impl() {
     }
     for (auto& [path, t] : textures)
         if (t) glDeleteTextures(1, &t);
+    FreeMultisampled();
+    for (GLsync f : fences) glDeleteSync(f);
     if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     if (coloredVbo) glDeleteBuffers(1, &coloredVbo);
     if (coloredVao) glDeleteVertexArrays(1, &coloredVao);
@@ -67,7 +73,9 @@ Renderer::Impl::~Impl() {
 
 bool Renderer::Init() {
     Impl& d = *mImpl;
-    for (const ShaderSource& s : ShaderSources::All()) d.BuildProgram(s.name, s.vertex, s.fragment);
+    // Programs are built the first time something draws with them; the fallback now, as
+    // the one that must work.
+    if (const ShaderSource* f = ShaderSources::Find("fallback")) d.BuildProgram(f->name, f->vertex, f->fragment);
     glGenBuffers(1, &d.instanceBuffer);
     glGenVertexArrays(1, &d.coloredVao);
     glGenBuffers(1, &d.coloredVbo);
@@ -80,18 +88,126 @@ bool Renderer::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex),
                           reinterpret_cast<void*>(offsetof(ColoredVertex, color)));
     glBindVertexArray(0);
-    d.skyDome = MeshKit::Sphere(1.0f, 12, 24);
+    d.skyDome = MeshKit::SkyDome(32);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    d.driverCaps.maxSamples = glGetError() == GL_NO_ERROR ? maxSamples : 0;
+    // Sync objects are core from OpenGL 3.2 and OpenGL ES 3.0 on.
+    d.driverCaps.fences = epoxy_gl_version() >= (epoxy_is_desktop_gl() ? 32 : 30);
+    d.caps = d.driverCaps;
     return d.programs.count("fallback") && d.programs["fallback"]->ok();
+}
+
+const Renderer::Caps& Renderer::caps() const { return mImpl->caps; }
+
+void Renderer::LimitCaps(const std::optional<Caps>& limit) {
+    Impl& d = *mImpl;
+    d.caps = d.driverCaps;
+    if (limit) {
+        d.caps.maxSamples = std::min(d.caps.maxSamples, limit->maxSamples);
+        d.caps.fences = d.caps.fences && limit->fences;
+    }
+    d.msaaLoggedWish = 0;
+    d.fencesLogged = false;
+    if (!d.caps.fences) {
+        for (GLsync f : d.fences) glDeleteSync(f);
+        d.fences.clear();
+    }
+}
+
+void Renderer::EndFrame() {
+    Impl& d = *mImpl;
+    GLsync fence = d.caps.fences ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+    if (!fence) {
+        if (!d.fencesLogged) {
+            d.fencesLogged = true;
+            Log::Warning("the GL driver offers no fences; each frame is finished before the next");
+        }
+        glFinish();
+        return;
+    }
+    glFlush(); // the fence reaches the driver's queue now
+    d.fences.push_back(fence);
+    while (static_cast<int>(d.fences.size()) > kFramesInFlight) {
+        GLsync oldest = d.fences.front();
+        d.fences.pop_front();
+        // Waits in slices of a second; a driver that reports a failure is not waited on.
+        GLenum r = GL_TIMEOUT_EXPIRED;
+        for (int i = 0; i < 10 && r == GL_TIMEOUT_EXPIRED; ++i) r = glClientWaitSync(oldest, 0, 1000000000ull);
+        glDeleteSync(oldest);
+    }
+}
+
+int Renderer::Impl::FrameSamples(int wanted) {
+    if (wanted <= 1 || msaaBroken) return 0;
+    const int got = std::min(wanted, caps.maxSamples);
+    if (got != wanted && msaaLoggedWish != wanted) {
+        msaaLoggedWish = wanted;
+        Log::Warning("the GL driver offers " + std::to_string(caps.maxSamples) + " samples per pixel, not " +
+                     std::to_string(wanted) + (got > 1 ? "; drawing with " + std::to_string(got)
+                                                       : std::string("; drawing without multisampling")));
+    }
+    return got > 1 ? got : 0;
+}
+
+bool Renderer::Impl::BindMultisampled(int width, int height, int samples) {
+    if (msaaFbo && (msaaWidth != width || msaaHeight != height || msaaSamples != samples)) FreeMultisampled();
+    if (!msaaFbo) {
+        while (glGetError() != GL_NO_ERROR) {
+        } // only this frame's own errors count below
+        glGenFramebuffers(1, &msaaFbo);
+        glGenRenderbuffers(1, &msaaColor);
+        glGenRenderbuffers(1, &msaaDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+        if (GlContext::Es()) {
+            glGenFramebuffers(1, &resolveFbo);
+            glGenRenderbuffers(1, &resolveColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) msaaBroken = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+        }
+        msaaWidth = width;
+        msaaHeight = height;
+        msaaSamples = samples;
+        if (msaaBroken || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
+            glGetError() != GL_NO_ERROR) {
+            Log::Warning("the GL driver cannot draw a " + std::to_string(samples) +
+                         "-sample frame; drawing without multisampling");
+            FreeMultisampled();
+            msaaBroken = true;
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+    return true;
+}
+
+void Renderer::Impl::FreeMultisampled() {
+    if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
+    if (msaaColor) glDeleteRenderbuffers(1, &msaaColor);
+    if (msaaDepth) glDeleteRenderbuffers(1, &msaaDepth);
+    if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
+    if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+    msaaFbo = msaaColor = msaaDepth = resolveFbo = resolveColor = 0;
+    msaaWidth = msaaHeight = msaaSamples = 0;
 }
 
 bool Renderer::ReplaceProgram(const std::string& name, const std::string& vertex, const std::string& fragment) {
     return mImpl->BuildProgram(name, vertex, fragment);
 }
 
-bool Renderer::ProgramOk(const std::string& name) const {
-    auto it = mImpl->programs.find(name);
-    return it != mImpl->programs.end() && it->second->ok();
-}
+bool Renderer::ProgramOk(const std::string& name) const { return mImpl->Program(name) != nullptr; }
 
 const Renderer::Stats& Renderer::stats() const { return mImpl->stats; }
 
@@ -119,8 +235,27 @@ bool Renderer::Impl::BuildProgram(const std::string& name, const std::string& ve
 
 GlProgram* Renderer::Impl::Program(const std::string& name) {
     auto it = programs.find(name);
-    if (it != programs.end() && it->second->ok()) return it->second.get();
-    return nullptr;
+    if (it == programs.end()) {
+        const ShaderSource* s = ShaderSources::Find(name);
+        if (!s) return nullptr;
+        BuildProgram(s->name, s->vertex, s->fragment); // logged by name if it fails
+        it = programs.find(name);
+    }
+    return it->second->ok() ? it->second.get() : nullptr;
+}
+
+PackedVertex PackedVertex::From(const Vertex& v) {
+    PackedVertex p;
+    p.position = v.position;
+    auto ten = [](float f) {
+        const int q = static_cast<int>(std::lround(std::clamp(f, -1.0f, 1.0f) * 511.0f));
+        return static_cast<std::uint32_t>(q) & 0x3ffu;
+    };
+    p.normal = ten(v.normal.x) | (ten(v.normal.y) << 10) | (ten(v.normal.z) << 20);
+    p.color = glm::packUnorm4x8(v.color);
+    p.uv[0] = glm::packHalf1x16(v.uv.x);
+    p.uv[1] = glm::packHalf1x16(v.uv.y);
+    return p;
 }
 
 GpuMesh* Renderer::Impl::Upload(Mesh& mesh) {
@@ -134,19 +269,29 @@ GpuMesh* Renderer::Impl::Upload(Mesh& mesh) {
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+    packed.resize(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) packed[i] = PackedVertex::From(mesh.vertices[i]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    auto attr = [](GLuint loc, GLint n, std::size_t off) {
+    // Indices as narrow as the mesh allows.
+    g.indexType = mesh.vertices.size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (g.indexType == GL_UNSIGNED_SHORT) {
+        shortIndices.assign(mesh.indices.begin(), mesh.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+                     shortIndices.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+    }
+    auto attr = [](GLuint loc, GLint n, GLenum type, GLboolean normalized, std::size_t off) {
         glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(off));
+        glVertexAttribPointer(loc, n, type, normalized, sizeof(PackedVertex), reinterpret_cast<void*>(off));
     };
-    attr(0, 3, offsetof(Vertex, position));
-    attr(1, 3, offsetof(Vertex, normal));
-    attr(2, 4, offsetof(Vertex, color));
-    attr(3, 2, offsetof(Vertex, uv));
+    attr(0, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position));
+    attr(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal));
+    attr(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(PackedVertex, color));
+    attr(3, 2, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, uv));
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(4 + i);
         glVertexAttribDivisor(4 + i, 1);

@@ -1,5 +1,8 @@
 // Shader sources of the renderer (lit surfaces, sea, sky dome, coloured ribbons and the
-// magenta fallback).
+// magenta fallback) and of the widget toolkit. What changes slowly across a surface
+// (light, fog, the sea's colour and the sky's gradient) is worked out per vertex and
+// reaches the fragment stage folded into one colour; per pixel are only the texture,
+// the sun's glints on the water and its glow in the sky.
 #include "engine/render/shader_sources.h"
 
 namespace eng {
@@ -34,78 +37,114 @@ float FogFactor(vec3 worldPos) {
     return clamp(exp(-uFogDensity * d), 0.0, 1.0);
 }
 
-vec3 ApplyFog(vec3 color, vec3 worldPos) {
-    return mix(uFogColor, color, FogFactor(worldPos));
-}
-
 vec3 Light(vec3 n) {
-    float diffuse = max(dot(normalize(n), -uSunDir), 0.0);
+    float diffuse = max(dot(n, -uSunDir), 0.0);
     return uAmbient + uSunColor * diffuse;
 }
 )";
 
-std::vector<ShaderSource> Build() {
-    std::vector<ShaderSource> all;
-    // "lit" and "lit_tex" share everything but the texture fetch: the software rasteriser
-    // runs both sides of a branch, so untextured surfaces must not pay for a sample. The
-    // faces are flat, so light and fog are worked out per vertex (exact for a directional
-    // sun, and fog changes little across one face); the fragment only picks the side.
-    for (bool textured : {false, true}) {
-        all.push_back({textured ? "lit_tex" : "lit", std::string(kInstancedInputs) + kFogAndLight + R"(
+std::string Define(const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); }
+
+// Lit (or unlit) surfaces, textured or not, one-sided or two-sided. The faces are flat,
+// so light and fog are exact per vertex (a directional sun; fog changes little across a
+// face). One-sided surfaces never show their back (it is culled): only two-sided
+// materials pay for the light of the other side.
+ShaderSource Lit(bool textured, bool twoSided) {
+    const std::string defines = Define("TEXTURED", textured) + Define("TWO_SIDED", twoSided);
+    std::string name = textured ? "lit_tex" : "lit";
+    if (twoSided) name += "_2s";
+    return {name, defines + kInstancedInputs + kFogAndLight + R"(
 uniform mat4 uViewProj;
 uniform vec4 uColor;
 uniform float uUseVertexColor;
 uniform float uLit;
+// Colour x light, and the fog: mixed in here, or (textured) split into a factor for the
+// texture and the fog's share to add.
 out vec4 vColor;
-out vec3 vFront;
-out vec3 vBack;
-out float vFog;
+#if TWO_SIDED
+out vec4 vBack;
+#endif
+#if TEXTURED
+out vec3 vFogAdd;
 out vec2 vUv;
+#endif
+vec4 Shade(vec4 c, vec3 light, float fog) {
+#if TEXTURED
+    return vec4(c.rgb * light * fog, c.a);
+#else
+    return vec4(mix(uFogColor, c.rgb * light, fog), c.a);
+#endif
+}
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 w = model * vec4(aPos, 1.0);
-    vec3 n = mat3(model) * aNormal;
-    vColor = uColor * mix(vec4(1.0), aColor, uUseVertexColor);
-    float facing = dot(normalize(n), -uSunDir);
-    vFront = mix(vec3(1.0), uAmbient + uSunColor * max(facing, 0.0), uLit);
-    vBack = mix(vec3(1.0), uAmbient + uSunColor * max(-facing, 0.0), uLit);
-    vFog = FogFactor(w.xyz);
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec4 c = uColor * mix(vec4(1.0), aColor, uUseVertexColor);
+    float facing = dot(n, -uSunDir);
+    float fog = FogFactor(w.xyz);
+    vColor = Shade(c, mix(vec3(1.0), uAmbient + uSunColor * max(facing, 0.0), uLit), fog);
+#if TWO_SIDED
+    vBack = Shade(c, mix(vec3(1.0), uAmbient + uSunColor * max(-facing, 0.0), uLit), fog);
+#endif
+#if TEXTURED
+    vFogAdd = uFogColor * (1.0 - fog);
     vUv = aUv;
+#endif
     gl_Position = uViewProj * w;
 }
 )",
-                       std::string(R"(
+            defines + R"(
 in vec4 vColor;
-in vec3 vFront;
-in vec3 vBack;
-in float vFog;
+#if TWO_SIDED
+in vec4 vBack;
+#endif
+#if TEXTURED
+in vec3 vFogAdd;
 in vec2 vUv;
-uniform vec3 uFogColor;
 uniform sampler2D uTex;
+#endif
 out vec4 fragColor;
 void main() {
+#if TWO_SIDED
+    vec4 c = gl_FrontFacing ? vColor : vBack;
+#else
     vec4 c = vColor;
-)") + (textured ? "    c *= texture(uTex, vUv);\n" : "") +
-                           R"(    vec3 rgb = c.rgb * (gl_FrontFacing ? vFront : vBack);
-    fragColor = vec4(mix(uFogColor, rgb, vFog), c.a);
+#endif
+#if TEXTURED
+    vec4 t = texture(uTex, vUv);
+    fragColor = vec4(c.rgb * t.rgb + vFogAdd, c.a * t.a);
+#else
+    fragColor = c;
+#endif
 }
-)"});
-    }
+)"};
+}
 
-    all.push_back({"sea", std::string(kInstancedInputs) + R"(
+// The sea: three travelling sine waves in world space (moving the disc never moves the
+// water), coloured per vertex (deep or shallow by the view's angle, lit, turning into the
+// horizon at grazing angles and far out, fogged); with the sun's detail a glint per pixel.
+ShaderSource Sea(bool sunDetail) {
+    const std::string defines = Define("SUN_DETAIL", sunDetail);
+    return {sunDetail ? "sea" : "sea_plain", defines + kInstancedInputs + kFogAndLight + R"(
 uniform mat4 uViewProj;
 uniform float uTime;
 uniform float uWaveHeight;
+uniform vec3 uDeep;
+uniform vec3 uShallow;
+uniform vec3 uHorizon;
+uniform vec2 uHorizonFade; // distances over which the water turns into the horizon
+uniform float uSunIntensity;
+out vec3 vColor;
+#if SUN_DETAIL
 out vec3 vNormal;
-out vec3 vWorld;
-out float vCentreDist;
-// Three travelling sine waves in world space, so moving the disc never moves the water.
+out vec3 vHalf;
+out float vGlint; // the glint's strength here: less far out and in the fog
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 w = model * vec4(aPos, 1.0);
     vec3 centre = aModel3.xyz;
-    float d = length(w.xz - centre.xz);
-    float fade = clamp(1.0 - d / 160.0, 0.0, 1.0);
+    float fade = clamp(1.0 - length(w.xz - centre.xz) / 160.0, 0.0, 1.0);
     vec2 p = w.xz;
     vec2 d1 = vec2(0.8, 0.6);
     vec2 d2 = vec2(-0.4, 0.9);
@@ -119,88 +158,124 @@ void main() {
     float ph1 = dot(d1, p) * k1 + uTime * 1.1;
     float ph2 = dot(d2, p) * k2 + uTime * 1.6;
     float ph3 = dot(d3, p) * k3 + uTime * 2.3;
-    float h = (a1 * sin(ph1) + a2 * sin(ph2) + a3 * sin(ph3)) * fade;
+    w.y += (a1 * sin(ph1) + a2 * sin(ph2) + a3 * sin(ph3)) * fade;
     vec2 grad = (d1 * (a1 * k1 * cos(ph1)) + d2 * (a2 * k2 * cos(ph2)) + d3 * (a3 * k3 * cos(ph3))) * fade;
-    w.y += h;
-    vWorld = w.xyz;
-    vNormal = normalize(vec3(-grad.x, 1.0, -grad.y));
-    vCentreDist = d;
+    vec3 n = normalize(vec3(-grad.x, 1.0, -grad.y));
+
+    vec3 toCamera = uCameraPos - w.xyz;
+    float dist = length(toCamera);
+    vec3 v = toCamera / max(dist, 0.0001);
+    float facing = max(dot(n, v), 0.0);
+    float fresnel = pow(1.0 - facing, 3.0);
+    vec3 rgb = mix(uDeep, uShallow, 0.25 + 0.5 * (1.0 - facing)) * Light(n);
+    rgb = mix(rgb, uHorizon, fresnel * 0.6);
+    float far = smoothstep(uHorizonFade.x, uHorizonFade.y, dist);
+    rgb = mix(rgb, uHorizon, far);
+    float fog = FogFactor(w.xyz);
+    vColor = mix(uFogColor, rgb, fog);
+#if SUN_DETAIL
+    vNormal = n;
+    vHalf = normalize(v - uSunDir);
+    vGlint = 0.6 * uSunIntensity * (1.0 - far) * fog;
+#endif
     gl_Position = uViewProj * w;
 }
 )",
-                   std::string(kFogAndLight) + R"(
+            defines + R"(
+in vec3 vColor;
+#if SUN_DETAIL
 in vec3 vNormal;
-in vec3 vWorld;
-in float vCentreDist;
-uniform vec3 uDeep;
-uniform vec3 uShallow;
-uniform vec3 uHorizon;
-uniform float uSunIntensity;
+in vec3 vHalf;
+in float vGlint;
+uniform vec3 uSunColor;
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCameraPos - vWorld);
-    float facing = max(dot(n, v), 0.0);
-    float fresnel = pow(1.0 - facing, 3.0);
-    vec3 water = mix(uDeep, uShallow, 0.25 + 0.5 * (1.0 - facing));
-    vec3 rgb = water * Light(n);
-    rgb = mix(rgb, uHorizon, fresnel * 0.6);
-    vec3 h = normalize(v - uSunDir);
-    rgb += uSunColor * pow(max(dot(n, h), 0.0), 80.0) * 0.6 * uSunIntensity;
-    float far = smoothstep(150.0, 1400.0, length(vWorld - uCameraPos));
-    rgb = mix(rgb, uHorizon, far);
-    fragColor = vec4(ApplyFog(rgb, vWorld), 1.0);
+    vec3 rgb = vColor;
+#if SUN_DETAIL
+    float s = max(dot(normalize(vNormal), normalize(vHalf)), 0.0);
+    rgb += uSunColor * (pow(s, 80.0) * vGlint);
+#endif
+    fragColor = vec4(rgb, 1.0);
 }
-)"});
+)"};
+}
 
-    all.push_back({"sky", R"(
+// The sky dome around the camera: the gradient from the zenith to the horizon and below
+// it per vertex (the dome's rings crowd at the horizon, where it changes fastest); with
+// the sun's detail its disc and glow per pixel.
+ShaderSource Sky(bool sunDetail) {
+    const std::string defines = Define("SUN_DETAIL", sunDetail);
+    return {sunDetail ? "sky" : "sky_plain", defines + R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uViewRotProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec3 vColor;
+#if SUN_DETAIL
 out vec3 vDir;
+#endif
 void main() {
+    vec3 d = normalize(aPos);
+    if (d.y >= 0.0) vColor = mix(uHorizon, uTop, pow(d.y, 0.45));
+    else vColor = mix(uHorizon, uBottom, pow(-d.y, 0.35));
+#if SUN_DETAIL
     vDir = aPos;
+#endif
     vec4 p = uViewRotProj * vec4(aPos, 1.0);
     gl_Position = p.xyww;
 }
 )",
-                   R"(
+            defines + R"(
+in vec3 vColor;
+#if SUN_DETAIL
 in vec3 vDir;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform float uSunGlow;
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 d = normalize(vDir);
-    vec3 rgb;
-    if (d.y >= 0.0) rgb = mix(uHorizon, uTop, pow(d.y, 0.45));
-    else rgb = mix(uHorizon, uBottom, pow(-d.y, 0.35));
-    float s = max(dot(d, -uSunDir), 0.0);
-    rgb += uSunColor * uSunGlow * (pow(s, 400.0) * 2.0 + pow(s, 12.0) * 0.25);
+    vec3 rgb = vColor;
+#if SUN_DETAIL
+    float s = max(dot(normalize(vDir), -uSunDir), 0.0);
+    // s^12 and s^400 from one logarithm: the glow and the disc.
+    float l = log2(max(s, 1e-6));
+    rgb += uSunColor * uSunGlow * (exp2(400.0 * l) * 2.0 + exp2(12.0 * l) * 0.25);
+#endif
     fragColor = vec4(rgb, 1.0);
 }
-)"});
+)"};
+}
 
-    all.push_back({"colored", R"(
+std::vector<ShaderSource> Build() {
+    std::vector<ShaderSource> all;
+    for (bool twoSided : {false, true})
+        for (bool textured : {false, true}) all.push_back(Lit(textured, twoSided));
+    // The sea and the sky come plain too, without the sun's glints and glow, for the
+    // lower quality grades.
+    for (bool detail : {true, false}) {
+        all.push_back(Sea(detail));
+        all.push_back(Sky(detail));
+    }
+
+    // Ribbons, particles and decals: fogged per vertex.
+    all.push_back({"colored", std::string(kFogAndLight) + R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
-    vColor = aColor;
-    vWorld = aPos;
+    vColor = vec4(mix(uFogColor, aColor.rgb, FogFactor(aPos)), aColor.a);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )",
-                   std::string(kFogAndLight) + R"(
+                   R"(
 in vec4 vColor;
-in vec3 vWorld;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(ApplyFog(vColor.rgb, vWorld), vColor.a);
+    fragColor = vColor;
 }
 )"});
 

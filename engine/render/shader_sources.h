@@ -25,7 +25,8 @@ public:
     static constexpr std::string_view kDesktopHeader = "#version 330 core\n";
     static constexpr std::string_view kEsHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 
-    // Every program the engine builds: the renderer's ("lit", "lit_tex", "sea", "sky",
+    // Every program the engine builds: the renderer's ("lit", "lit_tex" and their
+    // two-sided "lit_2s", "lit_tex_2s"; "sea" and "sea_plain", "sky" and "sky_plain",
     // "colored", "fallback") and the widget toolkit's ("ui").
     static const std::vector<ShaderSource>& All();
     // The named program's sources, or none.

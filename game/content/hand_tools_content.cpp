@@ -160,7 +160,7 @@ eng::MeshPtr FishMesh() {
         auto m = std::make_shared<eng::Mesh>();
         m->Append(*eng::MeshKit::Sphere(0.05f, 4, 8, kFish), glm::scale(glm::mat4(1.0f), glm::vec3(0.7f, 1.1f, 3.2f)));
         m->Append(*eng::MeshKit::Sphere(0.035f, 3, 6, kFishBelly), glm::scale(At({0, -0.02f, 0.01f}), glm::vec3(0.8f, 0.6f, 3.0f)));
-        m->Append(*eng::MeshKit::Extrusion({{0.0f, 0.0f}, {0.05f, 0.06f}, {0.05f, -0.06f}}, 0.01f, kFish),
+        m->Append(*eng::MeshKit::Extrusion({{0.0f, 0.0f}, {0.05f, -0.06f}, {0.05f, 0.06f}}, 0.01f, kFish),
                   glm::rotate(At({-0.005f, 0, -0.15f}), glm::radians(-90.0f), glm::vec3(0, 1, 0)));
         return Finish(m);
     }();

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "game/content/quality_levels.h"
 #include "game/core/ids/const.h"
 #include "game/core/player/cam_adjustor.h"
 
@@ -25,7 +26,12 @@ constexpr glm::vec4 kSleeve{0.25f, 0.42f, 0.62f, 1.0f};
 
 constexpr glm::vec3 kDaySunColor{1.0f, 0.9725f, 0.8431f};
 constexpr glm::vec3 kNightSunColor{0.2431f, 0.3647f, 0.6118f};
-constexpr glm::vec3 kNightFog{0.0667f, 0.0667f, 0.0667f};
+// The sea's water by day, and by night darker than the night sky's horizon (which the
+// water turns into far out and in the fog).
+constexpr glm::vec3 kDaySeaDeep{0.04f, 0.30f, 0.42f};
+constexpr glm::vec3 kDaySeaShallow{0.12f, 0.52f, 0.60f};
+constexpr glm::vec3 kNightSeaDeep{0.005f, 0.15f, 0.21f};
+constexpr glm::vec3 kNightSeaShallow{0.02f, 0.21f, 0.27f};
 
 const int kFirstCell = 30; // the starting boat's tiles start at cells 30, 32 and 34
 
@@ -59,7 +65,7 @@ eng::MaterialPtr RaftSceneContent::NightSky() {
         s->name = "Night";
         s->shader = eng::Material::shading::sky;
         s->skyTop = {0.01f, 0.02f, 0.06f};
-        s->skyHorizon = {0.07f, 0.09f, 0.16f};
+        s->skyHorizon = {0.10f, 0.13f, 0.22f};
         s->skyBottom = {0.03f, 0.04f, 0.07f};
         s->sunGlow = 0.6f;
         return s;
@@ -72,8 +78,8 @@ eng::MaterialPtr RaftSceneContent::SeaMaterial(int grade) {
         auto s = std::make_shared<eng::Material>();
         s->name = name;
         s->shader = eng::Material::shading::sea;
-        s->seaDeep = {0.04f, 0.30f, 0.42f};
-        s->seaShallow = {0.12f, 0.52f, 0.60f};
+        s->seaDeep = kDaySeaDeep;
+        s->seaShallow = kDaySeaShallow;
         s->waveHeight = waves;
         return s;
     };
@@ -123,14 +129,19 @@ eng::MeshPtr RaftSceneContent::FloorTileMesh() {
     return mesh;
 }
 
+glm::vec4 RaftSceneContent::FloorFarPlankColor(int plank) {
+    return plank == 1 ? kWood : glm::vec4(glm::vec3(kWood) * 0.93f, 1.0f);
+}
+
+glm::vec4 RaftSceneContent::FloorFarSideColor() { return kWoodDark; }
+
 eng::MeshPtr RaftSceneContent::FloorTileFarMesh() {
     static const eng::MeshPtr mesh = [] {
         auto m = std::make_shared<eng::Mesh>();
-        const float side = 2.0f * Const::GRID_LEN, h = side * 0.5f, y0 = 0.0f, y1 = -0.28f;
+        const float side = 2.0f * Const::GRID_LEN, h = side * 0.5f, y0 = 0.0f, y1 = -FLOOR_FAR_DEPTH;
         for (int i = 0; i < 3; ++i) {
             float x0 = -h + static_cast<float>(i) * side / 3.0f, x1 = x0 + side / 3.0f;
-            glm::vec4 c = (i == 1) ? kWood : glm::vec4(glm::vec3(kWood) * 0.93f, 1.0f);
-            m->AddFlatQuad({x0, y0, h}, {x1, y0, h}, {x1, y0, -h}, {x0, y0, -h}, c);
+            m->AddFlatQuad({x0, y0, h}, {x1, y0, h}, {x1, y0, -h}, {x0, y0, -h}, FloorFarPlankColor(i));
         }
         m->AddFlatQuad({-h, y1, h}, {h, y1, h}, {h, y0, h}, {-h, y0, h}, kWoodDark);
         m->AddFlatQuad({h, y1, h}, {h, y1, -h}, {h, y0, -h}, {h, y0, h}, kWoodDark);
@@ -150,7 +161,7 @@ eng::GameObject* RaftSceneContent::BuildFloorTile(eng::World& world, int cellX, 
     tile->SetLayer(Const::BASE_LAYER);
     auto* r = AddRenderer(tile, FloorTileMesh(), WoodMaterial());
     r->lodMesh = FloorTileFarMesh();
-    r->lodDistance = 14.0f;
+    r->lodScreenSize = FLOOR_FAR_SCREEN_SIZE;
     return tile;
 }
 
@@ -165,10 +176,8 @@ eng::GameObject* RaftSceneContent::BuildSea(eng::World& world, int grade) {
     eng::GameObject* sea = world.CreateObject("Sea");
     sea->SetLayer(Const::LAYER_WATER);
     sea->transform().SetPosition({0.5f, Const::SEA_LEVEL, 0.5f});
-    static const eng::MeshPtr fine = eng::MeshKit::SeaDisc(1800.0f, 0.6f, 56, 72, 160.0f);
-    static const eng::MeshPtr medium = eng::MeshKit::SeaDisc(1800.0f, 1.0f, 40, 48, 110.0f);
-    static const eng::MeshPtr coarse = eng::MeshKit::SeaDisc(1800.0f, 2.5f, 18, 24, 40.0f);
-    auto* r = AddRenderer(sea, grade >= 2 ? fine : grade == 1 ? medium : coarse, SeaMaterial(grade));
+    if (grade < 0) grade = QualityLevels::Current();
+    auto* r = AddRenderer(sea, QualityLevels::SeaMesh(grade), SeaMaterial(grade));
     r->alwaysVisible = true;
     return sea;
 }
@@ -257,8 +266,15 @@ void RaftSceneContent::ApplyDayNight(eng::World& world, bool night, bool fogCapa
     rs.skybox = night ? NightSky() : DaySky();
     rs.ambient = glm::vec3(night ? 0.4f : 0.6f);
     rs.fog = night && fogCapable;
-    rs.fogColor = kNightFog;
+    // The fog is the horizon's colour, so the far sea melts into the sky without a band.
+    rs.fogColor = rs.skybox->skyHorizon;
     rs.fogDensity = 0.01f;
+    // Every grade's sea, whichever one the scene put down.
+    for (int grade = 0; grade <= QualityLevels::TOP; ++grade) {
+        const eng::MaterialPtr sea = SeaMaterial(grade);
+        sea->seaDeep = night ? kNightSeaDeep : kDaySeaDeep;
+        sea->seaShallow = night ? kNightSeaShallow : kDaySeaShallow;
+    }
 }
 
 void RaftSceneContent::Register() {

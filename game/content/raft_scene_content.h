@@ -36,9 +36,9 @@ public:
     // Sets the sky material of the render settings to the day sky.
     static void BuildSky(eng::World& world);
     // "Sea": the animated surface out to the horizon, centred on the raft, for a quality
-    // grade: 2 fine rings and full waves, 1 coarser with lower waves, 0 a few rings,
-    // nearly flat.
-    static eng::GameObject* BuildSea(eng::World& world, int grade = 2);
+    // grade (-1: the grade applied last): 2 fine rings and full waves, 1 coarser with
+    // lower waves, 0 a few rings, nearly flat.
+    static eng::GameObject* BuildSea(eng::World& world, int grade = -1);
     // The three surfaces as templates "Sea/Perfect", "Sea/Medium", "Sea/Low" (scene
     // components place them), and "Seabed": the sandy floor under the swimming castaway.
     static constexpr const char* SEA_PERFECT = "Sea/Perfect";
@@ -51,8 +51,10 @@ public:
     // One floor tile whose first cell is (cellX, cellZ) (tiles are 2x2 cells).
     static eng::GameObject* BuildFloorTile(eng::World& world, int cellX, int cellZ, eng::GameObject* parent);
 
-    // Lighting of day or night: sun intensity and colour, sky material and, at night on
-    // capable devices, exponential fog. `sun` none: the world's object "Sun".
+    // Lighting of day or night: sun intensity and colour, sky material, the sea's water
+    // (darker than the horizon at night) and, at night on capable devices, exponential
+    // fog of the sky's horizon colour. The sun is the render settings' or the world's
+    // object "Sun".
     static void ApplyDayNight(eng::World& world, bool night, bool fogCapable = true);
 
     static eng::MaterialPtr DaySky();
@@ -61,8 +63,17 @@ public:
     static eng::MaterialPtr WoodMaterial();
     static eng::MaterialPtr SkinMaterial();
     static eng::MeshPtr FloorTileMesh();
-    // The same tile for the distance: flat planks without bevels or beams.
+    // The same tile for the distance: flat planks without bevels or beams, drawn once the
+    // tile covers less than FLOOR_FAR_SCREEN_SIZE of the view's height (about 20 m ahead
+    // in first person, where a bevel is under a pixel; the start camera, some 17 m from
+    // the farthest tile of the starting boat, sees the boat whole at every quality grade).
     static eng::MeshPtr FloorTileFarMesh();
+    static constexpr float FLOOR_FAR_SCREEN_SIZE = 0.12f;
+    // The far tile's look, shared with the merged far floor (FloorChunks): three planks
+    // across x (the middle one lighter) on top at y = 0, side boards FLOOR_FAR_DEPTH deep.
+    static glm::vec4 FloorFarPlankColor(int plank);
+    static glm::vec4 FloorFarSideColor();
+    static constexpr float FLOOR_FAR_DEPTH = 0.28f;
 
     // World centre of grid cell (x, z); cell (32, 32) is the world origin.
     static glm::vec3 CellCentre(int x, int z);

@@ -1,4 +1,5 @@
-// Sound synthesis: enveloped tones, sweeps and filtered noise bursts at 22050 Hz.
+// Sound synthesis: enveloped tones, sweeps and filtered noise bursts at 22050 Hz, each
+// made the first time it is to be heard.
 #include "game/content/sound_recipes.h"
 
 #include "engine/audio/audio.h"
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace {
 constexpr int kRate = 22050;
@@ -63,14 +65,16 @@ eng::AudioClip Mix(eng::AudioClip a, const eng::AudioClip& b) {
     return a;
 }
 
-// A calm eight-bar loop: soft pentatonic plucks over a low drone, 16 seconds.
-eng::AudioClip Music() {
+// A calm eight-bar loop: soft pentatonic plucks over a low drone, a beat a second.
+eng::AudioClip Music(float seconds) {
     static const float notes[] = {0, 3, 5, 7, 10, 7, 5, 3, 0, 5, 7, 12, 10, 7, 3, 5};
+    float freq[16];
+    for (int i = 0; i < 16; ++i) freq[i] = 220.0f * std::pow(2.0f, notes[i] / 12.0f);
     const float beat = 1.0f;
-    return Make(16.0f, [&](float t, float) {
+    return Make(seconds, [&](float t, float) {
         int i = static_cast<int>(t / beat) % 16;
         float local = std::fmod(t, beat);
-        float f = 220.0f * std::pow(2.0f, notes[i] / 12.0f);
+        float f = freq[i];
         float pluck = std::sin(kTau * f * t) * std::exp(-4.0f * local) * 0.18f;
         float drone = std::sin(kTau * 110.0f * t) * 0.05f + std::sin(kTau * 164.8f * t) * 0.03f;
         return pluck + drone;
@@ -87,28 +91,54 @@ const std::vector<std::string>& SoundRecipes::Names() {
     return names;
 }
 
+namespace {
+// Each sound's length and how it is made from that length.
+struct Recipe {
+    float seconds;
+    std::function<eng::AudioClip(float)> make;
+};
+
+const std::map<std::string, Recipe>& Recipes() {
+    static const std::map<std::string, Recipe> recipes = {
+        {Sound::THROW_HOOK, {0.35f, [](float s) { return NoiseBurst(s, 0.6f, 6.0f, 0.6f, 11); }}},
+        {Sound::HOOK_WATER,
+         {0.5f, [](float s) { return Mix(NoiseBurst(s, 0.85f, 5.0f, 0.8f, 12), Sweep(0.25f, 500, 200, 8, 0.2f)); }}},
+        {Sound::COLLECT_HOOK, {0.25f, [](float s) { return Sweep(s, 600, 900, 5.0f, 0.4f); }}},
+        {Sound::ATTACK, {0.2f, [](float s) { return NoiseBurst(s, 0.3f, 10.0f, 0.7f, 13); }}},
+        {Sound::FOOTSTEP, {0.12f, [](float s) { return NoiseBurst(s, 0.92f, 12.0f, 0.9f, 14); }}},
+        {Sound::CRAFT, {0.3f, [](float s) { return Mix(NoiseBurst(s, 0.7f, 9.0f, 0.6f, 15), Sweep(s, 300, 320, 9, 0.3f)); }}},
+        {Sound::SHARK_BITE,
+         {0.4f, [](float s) { return Mix(NoiseBurst(s, 0.5f, 6.0f, 0.9f, 16), Sweep(s, 140, 60, 4, 0.5f)); }}},
+        {Sound::WOLF_ATTACK, {0.6f, [](float s) { return Sweep(s, 500, 750, 2.0f, 0.5f); }}},
+        {Sound::BEAR_ATTACK,
+         {0.7f, [](float s) { return Mix(Sweep(s, 110, 80, 2.5f, 0.6f), NoiseBurst(s, 0.9f, 3, 0.5f, 17)); }}},
+        {Sound::DRINK, {0.4f, [](float s) { return Sweep(s, 300, 700, 3.0f, 0.35f); }}},
+        {Sound::EAT, {0.3f, [](float s) { return NoiseBurst(s, 0.5f, 7.0f, 0.6f, 18); }}},
+        {Sound::OCTOPUS_ATTACK,
+         {0.6f, [](float s) { return Mix(Sweep(s, 90, 60, 2.0f, 0.6f), NoiseBurst(s, 0.95f, 3, 0.6f, 19)); }}},
+        {Sound::RAFT, {0.5f, [](float s) { return NoiseBurst(s, 0.95f, 4.0f, 0.8f, 20); }}},
+        {Sound::UNDER_ATTACK, {0.5f, [](float s) { return Sweep(s, 880, 440, 1.5f, 0.4f); }}},
+        {Sound::ISLAND_FOOTSTEP, {0.15f, [](float s) { return NoiseBurst(s, 0.75f, 10.0f, 0.8f, 21); }}},
+        {Sound::SHOOT,
+         {0.2f, [](float s) { return Mix(Sweep(s, 1200, 300, 6.0f, 0.3f), NoiseBurst(s, 0.4f, 12, 0.4f, 22)); }}},
+        {Sound::ACC, {0.5f, [](float s) { return Sweep(s, 200, 600, 1.0f, 0.3f); }}},
+        {SoundRecipes::MUSIC, {16.0f, [](float s) { return Music(s); }}},
+    };
+    return recipes;
+}
+} // namespace
+
 eng::AudioClip SoundRecipes::Synthesize(const std::string& n) {
-    if (n == Sound::THROW_HOOK) return NoiseBurst(0.35f, 0.6f, 6.0f, 0.6f, 11);
-    if (n == Sound::HOOK_WATER) return Mix(NoiseBurst(0.5f, 0.85f, 5.0f, 0.8f, 12), Sweep(0.25f, 500, 200, 8, 0.2f));
-    if (n == Sound::COLLECT_HOOK) return Sweep(0.25f, 600, 900, 5.0f, 0.4f);
-    if (n == Sound::ATTACK) return NoiseBurst(0.2f, 0.3f, 10.0f, 0.7f, 13);
-    if (n == Sound::FOOTSTEP) return NoiseBurst(0.12f, 0.92f, 12.0f, 0.9f, 14);
-    if (n == Sound::CRAFT) return Mix(NoiseBurst(0.3f, 0.7f, 9.0f, 0.6f, 15), Sweep(0.3f, 300, 320, 9, 0.3f));
-    if (n == Sound::SHARK_BITE) return Mix(NoiseBurst(0.4f, 0.5f, 6.0f, 0.9f, 16), Sweep(0.4f, 140, 60, 4, 0.5f));
-    if (n == Sound::WOLF_ATTACK) return Sweep(0.6f, 500, 750, 2.0f, 0.5f);
-    if (n == Sound::BEAR_ATTACK) return Mix(Sweep(0.7f, 110, 80, 2.5f, 0.6f), NoiseBurst(0.7f, 0.9f, 3, 0.5f, 17));
-    if (n == Sound::DRINK) return Sweep(0.4f, 300, 700, 3.0f, 0.35f);
-    if (n == Sound::EAT) return NoiseBurst(0.3f, 0.5f, 7.0f, 0.6f, 18);
-    if (n == Sound::OCTOPUS_ATTACK) return Mix(Sweep(0.6f, 90, 60, 2.0f, 0.6f), NoiseBurst(0.6f, 0.95f, 3, 0.6f, 19));
-    if (n == Sound::RAFT) return NoiseBurst(0.5f, 0.95f, 4.0f, 0.8f, 20);
-    if (n == Sound::UNDER_ATTACK) return Sweep(0.5f, 880, 440, 1.5f, 0.4f);
-    if (n == Sound::ISLAND_FOOTSTEP) return NoiseBurst(0.15f, 0.75f, 10.0f, 0.8f, 21);
-    if (n == Sound::SHOOT) return Mix(Sweep(0.2f, 1200, 300, 6.0f, 0.3f), NoiseBurst(0.2f, 0.4f, 12, 0.4f, 22));
-    if (n == Sound::ACC) return Sweep(0.5f, 200, 600, 1.0f, 0.3f);
-    if (n == MUSIC) return Music();
-    return {};
+    auto it = Recipes().find(n);
+    return it == Recipes().end() ? eng::AudioClip{} : it->second.make(it->second.seconds);
+}
+
+float SoundRecipes::Length(const std::string& n) {
+    auto it = Recipes().find(n);
+    return it == Recipes().end() ? 0.0f : it->second.seconds;
 }
 
 void SoundRecipes::Register() {
-    for (const std::string& n : Names()) eng::Audio::RegisterClip(n, Synthesize(n));
+    // Made the first time a device is to play them: a run without sound makes none.
+    for (const std::string& n : Names()) eng::Audio::RegisterClip(n, Length(n), [n] { return Synthesize(n); });
 }

@@ -1,5 +1,6 @@
 // Synthesis recipes of the game's sounds: one short clip per `Sound` name and the music
-// loop, made at start-up (no sound files ship with the game).
+// loop (no sound files ship with the game), registered with their lengths and made the
+// first time a device plays them.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -15,6 +16,8 @@ public:
     static const std::vector<std::string>& Names();
     // The clip of one name (empty for an unknown name).
     static eng::AudioClip Synthesize(const std::string& name);
-    // Registers every clip with the audio service.
+    // Its length in seconds without making it (0 for an unknown name).
+    static float Length(const std::string& name);
+    // Registers every clip with the audio service, to be made when first heard.
     static void Register();
 };

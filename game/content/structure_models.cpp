@@ -16,15 +16,15 @@
 namespace {
 
 // The builders of one kind: its model, its distance model (none: always drawn in full)
-// and the distance past which the latter is drawn.
+// and the share of the view's height below which the latter is drawn.
 struct Model {
     int sid;
     eng::MeshPtr (*make)();
     eng::MeshPtr (*makeFar)();
-    float farDistance;
+    float farScreenSize;
 };
 
-constexpr float kFar = StructureModels::FAR_DISTANCE;
+constexpr float kFar = StructureModels::FAR_SCREEN_SIZE;
 
 // In the structure kinds' order.
 const Model kModels[] = {
@@ -39,7 +39,7 @@ const Model kModels[] = {
     {Sid::SHIPWAY, EquipmentModels::Shipway, nullptr, kFar}, // one per raft, always in full
     {Sid::ITEM_NET, EquipmentModels::ItemNet, EquipmentModels::FarItemNet, kFar},
     {Sid::BASE, RaftSceneContent::FloorTileMesh, RaftSceneContent::FloorTileFarMesh,
-     StructureModels::FLOOR_FAR_DISTANCE},
+     RaftSceneContent::FLOOR_FAR_SCREEN_SIZE},
     {Sid::WINDOW, BuildingModels::Window, BuildingModels::FarWindow, kFar},
     {Sid::DOOR, BuildingModels::DoorFrame, BuildingModels::FarDoorFrame, kFar},
     {Sid::WALL, BuildingModels::Wall, BuildingModels::FarWall, kFar},
@@ -105,16 +105,16 @@ bool StructureModels::HasModel(int sid) { return ModelOf(sid) != nullptr; }
 
 eng::MeshPtr StructureModels::FloorFarMesh() { return FarMeshOf(Sid::BASE); }
 
-float StructureModels::FarDistanceOf(int sid) {
+float StructureModels::FarScreenSizeOf(int sid) {
     const Model* m = ModelOf(sid);
-    return m ? m->farDistance : FAR_DISTANCE;
+    return m ? m->farScreenSize : FAR_SCREEN_SIZE;
 }
 
 void StructureModels::Dress(eng::MeshRenderer& r, int sid) {
     r.mesh = MeshOf(sid);
     r.material = MaterialOf(sid);
     r.lodMesh = FarMeshOf(sid);
-    r.lodDistance = FarDistanceOf(sid);
+    r.lodScreenSize = FarScreenSizeOf(sid);
 }
 
 eng::MeshPtr StructureModels::DoorLeafMesh() {

@@ -43,10 +43,11 @@ public:
     static eng::MeshPtr FarMeshOf(int sid);
     // The floor tile seen from afar.
     static eng::MeshPtr FloorFarMesh();
-    // Beyond this many metres from the camera a structure draws its far mesh.
-    static constexpr float FAR_DISTANCE = 12.0f;
-    static constexpr float FLOOR_FAR_DISTANCE = 14.0f;
-    static float FarDistanceOf(int sid);
+    // A structure draws its far mesh once it covers less than this share of the view's
+    // height (a chest some 8 m ahead in first person, a wall 20 m: their bevels are then
+    // under a pixel); the floor tile's is RaftSceneContent's.
+    static constexpr float FAR_SCREEN_SIZE = 0.14f;
+    static float FarScreenSizeOf(int sid);
     // Gives a renderer the mesh, material and far mesh of a structure code.
     static void Dress(eng::MeshRenderer& r, int sid);
     // The door's swinging leaf, hinged at its own origin and reaching +x by DOOR_LEAF_WIDTH.

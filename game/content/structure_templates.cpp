@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/content/floor_chunks.h"
 #include "game/content/structure_models.h"
 #include "game/core/ids/const.h"
 #include "game/core/ids/sid.h"
@@ -142,6 +143,7 @@ eng::GameObject* StructureTemplates::Spawn(eng::GameObject* root, int iid) {
 }
 
 void StructureTemplates::InstallLoader(eng::GameObject* assetsRoot) {
+    if (assetsRoot && !assetsRoot->GetComponent<FloorChunks>()) assetsRoot->AddComponent<FloorChunks>();
     StructureLoader::Hooks& hooks = StructureLoader::GetHooks();
     hooks.spawn = [root = eng::WeakRef<eng::GameObject>(assetsRoot)](int iid) { return Spawn(root.get(), iid); };
     hooks.setNo = [](eng::GameObject& obj, int no) {

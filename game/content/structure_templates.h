@@ -34,5 +34,6 @@ public:
     // Puts the loader's spawn hook (Spawn under `assetsRoot`, the root of all structures at
     // the world origin) and setNo hook (StctCtrl::SetNo) into StructureLoader's hooks,
     // keeping the others. The root is held weakly: once it is gone, spawning yields none.
+    // The root also gets FloorChunks, so the floor tiles spawned under it merge far away.
     static void InstallLoader(eng::GameObject* assetsRoot);
 };

@@ -8,6 +8,7 @@
 struct ProcessResult {
     int exitCode = -1;   // -1 when it did not exit normally
     std::string output;  // stdout and stderr together
+    long peakKb = -1;    // the child's peak resident memory, in KiB
 };
 
 // Runs `program` with `args` (no shell), waits, and collects its output.

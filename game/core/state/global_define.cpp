@@ -46,6 +46,13 @@ void GlobalDefine::Compute(const Facts& f) {
     mDeviceGrade = phoneLevel <= 2 ? 0 : (phoneLevel == 3 ? 1 : 2);
     mQualityGrade = mQualityLimit ? std::min(mDeviceGrade, *mQualityLimit) : mDeviceGrade;
     newPhone = goodPhone && phoneLevel > 2;
+    NotifyGrade();
+}
+
+void GlobalDefine::NotifyGrade() {
+    if (mQualityGrade == mNotifiedGrade) return;
+    mNotifiedGrade = mQualityGrade;
+    QualityChanged.Invoke(mQualityGrade);
 }
 
 void GlobalDefine::SetQualityLimit(std::optional<int> grade) {
@@ -53,6 +60,7 @@ void GlobalDefine::SetQualityLimit(std::optional<int> grade) {
     mQualityLimit = grade;
     Ensure();
     mQualityGrade = mQualityLimit ? std::min(mDeviceGrade, *mQualityLimit) : mDeviceGrade;
+    NotifyGrade();
 }
 
 void GlobalDefine::SetScreenSize(int width, int height) {

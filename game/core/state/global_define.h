@@ -2,6 +2,8 @@
 // particles, crosshair highlight, creature indicator) the device can afford.
 #pragma once
 
+#include "engine/core/event.h"
+
 #include <optional>
 #include <string>
 
@@ -29,8 +31,14 @@ public:
     static void SetQualityLimit(std::optional<int> grade);
     static void SetScreenSize(int width, int height);
 
+    // Heard whenever the quality grade takes a new value (the first time it is worked
+    // out, and when a quality setting changes it); the render settings follow it.
+    static inline eng::Event<int> QualityChanged;
+
 private:
     static void Ensure();
+    static void NotifyGrade();
+    static inline int mNotifiedGrade = -1;
     static inline bool mComputed = false;
     static inline bool goodPhone = false;
     static inline bool isgalaxyY = false;

@@ -1,5 +1,6 @@
 // Audio: the mixer sums, loops and clips voices; sources report playing for their
-// clip's length on the unscaled clock without a device; every game sound has a clip.
+// clip's length on the unscaled clock without a device; recipes are made only when a
+// device is to play them, once; every game sound has a clip of its registered length.
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/world.h"
@@ -88,8 +89,54 @@ TEST(SoundRecipesTest, EveryGameSoundHasAnAudibleBoundedClip) {
         EXPECT_LE(peak, 1.0f) << name;
         EXPECT_GT(peak, 0.05f) << name << " is silent";
         EXPECT_LT(c.Length(), name == SoundRecipes::MUSIC ? 60.0f : 2.0f) << name;
+        // Sources time a clip by its registered length before it is made.
+        EXPECT_NEAR(c.Length(), SoundRecipes::Length(name), 1e-3f) << name;
     }
     EXPECT_TRUE(SoundRecipes::Synthesize("nothing").samples.empty());
+}
+
+TEST(AudioClipRecipeTest, MadeOnlyWhenTheSamplesAreNeededAndOnce) {
+    eng::World world;
+    int calls = 0;
+    eng::Audio::RegisterClip("test-recipe", 0.25f, [&calls] {
+        ++calls;
+        eng::AudioClip c;
+        c.sampleRate = 1000;
+        c.samples.assign(250, 0.2f);
+        return c;
+    });
+    EXPECT_TRUE(eng::Audio::HasClip("test-recipe"));
+    EXPECT_FLOAT_EQ(eng::Audio::ClipLength("test-recipe"), 0.25f);
+    EXPECT_LT(eng::Audio::ClipLength("no-such-recipe"), 0.0f);
+    // Without a device a source plays for the length and nothing is made.
+    eng::AudioSource& s = eng::Audio::Source("test-recipe");
+    s.Play();
+    EXPECT_TRUE(s.IsPlaying());
+    for (int i = 0; i < 15; ++i) world.Step(0.02f);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_EQ(calls, 0);
+    // The samples themselves: made the first time, kept after.
+    const int before = eng::Audio::clipsMade();
+    eng::AudioClipPtr a = eng::Audio::FindClip("test-recipe");
+    eng::AudioClipPtr b = eng::Audio::FindClip("test-recipe");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->samples.size(), 250u);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(eng::Audio::clipsMade(), before + 1);
+}
+
+TEST(SoundRecipesTest, RegisteredGameSoundsPlaySilentlyWithoutBeingMade) {
+    eng::World world;
+    SoundRecipes::Register();
+    const int made = eng::Audio::clipsMade();
+    for (const std::string& name : SoundRecipes::Names()) {
+        EXPECT_FLOAT_EQ(eng::Audio::ClipLength(name), SoundRecipes::Length(name)) << name;
+        eng::Audio::Source(name).Play();
+        EXPECT_TRUE(eng::Audio::Source(name).IsPlaying()) << name;
+        eng::Audio::Source(name).Stop();
+    }
+    EXPECT_EQ(eng::Audio::clipsMade(), made) << "a run without a device makes no sound";
 }
 
 } // namespace

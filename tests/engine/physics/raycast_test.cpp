@@ -147,20 +147,22 @@ TEST(RaycastShapes, SphereCapsuleAndMesh) {
 
 TEST(RaycastScreen, ThroughTheScreenPointOfACamera) {
     PhysicsScene s;
-    s.Box("centre", {0, 0, -10}, {1, 1, 1}, 0);
-    s.Box("right", {4, 0, -10}, {1, 1, 1}, 0);
-    s.Box("surface", {0, -20, -10}, {100, 0, 100}, 30); // flat aiming surface
-    glm::mat4 view = glm::lookAt(glm::vec3(0, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
-    glm::mat4 proj = glm::perspective(glm::radians(60.0f), 800.0f / 600.0f, 0.3f, 1000.0f);
+    s.Box("centre", {0, 0, 10}, {1, 1, 1}, 0);
+    s.Box("right", {4, 0, 10}, {1, 1, 1}, 0);
+    s.Box("surface", {0, -20, 10}, {100, 0, 100}, 30); // flat aiming surface
+    // The game's camera: left-handed, looking along +z with +x to the right.
+    glm::mat4 view = glm::lookAtLH(glm::vec3(0, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), 800.0f / 600.0f, 0.3f, 1000.0f);
     glm::vec4 viewport(0, 0, 800, 600);
     Ray mid = Physics::ScreenPointToRay(view, proj, viewport, {400, 300});
-    EXPECT_NEAR(mid.direction.z, -1.0f, 1e-5f);
-    EXPECT_NEAR(mid.origin.z, -0.3f, 1e-4f); // on the near plane
+    EXPECT_NEAR(mid.direction.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(mid.origin.z, 0.3f, 1e-4f); // on the near plane
     RaycastHit h;
     ASSERT_TRUE(Physics::Raycast(mid, 100.0f, kAllLayers, h));
     EXPECT_EQ(h.gameObject()->name(), "centre");
-    // The pixel where (4, 0, -10.5) projects: the "right" box's front face centre.
-    glm::vec3 sp = glm::project(glm::vec3(4, 0, -9.5f), view, proj, viewport);
+    // The pixel where (4, 0, 9.5) projects: the "right" box's front face centre, right of the middle.
+    glm::vec3 sp = glm::project(glm::vec3(4, 0, 9.5f), view, proj, viewport);
+    EXPECT_GT(sp.x, 400.0f);
     Ray r = Physics::ScreenPointToRay(view, proj, viewport, {sp.x, sp.y});
     ASSERT_TRUE(Physics::Raycast(r, 100.0f, kAllLayers, h));
     EXPECT_EQ(h.gameObject()->name(), "right");
@@ -171,7 +173,7 @@ TEST(RaycastScreen, ThroughTheScreenPointOfACamera) {
     EXPECT_NEAR(h.point.y, -20.0f, 1e-3f);
     // A degenerate viewport still gives a usable ray along the view.
     Ray bad = Physics::ScreenPointToRay(view, proj, {0, 0, 0, 0}, {1, 1});
-    EXPECT_NEAR(bad.direction.z, -1.0f, 1e-6f);
+    EXPECT_NEAR(bad.direction.z, 1.0f, 1e-6f);
 }
 
 TEST(RaycastInput, TriggersOnRequestAndBadRays) {
