@@ -33,6 +33,7 @@
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/raft_controls_hud.h"
 #include "game/ui/stand_in_hub.h"
 #include "game/ui/window/framework_windows.h"
 #include "game/ui/ui_key_bindings.h"
@@ -82,6 +83,7 @@ void GameBoot::Register() {
             j["selected"] = log->selectedIndex();
             j["itemBanner"] = {{"iid", log->bannerIid()}, {"num", log->bannerNum()}};
             j["gold"] = log->gold();
+            j["drowningCue"] = RaftControlsHud::DrowningCueShown();
         }
         if (GameManager* gm = GameManager::Instance()) {
             const eng::GameObject* held = gm->toolObject();

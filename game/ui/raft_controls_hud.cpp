@@ -23,7 +23,11 @@
 #include "game/raft/build/build_mode.h"
 #include "game/ui/action_controls.h"
 #include "game/ui/action_icons.h"
+#include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }
@@ -151,6 +155,38 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
 
     root->AddComponent<ActionControls>();
     auto* hud = root->AddComponent<RaftControlsHud>();
+    // The drowning cue, over the top of the view; hidden until the castaway is in the sea.
+    eng::GameObject* drown = Make(w, DROWNING, root);
+    drown->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::top, {0, 70});
+    auto* drownText = drown->AddComponent<eng::UILabel>();
+    drownText->SetText(DROWNING_TEXT);
+    drownText->SetFontSize(22);
+    drownText->SetSize({360, 30});
+    drownText->SetDepth(5);
+    drownText->SetColor({1.0f, 0.55f, 0.5f, 1});
+    drownText->SetEffect(eng::UILabel::effect::outline, {0, 0, 0, 0.9f});
+    eng::GameObject* drownBack = Make(w, "AirBack", drown);
+    drownBack->transform().SetLocalPosition({0, 26, 0});
+    Sprite(drownBack, "power-back", {220, 14}, 4);
+    eng::GameObject* drownFill = Make(w, "Air", drownBack);
+    auto* airSprite = Sprite(drownFill, "power", {216, 10}, 5);
+    airSprite->SetType(eng::UISprite::type::filled);
+    airSprite->SetColor({1.0f, 0.35f, 0.3f, 1});
+    drown->transform().SetLocalScale(glm::vec3(0.0f));
+    std::vector<eng::WeakRef<eng::GameObject>> edges;
+    const std::pair<eng::UIAnchor::side, glm::vec2> sides[] = {{eng::UIAnchor::side::top, {0, 4}},
+                                                                {eng::UIAnchor::side::bottom, {0, -4}},
+                                                                {eng::UIAnchor::side::left, {4, 0}},
+                                                                {eng::UIAnchor::side::right, {-4, 0}}};
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* e = Make(w, "DrowningEdge", root);
+        e->AddComponent<eng::UIAnchor>()->Set(sides[i].first, sides[i].second);
+        auto* es = Sprite(e, "power", i < 2 ? glm::vec2(4000, 8) : glm::vec2(8, 4000), 0);
+        es->SetColor({0.9f, 0.1f, 0.1f, 0.6f});
+        e->transform().SetLocalScale(glm::vec3(0.0f));
+        edges.emplace_back(e);
+    }
+
     // Under each button, its control on the device used last (none on touch).
     using A = ControlAction::id;
     const std::pair<eng::GameObject*, A> prompts[] = {
@@ -180,6 +216,9 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     hud->mPowerObj = power;
     hud->mPowerFill = powerFill;
     hud->mCrossObj = cross;
+    hud->mDrownObj = drown;
+    hud->mDrownFill = drownFill;
+    hud->mDrownEdges = std::move(edges);
     return hud;
 }
 
@@ -239,6 +278,7 @@ void RaftControlsHud::Update() {
     BuildMode* building = BuildMode::Instance();
     const bool handHeld = building && building->InBuildView() && building->HasHand();
     eng::UIFocus::SetWanted(!mShown && !handHeld);
+    ShowDrowning();
     if (!mShown) return;
     Follow();
     using A = ControlAction::id;
@@ -269,6 +309,25 @@ void RaftControlsHud::Update() {
             g->GetComponent<eng::UILabel>()->SetText(text);
             g->transform().SetLocalScale(glm::vec3(text.empty() ? 0.0f : 1.0f));
         }
+}
+
+void RaftControlsHud::ShowDrowning() {
+    const auto* log = dynamic_cast<const ScreenLog*>(&UIHub::Current());
+    const float ratio = log ? log->drowning() : -1.0f;
+    const bool on = mShown && ratio >= 0.0f;
+    sDrowningShown = on;
+    if (eng::GameObject* d = mDrownObj.get()) d->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    // The frame pulses faster as the air runs out.
+    const float t = static_cast<float>(eng::Time::unscaledTime());
+    const float pulse = 0.35f + 0.35f * (0.5f + 0.5f * std::sin(t * (3.0f + 6.0f * std::clamp(ratio, 0.0f, 1.0f))));
+    for (auto& e : mDrownEdges)
+        if (eng::GameObject* g = e.get()) {
+            g->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+            if (auto* s = g->GetComponent<eng::UISprite>()) s->SetAlpha(pulse);
+        }
+    if (!on) return;
+    if (eng::GameObject* f = mDrownFill.get())
+        if (auto* s = f->GetComponent<eng::UISprite>()) s->SetFillAmount(std::clamp(1.0f - ratio, 0.0f, 1.0f));
 }
 
 void RaftControlsHud::Show(bool on) {

@@ -40,6 +40,9 @@ public:
     static constexpr const char* POWER = "PowerBar";
     static constexpr const char* CROSSHAIR = "Crosshair";
     static constexpr const char* PROMPT = "Prompt"; // a button's control, under it
+    static constexpr const char* DROWNING = "DrowningCue";
+    // The drowning cue's words, over the air left. English: "Drowning! Get out of the water"
+    static constexpr const char* DROWNING_TEXT = "溺水！快回到木筏上";
 
     // Builds the HUD under a new UI root; `player` and `camera` are what the view surface
     // turns and tilts (none: the raft controller's, taken when it starts).
@@ -56,6 +59,8 @@ public:
     static void OnUse();
 
     bool shown() const { return mShown; }
+    // Whether the drowning cue is on the screen (the state dump's hub section).
+    static bool DrowningCueShown() { return sDrowningShown; }
     ViewCtrl* view() const;
 
 private:
@@ -72,5 +77,11 @@ private:
     eng::WeakRef<eng::GameObject> mPowerObj, mPowerFill;
     eng::WeakRef<eng::GameObject> mCrossObj;
     std::vector<std::pair<eng::WeakRef<eng::GameObject>, ControlAction::id>> mPrompts;
+    // In the sea: a pulsing red frame round the screen, the words and the air left, so
+    // drowning shows without its sound.
+    eng::WeakRef<eng::GameObject> mDrownObj, mDrownFill;
+    std::vector<eng::WeakRef<eng::GameObject>> mDrownEdges;
+    void ShowDrowning();
+    static inline bool sDrowningShown = false;
     bool mShown = true;
 };

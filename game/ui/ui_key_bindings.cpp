@@ -136,6 +136,7 @@ void UIKeyBindings::Close() {
 }
 
 void UIKeyBindings::Capture(ControlAction::id action) {
+    if (ControlAction::Of(action).fixed) return; // listed for its conflicts only
     mCapturing = action;
     mArmed = false;
     // Until the key comes, nothing else hears the keyboard (Escape must not close a screen).

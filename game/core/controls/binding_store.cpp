@@ -46,7 +46,7 @@ void BindingStore::Init() {
         auto& slot = Bound()[Index(r.action)];
         slot = r.defaults;
         const std::string key = StoreKey(r.action);
-        if (!eng::Prefs::HasKey(key)) continue;
+        if (r.fixed || !eng::Prefs::HasKey(key)) continue;
         const std::string text = eng::Prefs::GetString(key);
         if (eng::Prefs::Get().TypeOf(key) != eng::PrefStore::type::text) {
             eng::Log::Warning(key + " : not a key binding; the default is used");
@@ -62,12 +62,13 @@ const std::vector<eng::InputBinding>& BindingStore::Get(id action) {
     return Bound()[Index(action)];
 }
 
-void BindingStore::Set(id action, const eng::InputBinding& input) {
+bool BindingStore::Set(id action, const eng::InputBinding& input) {
     EnsureLoaded();
     const std::string text = input.Text();
-    if (text.empty()) return;
+    if (text.empty() || ControlAction::Of(action).fixed) return false;
     Bound()[Index(action)] = {input};
     eng::Prefs::SetString(StoreKey(action), text);
+    return true;
 }
 
 void BindingStore::Reset(id action) {

@@ -14,14 +14,16 @@ public:
     using id = ControlAction::id;
 
     // Reads every stored binding once per run. An entry naming an unknown key gives that
-    // action its defaults with a log line (the entry itself stays as it was).
+    // action its defaults with a log line (the entry itself stays as it was); fixed
+    // actions always have their defaults.
     static void Init();
     // Back to what the store holds (tests, and after the store changed underneath).
     static void Reload() { Init(); }
 
     static const std::vector<eng::InputBinding>& Get(id action);
-    // Binds the action to this one input alone and stores it.
-    static void Set(id action, const eng::InputBinding& input);
+    // Binds the action to this one input alone and stores it; false (nothing changes) for
+    // a fixed action (the console's and the fullscreen key, which the engine reads itself).
+    static bool Set(id action, const eng::InputBinding& input);
     // Every action back to its defaults; the stored entries go.
     static void ResetAll();
     static void Reset(id action);

@@ -24,6 +24,8 @@ public:
         std::vector<eng::InputBinding> defaults;
         const char* zh;   // the settings screen's label
         const char* en;
+        // Listed (its keys count in conflicts) but not rebindable: the engine's own keys.
+        bool fixed = false;
     };
 
     // Every action, in the settings screen's order.

@@ -34,7 +34,8 @@ void ControlsConsole::Register() {
             const std::string& k = a.Str(1);
             std::optional<eng::InputBinding> b = eng::InputBinding::Parse(k.find(':') == std::string::npos ? "key:" + k : k);
             if (!b) return eng::ConsoleResult::Fail("no key or mouse button " + k);
-            BindingStore::Set(row->action, *b);
+            if (!BindingStore::Set(row->action, *b))
+                return eng::ConsoleResult::Fail(std::string(row->key) + " keeps its key (the engine reads it itself)");
             std::string out = std::string(row->key) + " = " + BindingStore::Label(row->action);
             for (ControlAction::id c : BindingStore::Conflicts(row->action))
                 out += std::string("; also bound to ") + ControlAction::Of(c).key;

@@ -14,6 +14,7 @@
 #include "game/core/audio/music_manager.h"
 #include "game/core/controls/binding_store.h"
 #include "game/core/controls/control_settings.h"
+#include "game/core/controls/game_input.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/tables/table_stores.h"
 #include "game/inventory/new_inv_store.h"
@@ -73,7 +74,7 @@ void StartGame::Update() {
     // A paused game draws ten frames a second (the loop also does while the window is away).
     if (eng::Application* app = eng::Application::Current()) app->SetPausedFrameRate(UIHub::Current().IsPaused());
     // Back key on an island: pause it, unless a screen holds the key or time already stands still.
-    if (CanShowExit && eng::Input::GetBackKeyDown() && eng::Time::timeScale() > 0.5f && !GameManager::Instance() &&
+    if (CanShowExit && GameInput::BackPressed() && eng::Time::timeScale() > 0.5f && !GameManager::Instance() &&
         IslandPause)
         IslandPause();
 }

@@ -76,6 +76,13 @@ TEST_F(BindingStoreTest, ARebindingIsStoredAndReadBackByTheNextRun) {
     BindingStore::Init();
     EXPECT_EQ(BindingStore::Label(A::jump), "J");
 
+    // The engine's own keys are listed for their conflicts but keep their keys.
+    EXPECT_FALSE(BindingStore::Set(A::console, K("j")));
+    store.SetString("bind_fullscreen", "key:f5");
+    BindingStore::Init();
+    EXPECT_EQ(BindingStore::Label(A::console), "`");
+    EXPECT_EQ(BindingStore::Label(A::fullscreen), "F11");
+
     BindingStore::Reset(A::jump);
     EXPECT_FALSE(store.HasKey("bind_jump"));
     EXPECT_EQ(BindingStore::Label(A::jump), "Space");
