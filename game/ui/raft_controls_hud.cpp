@@ -303,6 +303,11 @@ void RaftControlsHud::Update() {
     if ((BindingStore::Pressed(A::use) || eng::Input::GetPadButtonDown(eng::PadButton::X)) && offered) OnUse();
     if (BindingStore::Pressed(A::build) && gm && gm->started()) OnBuild();
     if (eng::Input::GetPadButtonDown(eng::PadButton::Start) && gm && gm->started()) UIHub::Current().ShowPause();
+    // The prompts change only with the device or a binding.
+    const eng::InputDevice device = eng::Input::LastDevice();
+    if (device == mPromptDevice && BindingStore::version() == mPromptVersion) return;
+    mPromptDevice = device;
+    mPromptVersion = BindingStore::version();
     for (const auto& [obj, action] : mPrompts)
         if (eng::GameObject* g = obj.get()) {
             const std::string text = InputPrompt::Label(action);

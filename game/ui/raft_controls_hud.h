@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
+#include "engine/input/pad.h"
 #include "game/core/controls/control_action.h"
 
 #include <utility>
@@ -77,6 +78,8 @@ private:
     eng::WeakRef<eng::GameObject> mPowerObj, mPowerFill;
     eng::WeakRef<eng::GameObject> mCrossObj;
     std::vector<std::pair<eng::WeakRef<eng::GameObject>, ControlAction::id>> mPrompts;
+    eng::InputDevice mPromptDevice = eng::InputDevice::keyboardMouse;
+    unsigned mPromptVersion = ~0u; // none shown yet
     // In the sea: a pulsing red frame round the screen, the words and the air left, so
     // drowning shows without its sound.
     eng::WeakRef<eng::GameObject> mDrownObj, mDrownFill;

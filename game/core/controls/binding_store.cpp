@@ -23,6 +23,10 @@ void EnsureLoaded() {
     if (!Loaded()) BindingStore::Init();
 }
 std::size_t Index(ControlAction::id a) { return static_cast<std::size_t>(a); }
+unsigned& Version() {
+    static unsigned v = 0;
+    return v;
+}
 
 // The stored text's inputs; none when a part does not name one.
 std::optional<std::vector<eng::InputBinding>> ParseList(const std::string& text) {
@@ -40,8 +44,11 @@ std::optional<std::vector<eng::InputBinding>> ParseList(const std::string& text)
 
 std::string BindingStore::StoreKey(id action) { return std::string("bind_") + ControlAction::Of(action).key; }
 
+unsigned BindingStore::version() { return Version(); }
+
 void BindingStore::Init() {
     Loaded() = true;
+    ++Version();
     for (const ControlAction::Row& r : ControlAction::Rows()) {
         auto& slot = Bound()[Index(r.action)];
         slot = r.defaults;
@@ -67,6 +74,7 @@ bool BindingStore::Set(id action, const eng::InputBinding& input) {
     const std::string text = input.Text();
     if (text.empty() || ControlAction::Of(action).fixed) return false;
     Bound()[Index(action)] = {input};
+    ++Version();
     eng::Prefs::SetString(StoreKey(action), text);
     return true;
 }
@@ -74,6 +82,7 @@ bool BindingStore::Set(id action, const eng::InputBinding& input) {
 void BindingStore::Reset(id action) {
     EnsureLoaded();
     Bound()[Index(action)] = ControlAction::Of(action).defaults;
+    ++Version();
     eng::Prefs::DeleteKey(StoreKey(action));
 }
 

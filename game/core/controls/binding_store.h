@@ -34,6 +34,8 @@ public:
     // The inputs' labels on the player's layout, joined with " / " ("W / Up").
     static std::string Label(id action);
     static std::string StoreKey(id action);
+    // Grows with every change of a binding (screens redo their labels only then).
+    static unsigned version();
 
     // The frame's state: any of the inputs held, pressed, released.
     static bool Held(id action);
