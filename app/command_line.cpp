@@ -49,6 +49,8 @@ std::string CommandLine::Usage() {
            "  --window WxH         window size in pixels (default 1280x768; 800x480 for --screenshot\n"
            "                       and --headless), each side 16 to 8192\n"
            "  --fullscreen         start full screen (F11 goes back to the --window size)\n"
+           "  --lang zh|en         language of the game's texts for this run (default: the stored\n"
+           "                       setting, else Chinese)\n"
            "  --sdk PLUGIN         vendor plugin: stand-in (default, no advertisements) or scripted\n"
            "                       (answers set with the console's sdk command)\n"
            "  --gles               draw on an OpenGL ES 3.0 context (as on Android) instead of OpenGL 3.3\n"
@@ -109,6 +111,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (!ToWindowSize(v, o.windowWidth, o.windowHeight)) {
                 cl.error = "--window needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinWindowSide) +
                            " to " + std::to_string(kMaxWindowSide) + " (for example 1280x768), not \"" + v + "\"";
+                return cl;
+            }
+        } else if (a == "--lang") {
+            if (!value(o.language)) return cl;
+            if (o.language != "zh" && o.language != "en") {
+                cl.error = "--lang needs zh or en, not \"" + o.language + "\"";
                 return cl;
             }
         } else if (a == "--fullscreen") {

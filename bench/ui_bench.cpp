@@ -123,8 +123,8 @@ BENCHMARK(BM_DrawScreen)->Unit(benchmark::kMicrosecond);
 
 static void BM_ChineseAtlas(benchmark::State& st) {
     Log::SetQuiet(true);
-    // The game's Chinese strings: the item text table's source, every CJK character in it.
-    std::ifstream in(std::string(SALTWAKE_BENCH_ASSETS) + "/../game/core/tables/item_text.cpp");
+    // The game's Chinese strings: the text table, every CJK character in it.
+    std::ifstream in(std::string(SALTWAKE_BENCH_ASSETS) + "/Text/texts.tsv");
     std::stringstream ss;
     ss << in.rdbuf();
     std::set<char32_t> chars;

@@ -25,6 +25,7 @@
 #include "game/core/flow/spine_console.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
+#include "game/platform/quill_pref.h"
 #include "game/platform_boot.h"
 #include "game/raft/build/build_console.h"
 #include "game/raft/build/build_mode.h"
@@ -34,7 +35,12 @@
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/raft_controls_hud.h"
-#include "game/ui/stand_in_hub.h"
+#include "game/ui/hud_console.h"
+#include "game/ui/screens/screens.h"
+#include "game/ui/screens/settings_store.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/text/text_console.h"
+#include "game/ui/text/texts.h"
 #include "game/ui/window/framework_windows.h"
 #include "game/ui/ui_key_bindings.h"
 
@@ -65,7 +71,7 @@ void GameBoot::Register() {
     // The render quality follows the device's grade (and the `quality` setting).
     GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
     QualityLevels::Apply(GlobalDefine::QualityGrade());
-    // What the stand-in hub has open, for state dumps and the tests that read them.
+    // What the hub has open and its action buttons, for state dumps and the tests that read them.
     eng::Application::AddDumpSection("hub", [] {
         nlohmann::json j = nlohmann::json::object();
         if (const auto* log = dynamic_cast<const ScreenLog*>(&UIHub::Current())) {
@@ -84,6 +90,22 @@ void GameBoot::Register() {
             j["itemBanner"] = {{"iid", log->bannerIid()}, {"num", log->bannerNum()}};
             j["gold"] = log->gold();
             j["drowningCue"] = RaftControlsHud::DrowningCueShown();
+        } else if (const auto* ui = dynamic_cast<const UIManager*>(&UIHub::Current())) {
+            j["open"] = ui->open();
+            j["hints"] = ui->hints();
+            j["banner"] = ui->dayNight();
+            j["drowning"] = ui->drowning();
+            const ActionButtons& b = ui->buttons();
+            j["main"] = ActionButtons::MainModeName(b.mainMode());
+            j["vice"] = ActionButtons::ViceModeName(b.viceMode());
+            j["icon"] = b.icon();
+            j["power"] = b.power;
+            j["holo"] = b.holo;
+            j["tool"] = {{"index", ui->toolIndex()}, {"iid", ui->toolID()}, {"hp", ui->toolHP()}};
+            j["selected"] = ui->selectedIndex();
+            j["itemBanner"] = {{"iid", ui->bannerIid()}, {"num", ui->bannerNum()}};
+            j["gold"] = QuillPref::GetUserCoins();
+            j["drowningCue"] = RaftControlsHud::DrowningCueShown();
         }
         if (GameManager* gm = GameManager::Instance()) {
             const eng::GameObject* held = gm->toolObject();
@@ -95,10 +117,18 @@ void GameBoot::Register() {
         }
         return j;
     });
+    // What the raft HUD shows, read as a player would.
+    eng::Application::AddDumpSection("hud", [] {
+        const UIManager* ui = UIManager::Instance();
+        return ui ? nlohmann::json::parse(ui->DescribeJson()) : nlohmann::json(nullptr);
+    });
     SpineConsole::Register();
     InventoryConsole::Register();
     GuideConsole::Register();
+    TextConsole::Register();
+    HudConsole::Register();
     PlatformBoot::Register();
+    Screens::Install();
     BuildConsole::Register();
     // Build mode's state, for the tests that read state dumps.
     eng::Application::AddDumpSection("build", [] {
@@ -127,9 +157,10 @@ void GameBoot::Register() {
 
 bool GameBoot::Start(eng::Application& app) {
     Register();
-    // The screens built so far, opened and closed the way the full hub will (tests that
-    // only register install a hub of their own).
-    UIHub::Install(&StandInHub::Game());
+    // Texts first: every screen shows them.
+    Texts::Init();
+    Texts::ApplyStartLanguage(Texts::Parse(app.options().language));
+    SettingsStore::Init();
     PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;
     if (!eng::SceneManager::Exists(first)) return false;
@@ -138,7 +169,7 @@ bool GameBoot::Start(eng::Application& app) {
 }
 
 void GameBoot::ShowNotice(eng::StoreNotice notice) {
-    const std::string text = SaveNotice::Text(notice);
-    eng::Log::Info("told the player: " + text);
-    UIHub::Current().ShowHint(text);
+    const std::string id = SaveNotice::Text(notice);
+    eng::Log::Info("told the player: " + Texts::Get(id));
+    UIHub::Current().ShowHint(id);
 }

@@ -21,6 +21,7 @@ struct AppOptions {
     int windowWidth = 0;             // window or picture size in pixels; 0: the backend's default
     int windowHeight = 0;
     bool fullscreen = false;         // a desktop-sized window on the screen
+    std::string language;            // language of the texts for this run ("zh", "en"); empty: the stored one
     bool gles = false;               // OpenGL ES 3.0 context instead of GL 3.3 core
     float fixedStep = 1.0f / 60.0f;  // seconds per headless frame
 };

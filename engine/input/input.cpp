@@ -26,8 +26,8 @@ struct QueuedEvent {
 };
 
 // Positions of the named keys, in enum order (0: none).
-constexpr int kKeyCodes[] = {26, 4,  22, 7,  82, 81, 80, 79, 44, 41, 40, 68, 53, 225, 8,
-                             20, 42, 75, 78, 21, 76, 5,  30, 31, 32, 33, 34, 35, 0};
+constexpr int kKeyCodes[] = {26, 4,  22, 7,  82, 81, 80, 79, 44, 41, 40, 68, 53, 225, 8, 20, 42,
+                             75, 78, 43, 6,  9,  11, 21, 76, 5,  30, 31, 32, 33, 34, 35, 0};
 static_assert(std::size(kKeyCodes) == static_cast<std::size_t>(Key::Count), "one position per key");
 
 // The named key at a position (the keypad's Enter and Android's back key read as their kin).
@@ -46,7 +46,8 @@ constexpr std::size_t kPadAxes = static_cast<std::size_t>(PadAxis::Count);
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
                                      "left",   "right",     "space",     "escape", "return",
                                      "f11",    "backquote", "leftshift", "e",      "q",  "backspace",
-                                     "pageup", "pagedown",  "r",         "delete", "b",
+                                     "pageup", "pagedown",  "tab",       "c",      "f",  "h",
+                                     "r",      "delete",    "b",
                                      "1",      "2",         "3",         "4",      "5",  "6",
                                      "mouse-right"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");

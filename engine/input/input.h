@@ -27,7 +27,7 @@ namespace eng {
 // The mouse's right button reads as a key, for the secondary action.
 enum class Key {
     W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, Backquote, LeftShift, E, Q, Backspace, PageUp,
-    PageDown, R, Delete, B, Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
+    PageDown, Tab, C, F, H, R, Delete, B, Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
 };
 
 // The mouse buttons. The left one is also touch 0 (the pointer the UI follows).

@@ -12,17 +12,30 @@ glm::vec2 UIAnchor::Point(side s, glm::vec2 screen) {
 }
 
 void UIAnchor::Apply(glm::vec2 screen) {
-    const glm::vec2 p = Point(mSide, screen) + mOffset;
     Transform& t = transform();
+    const Transform* parent = t.parent();
+    const unsigned parentVersion = parent ? parent->version() : 0;
+    if (mLaidOut && screen == mLastScreen && parent == mLastParent && parentVersion == mLastParentVersion &&
+        t.localPosition() == mLastLocal)
+        return;
+    const glm::vec2 p = Point(mSide, screen) + mOffset;
     glm::vec3 world{p.x, p.y, t.position().z};
-    if (t.parent()) {
-        const glm::vec3 ps = t.parent()->lossyScale();
-        if (ps.x == 0.0f || ps.y == 0.0f) return; // a hidden parent keeps its children where they are
-        glm::vec3 local = t.parent()->InverseTransformPoint(world);
+    if (parent) {
+        const glm::vec3 ps = parent->lossyScale();
+        if (ps.x == 0.0f || ps.y == 0.0f) {
+            mLaidOut = false; // a hidden parent keeps its children where they are
+            return;
+        }
+        glm::vec3 local = parent->InverseTransformPoint(world);
         if (local != t.localPosition()) t.SetLocalPosition(local);
     } else if (world != t.localPosition()) {
         t.SetLocalPosition(world);
     }
+    mLaidOut = true;
+    mLastScreen = screen;
+    mLastParent = parent;
+    mLastParentVersion = parent ? parent->version() : 0;
+    mLastLocal = t.localPosition();
 }
 
 } // namespace eng

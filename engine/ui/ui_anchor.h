@@ -1,6 +1,7 @@
 // Pins an object to a point of the screen (an edge, a corner or the centre) plus an
 // offset in UI units; applied by the UI root before every layout, so it follows window
-// size changes.
+// size changes. A layout whose screen, parent and own position are as the last one left
+// them does nothing (the HUD's anchors are laid out every frame).
 #pragma once
 
 #include "engine/core/component.h"
@@ -17,6 +18,7 @@ public:
     void Set(side s, glm::vec2 offset) {
         mSide = s;
         mOffset = offset;
+        mLaidOut = false;
     }
     // The anchored point for a screen of `screen` UI units.
     static glm::vec2 Point(side s, glm::vec2 screen);
@@ -25,6 +27,12 @@ public:
 private:
     side mSide = side::center;
     glm::vec2 mOffset{0, 0};
+    // What the last layout saw and left: it stands while none of it changed.
+    bool mLaidOut = false;
+    glm::vec2 mLastScreen{0, 0};
+    const Transform* mLastParent = nullptr;
+    unsigned mLastParentVersion = 0;
+    glm::vec3 mLastLocal{0, 0, 0};
 };
 
 } // namespace eng

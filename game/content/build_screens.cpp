@@ -17,7 +17,8 @@
 #include "game/content/build_icons.h"
 #include "game/core/ids/sid.h"
 #include "game/core/tables/item_store.h"
-#include "game/core/tables/item_text.h"
+#include "game/ui/text/texts.h"
+#include "game/ui/text/ui_text.h"
 #include "game/raft/build/cam_ctrl.h"
 #include "game/raft/screens/stct_scroll.h"
 #include "game/raft/screens/ui_build.h"
@@ -88,21 +89,29 @@ GameObject* RoundButton(eng::World& w, const std::string& name, GameObject* pare
     return b;
 }
 
+// A label showing the text-table text `id`, following language switches.
+eng::UILabel* TextLabel(GameObject* g, const std::string& id, glm::vec2 size, int fontSize, int depth,
+                        glm::vec4 color = {1, 1, 1, 1}) {
+    eng::UILabel* l = Label(g, "", size, fontSize, depth, color);
+    g->AddComponent<UIText>()->Set(id);
+    return l;
+}
+
 template <class Screen>
-GameObject* TextButton(eng::World& w, const std::string& name, GameObject* parent, const std::string& text,
+GameObject* TextButton(eng::World& w, const std::string& name, GameObject* parent, const std::string& id,
                        glm::vec2 size, glm::vec4 face, Screen* screen, void (Screen::*tap)()) {
     GameObject* b = Make(w, name, parent);
     Sprite(b, BuildIcons::BUTTON, size, 2, face)->SetRaycastTarget(true);
-    Label(Make(w, name + "Text", b), text, size, 22, 3);
+    TextLabel(Make(w, name + "Text", b), id, size, 22, 3);
     b->AddComponent<eng::UIButton>()->onTap.Add([screen, tap](int) { (screen->*tap)(); });
     return b;
 }
 
-// The display name of a structure kind (the item table's English name, translated).
+// The display name of a structure kind, from the text table.
 std::string KindName(int sid) {
     const int iid = Sid::ToIid(sid);
     if (!ItemStore::HasItem(iid)) return {};
-    return std::string(ItemText::Title(ItemStore::GetItem(iid).name));
+    return Texts::ItemName(iid);
 }
 
 std::string KindIcon(int sid) {
@@ -205,7 +214,7 @@ void BuildButtons(eng::World& w, GameObject* menu, UIBuild* ui) {
         ->transform().SetLocalPosition({-70, 0, 0});
     RoundButton(w, "BtnUp", layer, BuildIcons::UP, 48, kRoundFace, ui, &UIBuild::OnBtnUpClick)
         ->transform().SetLocalPosition({70, 0, 0});
-    ui->LabelLayer = Label(Make(w, "LabelLayer", layer), "1层", {90, 40}, 26, 3);
+    ui->LabelLayer = TextLabel(Make(w, "LabelLayer", layer), "build.layer", {90, 40}, 26, 3);
 
     GameObject* back = RoundButton(w, "BtnBack", menu, BuildIcons::BACK, 60, kRoundFace, ui, &UIBuild::OnBtnBackClick);
     back->AddComponent<UIAnchor>()->Set(side::topRight, {-44, 40});
@@ -220,11 +229,11 @@ void BuildDialog(eng::World& w, GameObject* root, UIBuild* ui) {
     // Covers the screen: nothing under the question takes a touch while it is asked.
     Sprite(dialog, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.45f})->SetRaycastTarget(true);
     Sprite(Make(w, "DialogBox", dialog), BuildIcons::PANEL, {380, 200}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
-    auto* text = Label(Make(w, "DialogText", dialog, {0, -36}), "拆掉这个建筑吗？\n拆掉的材料不会退还。", {340, 80}, 22, 2);
-    text->SetWrap(true); // "Take this structure down? Its materials are not given back."
-    TextButton(w, "BtnYes", dialog, "是", {120, 48}, kRemoveFace, ui, &UIBuild::OnBtnYesClick)
+    auto* text = TextLabel(Make(w, "DialogText", dialog, {0, -36}), "build.remove_ask", {340, 80}, 22, 2);
+    text->SetWrap(true);
+    TextButton(w, "BtnYes", dialog, "build.yes", {120, 48}, kRemoveFace, ui, &UIBuild::OnBtnYesClick)
         ->transform().SetLocalPosition({-80, 52, 0});
-    TextButton(w, "BtnNo", dialog, "否", {120, 48}, kButtonFace, ui, &UIBuild::OnBtnNoClick)
+    TextButton(w, "BtnNo", dialog, "build.no", {120, 48}, kButtonFace, ui, &UIBuild::OnBtnNoClick)
         ->transform().SetLocalPosition({80, 52, 0});
     ui->UIDialog = dialog;
 }
@@ -264,7 +273,7 @@ GameObject* UpgradeScreen(eng::World& w) {
     screen->AddComponent<eng::UIPanel>()->SetDepth(40);
     Sprite(screen, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.55f})->SetRaycastTarget(true);
     Sprite(Make(w, "UpgradeBox", screen), BuildIcons::PANEL, {640, 400}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
-    Label(Make(w, "UpgradeTitle", screen, {0, -170}), "升级木筏", {300, 40}, 28, 2); // "Upgrade the raft"
+    TextLabel(Make(w, "UpgradeTitle", screen, {0, -170}), "upgrade.title", {300, 40}, 28, 2);
 
     auto preview = [&](const char* name, const char* label, glm::vec2 at, eng::WeakRef<eng::UISprite>& sprite,
                        eng::WeakRef<eng::UILabel>& text) {
@@ -292,13 +301,13 @@ GameObject* UpgradeScreen(eng::World& w) {
         m->LabelRight = right;
         ui->Mtrls.emplace_back(m);
     }
-    ui->BtnUpgrade = TextButton(w, "BtnUpgrade", screen, "升级", {150, 52}, kSettleFace, ui, &UIUpgrade::OnBtnUpgradeClick);
+    ui->BtnUpgrade = TextButton(w, "BtnUpgrade", screen, "upgrade.upgrade", {150, 52}, kSettleFace, ui, &UIUpgrade::OnBtnUpgradeClick);
     ui->BtnUpgrade->transform().SetLocalPosition({-90, 156, 0});
-    TextButton(w, "BtnExplore", screen, "出海", {150, 52}, kButtonFace, ui, &UIUpgrade::OnBtnExploreClick)
-        ->transform().SetLocalPosition({90, 156, 0}); // "Set sail"
+    TextButton(w, "BtnExplore", screen, "upgrade.explore", {150, 52}, kButtonFace, ui, &UIUpgrade::OnBtnExploreClick)
+        ->transform().SetLocalPosition({90, 156, 0});
     RoundButton(w, "BtnBack", screen, BuildIcons::BACK, 52, kRoundFace, ui, &UIUpgrade::OnBtnBackClick)
         ->transform().SetLocalPosition({290, -170, 0});
-    Label(Make(w, "GoldCaption", screen, {-250, -170}), "金币", {70, 28}, 20, 3, {1.0f, 0.85f, 0.3f, 1}); // "coins"
+    TextLabel(Make(w, "GoldCaption", screen, {-250, -170}), "upgrade.coins", {70, 28}, 20, 3, {1.0f, 0.85f, 0.3f, 1});
     ui->LabelGold = Label(Make(w, "LabelGold", screen, {-190, -170}), "0", {80, 28}, 20, 3, {1.0f, 0.85f, 0.3f, 1});
     return root;
 }

@@ -29,6 +29,7 @@
 #include "game/raft/scene/boat_creater.h"
 #include "game/raft/scene/water_creater.h"
 #include "game/ui/raft_controls_hud.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <memory>
@@ -89,6 +90,7 @@ void BuildStart(eng::SceneBuild& b) {
         // Controller, movement and the boat's colliders; the castaway stands on its capsule's centre.
         PlayerContent::Equip(w, player, cam, raft->get());
         RaftControlsHud* hud = RaftControlsHud::Build(w, player, cam);
+        UIManager::Build(w);
         // The rope and the fishing line follow the castaway's moves and the view's turns.
         auto updateRope = [] {
             if (GameManager* g = GameManager::Instance()) g->UpdateRope();

@@ -25,6 +25,7 @@
 #include "game/ui/action_icons.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/ui_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,10 +238,22 @@ void RaftControlsHud::Follow() {
         return o ? o->GetComponent<eng::UISprite>() : nullptr;
     };
     if (!b) {
-        // The hub's own HUD has the buttons.
         for (const auto* g : {&mMainObj, &mViceObj, &mPowerObj, &mCrossObj}) scale(*g, false);
         return;
     }
+    const UIManager* ui = UIManager::Instance();
+    const bool hubHud = ui && &UIHub::Current() == ui;
+    if (hubHud) {
+        // The hub's own HUD has the buttons and the bar; the crosshair stays here.
+        for (const auto* g : {&mMainObj, &mViceObj, &mPowerObj, &mBuildObj}) scale(*g, false);
+        if (eng::UISprite* s = sprite(mCrossObj)) {
+            const char* want = b->holo ? "crosshair-lit" : "crosshair";
+            if (s->spriteName() != want) s->SetSprite(&Icons(), want);
+        }
+        scale(mCrossObj, true);
+        return;
+    }
+    scale(mBuildObj, true);
     // An idle main button (the hook out, the float flying) keeps its last icon.
     scale(mMainObj, true);
     if (eng::UISprite* s = sprite(mMainIcon); s && !b->icon().empty() && Icons().Find(b->icon()))
@@ -272,7 +285,7 @@ void RaftControlsHud::Update() {
     // Shown while the castaway is in play (the start screen shows the raft without it),
     // and not while a screen such as the build screen has replaced it.
     GameManager* gm = GameManager::Instance();
-    Show(!gm || (gm->ready() && UIHub::Current().HudVisible()));
+    Show((!gm || (gm->ready() && UIHub::Current().HudVisible())) && sHubShown);
     // The pad walks a screen's buttons while one replaces the HUD, except while a piece
     // is in hand in build mode, where A settles it.
     BuildMode* building = BuildMode::Instance();
@@ -280,6 +293,10 @@ void RaftControlsHud::Update() {
     eng::UIFocus::SetWanted(!mShown && !handHeld);
     ShowDrowning();
     if (!mShown) return;
+    // Without a finger on the screen the stick and the jump button step aside; the keys
+    // keep driving them.
+    for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get()})
+        if (g) g->transform().SetLocalScale(glm::vec3(sTouchMode ? 1.0f : 0.0f));
     Follow();
     using A = ControlAction::id;
     GameInput::NewFrame();
@@ -299,10 +316,22 @@ void RaftControlsHud::Update() {
     // The use button while the focus check offers a structure.
     BuildMode* bm = BuildMode::Instance();
     const bool offered = bm && bm->HitTrans();
-    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered ? 1.0f : 0.0f));
+    UIManager* ui = UIManager::Instance();
+    const bool hubHud = ui && &UIHub::Current() == ui; // its main button offers "use"
+    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered && !hubHud ? 1.0f : 0.0f));
     if ((BindingStore::Pressed(A::use) || eng::Input::GetPadButtonDown(eng::PadButton::X)) && offered) OnUse();
     if (BindingStore::Pressed(A::build) && gm && gm->started()) OnBuild();
     if (eng::Input::GetPadButtonDown(eng::PadButton::Start) && gm && gm->started()) UIHub::Current().ShowPause();
+    UpdatePrompts();
+    if (!hubHud || !gm || !gm->started()) return;
+    // The hub's own buttons: the bag (Tab, the pad's Y), crafting (C, the pad's view
+    // button), eat or drink the selected item (F).
+    if (BindingStore::Pressed(A::bag) || eng::Input::GetPadButtonDown(eng::PadButton::Y)) ui->OnBtnBagClick();
+    if (BindingStore::Pressed(A::crafting) || eng::Input::GetPadButtonDown(eng::PadButton::Back)) ui->EnterBlue(0);
+    if (BindingStore::Pressed(A::eat)) ui->EatSelected();
+}
+
+void RaftControlsHud::UpdatePrompts() {
     // The prompts change only with the device or a binding.
     const eng::InputDevice device = eng::Input::LastDevice();
     if (device == mPromptDevice && BindingStore::version() == mPromptVersion) return;
@@ -317,8 +346,9 @@ void RaftControlsHud::Update() {
 }
 
 void RaftControlsHud::ShowDrowning() {
-    const auto* log = dynamic_cast<const ScreenLog*>(&UIHub::Current());
-    const float ratio = log ? log->drowning() : -1.0f;
+    float ratio = -1.0f;
+    if (const auto* log = dynamic_cast<const ScreenLog*>(&UIHub::Current())) ratio = log->drowning();
+    else if (const auto* hub = dynamic_cast<const UIManager*>(&UIHub::Current())) ratio = hub->drowning();
     const bool on = mShown && ratio >= 0.0f;
     sDrowningShown = on;
     if (eng::GameObject* d = mDrownObj.get()) d->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));

@@ -4,11 +4,16 @@
 // upper right, the use button over the jump button while a usable structure is in front of
 // the castaway, the crosshair, and the view surface under the whole screen, shown while the
 // castaway is in play. Desktop keys drive the same controls: WASD or the arrows the
-// joystick, space the jump, B build mode, E use, the mouse's left button the main action,
-// its right button the second, 1-6 and the wheel the quick bar (all as bound); the mouse
-// presses the widgets like a finger. A pad's sticks walk and look, its A jumps, X uses,
-// the triggers act, the bumpers step the quick bar and start pauses. Under each button a
-// prompt names its control on the device used last (none on touch).
+// joystick, space the jump, B build mode, E use, Tab the bag, C crafting, F eat or drink the
+// selected item (these three with the hub's HUD), the mouse's left button the main action,
+// its right button the second, 1-6 and the wheel the quick bar; the mouse presses the
+// widgets like a finger. When the raft's hub (UIManager) shows its own HUD, that HUD has the
+// main, second and build buttons, the power bar and the use offer; this one keeps the stick,
+// the jump button, the crosshair, the view surface and the keys.
+// The keys are the player's bindings; a pad's sticks walk and look, its A jumps, X uses, Y
+// opens the bag, the view button crafting, the triggers act, the bumpers step the quick
+// bar and start pauses. Under each button a prompt names its control on the device used
+// last (none on touch).
 #pragma once
 
 #include "engine/core/component.h"
@@ -63,6 +68,10 @@ public:
     // Whether the drowning cue is on the screen (the state dump's hub section).
     static bool DrowningCueShown() { return sDrowningShown; }
     ViewCtrl* view() const;
+    // The hub hides the controls with the HUD (panels, build mode, the death screen).
+    static void SetHubShown(bool on) { sHubShown = on; }
+    // Touch controls step aside while the player uses mouse and keyboard.
+    static void SetTouchMode(bool on) { sTouchMode = on; }
 
 private:
     void Show(bool on);
@@ -85,6 +94,9 @@ private:
     eng::WeakRef<eng::GameObject> mDrownObj, mDrownFill;
     std::vector<eng::WeakRef<eng::GameObject>> mDrownEdges;
     void ShowDrowning();
+    void UpdatePrompts();
     static inline bool sDrowningShown = false;
     bool mShown = true;
+    static inline bool sHubShown = true;
+    static inline bool sTouchMode = true;
 };

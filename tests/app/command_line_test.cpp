@@ -39,6 +39,8 @@ TEST_F(CommandLineTest, BadFlagsPrintUsageAndExit2) {
         {"--window", "800.5x480"}, {"--window", "wide"},
         // Full screen has no screen to fill in a run without a window.
         {"--fullscreen", "--headless"}, {"--screenshot", "x.png", "--fullscreen"},
+        // Languages the text table has: zh and en only.
+        {"--lang"}, {"--lang", "fr"}, {"--lang", "EN"}, {"--lang", "zh-CN"},
     };
     for (const auto& args : cases) {
         ProcessResult r = RunProcess(SALTWAKE_EXE, args);

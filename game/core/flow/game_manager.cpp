@@ -71,8 +71,8 @@ void GameManager::Start() {
     }
     // 5. The hook's rope.
     InitRope();
-    // 6. Start screen, daily bonus or play.
-    ChooseEntry();
+    // 6. Start screen, daily bonus or play (unless play was entered before the first frame).
+    if (!mReady) ChooseEntry();
     // 7. The raft's edge decorations.
     if (BuildMode* bm = BuildMode::Instance()) bm->RefreshBorder();
 }
@@ -181,11 +181,7 @@ void GameManager::AddGold(int gold) {
 
 void GameManager::AddXP(float xp) {
     GameStore::AddXP(xp);
-    UIHub& hub = UIHub::Current();
-    if (hub.HudVisible()) {
-        hub.ShowXP("+ " + std::to_string(static_cast<int>(std::nearbyint(xp))) + " 经验值");
-        hub.RefreshLevel();
-    }
+    UIHub::Current().AddEXP(xp);
 }
 
 void GameManager::Jump() {

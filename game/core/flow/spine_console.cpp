@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "engine/prefs/pref_store.h"
 #include "game/core/state/game_store.h"
+#include "game/ui/hub/ui_hub.h"
 #include "game/core/save/pref_text.h"
 
 #include <string>
@@ -32,6 +33,7 @@ void SpineConsole::Register() {
                                GameStore::AddVP(a.Float(0) - GameStore::VP());
                                GameStore::AddTP(a.Float(1) - GameStore::TP());
                                GameStore::AddHP(a.Float(2) - GameStore::HP());
+                               UIHub::Current().ShowVitals(GameStore::VP(), GameStore::TP(), GameStore::HP());
                                return eng::ConsoleResult::Ok(Vitals());
                            });
 

@@ -8,6 +8,6 @@
 
 class SaveNotice {
 public:
-    // The one-line message for a store notice.
+    // The text-table id of the one-line message for a store notice.
     static std::string Text(eng::StoreNotice n);
 };

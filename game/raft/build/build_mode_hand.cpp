@@ -275,7 +275,7 @@ bool BuildMode::SettleStct() {
     }
     // A new piece is paid when it is settled: what cannot be paid stays in hand.
     if (mMode == 0 && !CanPay(mSid)) {
-        UIHub::Current().ShowHint("缺少材料！"); // "Materials missing!"
+        UIHub::Current().ShowHint("hint.no_mtrl");
         return false;
     }
     const int layer = GridStore::GetLayer(pos);

@@ -135,7 +135,7 @@ void BuildMode::OpenStct() {
     eng::GameObject* halo = HaloGO.get();
     if (found) {
         if (!hub.CanOpen()) {
-            hub.ShowHint("你得把工具收回去."); // "Put your tool away first."
+            hub.ShowHint("hint.tool_away");
             return;
         }
         mHitTrans = found;

@@ -19,6 +19,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/start_game.h"
 #include "game/core/guide/novice_guide.h"
+#include "game/core/ids/item_type.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/sound.h"
 #include "game/core/tables/item_store.h"
@@ -27,6 +28,8 @@
 #include "game/platform/bridge/game_call_sdk.h"
 #include "game/raft/build/build_mode.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/text/texts.h"
+#include "game/ui/text/ui_text.h"
 
 #include <algorithm>
 
@@ -90,7 +93,10 @@ void UIBuild::InitUI() {
 
 void UIBuild::SetLayer(int layer) {
     InitUI();
-    if (eng::UILabel* l = LabelLayer.get()) l->SetText(std::to_string(layer + 1) + "层"); // "floor N"
+    if (eng::UILabel* l = LabelLayer.get()) {
+        if (auto* t = l->gameObject().GetComponent<UIText>()) t->Set("build.layer", {std::to_string(layer + 1)});
+        else l->SetText(Texts::Format("build.layer", {std::to_string(layer + 1)}));
+    }
 }
 
 void UIBuild::LoadRes(int sid) {
@@ -98,7 +104,7 @@ void UIBuild::LoadRes(int sid) {
     const int iid = Sid::ToIid(sid);
     std::vector<Mtrl> rows = MtrlStore::GetMtrlList(iid);
     // A kind placed from the bag costs one of its own item, taken from the bag alone.
-    const bool fromBag = ItemStore::HasItem(iid) && ItemStore::GetItem(iid).type != 0;
+    const bool fromBag = ItemStore::HasItem(iid) && ItemStore::GetItem(iid).type == ItemType::PUT;
     if (fromBag) rows = {Mtrl{iid, iid, 1}};
     for (std::size_t i = 0; i < ResSprites.size(); ++i) {
         eng::GameObject* slot = ResSprites[i].get();

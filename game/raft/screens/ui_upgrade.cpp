@@ -14,14 +14,11 @@
 #include "game/platform/bridge/platform.h"
 #include "game/platform/quill_pref.h"
 #include "game/raft/screens/ui_upgrade_mtrl.h"
+#include "game/ui/text/texts.h"
 
 std::string UIUpgrade::LevelName(int level) {
-    switch (level) {
-    case 1: return "木筏"; // raft
-    case 2: return "舟";   // boat
-    case 3: return "船";   // ship
-    default: return {};
-    }
+    if (level < 1 || level > 3) return {};
+    return Texts::Get("vessel." + std::to_string(level)); // raft, boat, ship
 }
 
 void UIUpgrade::Awake() { StartGame::CanShowExit = false; }

@@ -11,8 +11,8 @@ class UIHub;
 
 class ItemIntake {
 public:
-    // English: "The bag is full!"
-    static constexpr const char* BAG_FULL = "库存满了！";
+    // Text-table id of the full-bag hint ("库存满了！").
+    static constexpr const char* BAG_FULL = "hint.bag_full";
     static constexpr int STARTER_COUNT = 30; // of rag, planks and scrap
 
     // `firstPlay`: the first-play opening is running (its crate is opened as any other).

@@ -10,6 +10,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/hub/item_intake.h"
+#include "game/ui/text/texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,6 +29,8 @@ void ScreenLog::Init() {
     // The quick bar follows the bag from now on.
     if (!mBagToken) mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
 }
+
+void ScreenLog::ShowHint(const std::string& id) { mHints.push_back(Texts::Has(id) ? Texts::Get(id) : id); }
 
 void ScreenLog::OnDeath() {
     mHud = false;
@@ -106,7 +109,7 @@ void ScreenLog::Reset() {
     mOpen.clear();
     mHints.clear();
     mBanner.clear();
-    mLastXP.clear();
+    mLastXP = 0;
     mHud = false;
     std::fill(std::begin(mVitals), std::end(mVitals), 0.0f);
     mLastInjure = 0;

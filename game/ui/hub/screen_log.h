@@ -1,7 +1,7 @@
-// The stand-in UI hub until the full one exists: records which screens are open and the
-// last HUD values, keeps the action buttons and the tool in hand, and applies the hub's
-// rules for items arriving and tools worn, so that the developer console, the desktop
-// controls and tests drive the game the way the screens will.
+// The UI hub outside the raft scene and in tests that build no screens: records which
+// screens are open and the last HUD values, keeps the action buttons and the tool in hand,
+// and applies the hub's rules for items arriving and tools worn, so that the developer
+// console and tests drive the game the way the screens do.
 #pragma once
 
 #include "game/ui/hub/ui_hub.h"
@@ -28,8 +28,9 @@ public:
     bool HudVisible() const override { return mHud; }
     void ShowVitals(float vp, float tp, float hp) override;
     void ShowInjure(float hp) override { mLastInjure = hp; }
-    void ShowXP(const std::string& text) override { mLastXP = text; }
-    void RefreshLevel() override {}
+    void AddEXP(float exp) override {
+        if (mHud) mLastXP = exp;
+    }
     void ShowGold(int coins) override { mGold = coins; }
     void SetClock(int presentTime) override { mClock = presentTime; }
     void ShowSpearGuide() override { Open("spear-guide"); }
@@ -37,7 +38,8 @@ public:
     void ReuseTool(int iid) override;
     void ToCollect() override;
     void OpenSpecialOffer() override;
-    void ShowHint(const std::string& text) override { mHints.push_back(text); }
+    // Kept as the player would read it: the text of a table id, else the string itself.
+    void ShowHint(const std::string& id) override;
     void Drowning(float ratio) override {
         mDrowning = ratio;
         Open("drowning-bar");
@@ -49,7 +51,7 @@ public:
 
     // Build mode and structure use are recorded only: "build-view" from StartBuild to
     // ExitBuild, "build" while the build screen would be open, "use" while the main button
-    // offers using. The playable stand-in (StandInHub) does the work on top of this.
+    // offers using. The raft scene's hub (UIManager) opens the screens themselves.
     void StartBuild() override;
     void EnterBuild(int layer) override;
     void ExitBuild() override;
@@ -75,6 +77,10 @@ public:
     }
     void ShowComGuide() override { Open("com-guide"); }
     void ExitCom() override { CloseScreen("com"); }
+    void OpenChest(ChestSlots* /*chest*/) override {
+        Open("bag");
+        Open("chest");
+    }
     void HideInventory() override {
         CloseScreen("bag");
         CloseScreen("chest");
@@ -109,7 +115,7 @@ public:
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
-    const std::string& lastXP() const { return mLastXP; }
+    float lastXP() const { return mLastXP; }
     const std::vector<std::string>& hints() const { return mHints; }
     int clock() const { return mClock; }
     float drowning() const { return mDrowning; } // -1 when no bar is shown
@@ -143,7 +149,7 @@ private:
     std::vector<std::string> mOpen;
     std::vector<std::string> mHints;
     std::string mBanner;
-    std::string mLastXP;
+    float mLastXP = 0;
     bool mHud = false;
     bool mPausedHud = false; // the HUD as the pause screen found it
     float mVitals[3] = {0, 0, 0};

@@ -16,6 +16,7 @@ ScreenLog& Fallback() {
 
 UIHub& UIHub::Current() { return Installed() ? *Installed() : Fallback(); }
 void UIHub::Install(UIHub* hub) { Installed() = hub; }
+bool UIHub::IsInstalled() { return Installed() != nullptr; }
 
 UIHub::Controller& UIHub::GetController() {
     static Controller controller;

@@ -1,9 +1,9 @@
 // What the game flow asks of the raft scene's UI hub: open its screens and show values on
 // the HUD, drive the action buttons, take arriving items into the bag and wear the tool in
-// hand. The full hub (UIManager) implements this; until it exists, the screen log
-// (ScreenLog) stands in, applying the hub's own rules (ItemIntake for items arriving, the
-// tool in hand) so that the console, the desktop controls and tests play the game as the
-// screens will.
+// hand. The raft scene's hub (UIManager) implements this; outside that scene (and in tests
+// that build no screens) the screen log (ScreenLog) answers, applying the hub's own rules
+// (ItemIntake for items arriving, the tool in hand) so that the console and tests play the
+// game as the screens do.
 #pragma once
 
 #include "game/ui/hub/action_buttons.h"
@@ -11,20 +11,33 @@
 #include <functional>
 #include <string>
 
+class ChestSlots;
+namespace eng {
+class GameObject;
+}
+
+// A creature's floating health bar, as the creature sees it: it reports health changes
+// and its death; the bar itself belongs to the HUD.
+class LifeBarView {
+public:
+    virtual ~LifeBarView() = default;
+    virtual void OnHPChange(float hp, float maxHP) = 0;
+    virtual void OnDeath() = 0;
+};
+
 class UIHub {
 public:
     virtual ~UIHub() = default;
 
-    // Shown once when play is entered after a death restart.
-    // English: "Because of the death, you lost some things."
-    static constexpr const char* DEATH_HINT = "因为死亡，你失去了一些东西。";
-    // Shown when the pickaxe is taken in hand on the raft.
-    // English: "Cannot be used on the raft!"
-    static constexpr const char* NOT_ON_RAFT = "不能用在木筏上 !";
+    // Text-table ids of hints: the one shown once when play is entered after a death
+    // restart ("you lost some things"), and the pickaxe taken in hand on the raft.
+    static constexpr const char* DEATH_HINT = "hint.death";
+    static constexpr const char* NOT_ON_RAFT = "hint.not_on_raft";
 
     // The hub in charge: the installed one, else the screen log.
     static UIHub& Current();
     static void Install(UIHub* hub); // not owned; nullptr goes back to the screen log
+    static bool IsInstalled();       // a hub other than the screen log is in charge
 
     // Builds the HUD when play is entered; after a death restart it also shows the death
     // hint, once.
@@ -47,8 +60,8 @@ public:
     virtual bool HudVisible() const = 0;
     virtual void ShowVitals(float vp, float tp, float hp) = 0;
     virtual void ShowInjure(float hp) = 0;
-    virtual void ShowXP(const std::string& text) = 0;
-    virtual void RefreshLevel() = 0;
+    // Experience just earned: a "+ N" line while the HUD is up, and the level widget.
+    virtual void AddEXP(float exp) = 0;
     virtual void ShowGold(int coins) = 0;
     virtual void SetClock(int presentTime) = 0;
     virtual void ShowSpearGuide() = 0;
@@ -57,8 +70,9 @@ public:
     virtual void ToCollect() = 0;
     // A special box caught: a coin effect, and 2 coins a second later.
     virtual void OpenSpecialOffer() = 0;
-    // A one-line message for the player (the death hint, the save store's notices).
-    virtual void ShowHint(const std::string& text) = 0;
+    // A one-line message for the player by its text-table id (the death hint, the save
+    // store's notices); a string that is no id is shown as it is.
+    virtual void ShowHint(const std::string& id) = 0;
     // The drowning bar: ratio = seconds in the sea / 10 (0 = full bar; the bar shows
     // 1 - ratio); RemovePB takes it away when the castaway is out of the water.
     virtual void Drowning(float ratio) = 0;
@@ -126,9 +140,19 @@ public:
     // refreshed after the bag changed.
     virtual void OnItemClick(int index, int iid, bool isBagItem) = 0;
     virtual void RefreshInv() = 0;
-    // The action buttons driven by the mouse, the keyboard and the on-screen buttons;
-    // none when the hub's own HUD takes that input.
+    // The action buttons driven by the mouse, the keyboard and the on-screen buttons.
     virtual ActionButtons* Buttons() { return nullptr; }
+
+    // Creatures: the top warning (a text-table id) and the side arrows; the screen log
+    // does nothing with them.
+    virtual void ShowWarning(const std::string& /*id*/) {}
+    virtual void HideWarning() {}
+    virtual void ShowMonster(bool /*isLeft*/) {}
+    virtual void HideMonster() {}
+    // A health bar over a creature's `point`; none from the screen log. The hub owns it.
+    virtual LifeBarView* CreateLifeBar(eng::GameObject* /*point*/) { return nullptr; }
+    // Structures in use: the chest screen over the bag (the screen log records "chest").
+    virtual void OpenChest(ChestSlots* /*chest*/) {}
 
     // What a hub asks of the raft controller and the survivor's state, which sit above
     // it: the controller fills these while its scene runs and empties them when it goes.

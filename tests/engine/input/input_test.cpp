@@ -259,7 +259,8 @@ TEST(InputKeyNames, EveryKeyHasANameThatReadsBack) {
     EXPECT_EQ(Input::KeyFromName("enter"), Key::Enter);
     EXPECT_EQ(Input::KeyFromName("`"), Key::Backquote);
     EXPECT_EQ(Input::KeyFromName("return"), Key::Enter);
-    for (const char* bad : {"", "W", "Space", "tab", "f12", "ctrl"}) EXPECT_FALSE(Input::KeyFromName(bad)) << bad;
+    for (const char* bad : {"", "W", "Space", "Tab", "f12", "ctrl"}) EXPECT_FALSE(Input::KeyFromName(bad)) << bad;
+    EXPECT_EQ(Input::KeyFromName("tab"), Key::Tab);
 }
 
 TEST_F(InputTest, WheelNotchesAndPointerMovesLastOneFrameAndTouchNothing) {

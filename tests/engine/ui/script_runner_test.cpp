@@ -51,7 +51,7 @@ TEST(UIScript, BadLinesNameTheFileLineAndReason) {
     }
     // Key names are the input service's or a key position's; anything else is refused
     // with the known names.
-    for (const char* bad : {"Space", "tabb", "enterr"}) {
+    for (const char* bad : {"Space", "Tab", "enterr"}) {
         std::string err;
         EXPECT_FALSE(ScriptRunner::Parse(std::string("wait 1\nkey ") + bad + " down\n", "s.txt", &err));
         EXPECT_EQ(err, std::string("s.txt:2: unknown key \"") + bad + "\" (keys: " + Input::KeyNames() +

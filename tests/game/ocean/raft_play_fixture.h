@@ -23,6 +23,7 @@
 #include "game/ocean/debris/res_spawn.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/text/texts.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ protected:
         eng::Prefs::SetInt("isNovice", 0);
         eng::Prefs::SetInt("IsFirstBox", 1);
         TableStores::InitAll();
+        Texts::Init(); // as the game's start: the screens read the text table
         GameStore::ResetForTests();
         GameStore::Init();
         NoviceGuide::Init();

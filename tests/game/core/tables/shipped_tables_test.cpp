@@ -9,7 +9,6 @@
 #include "game/core/tables/island_res_store.h"
 #include "game/core/tables/island_store.h"
 #include "game/core/tables/item_store.h"
-#include "game/core/tables/item_text.h"
 #include "game/core/ids/item_type.h"
 #include "game/core/tables/monster_store.h"
 #include "game/core/tables/mtrl_store.h"
@@ -19,11 +18,13 @@
 #include "game/core/tables/survival_store.h"
 #include "game/core/tables/tool_store.h"
 #include "game/core/tables/xp_store.h"
+#include "game/ui/text/texts.h"
 
 #include "tests/game/core/tables/table_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -324,15 +325,28 @@ TEST_F(ShippedTables, Shop) {
 }
 
 TEST_F(ShippedTables, BagItemsHaveDisplayTexts) {
+    // The text table beside the data tables names every item in both languages: the
+    // English as the item table has it, the Chinese its own.
+    Texts::ResetForTests();
+    Texts::Init();
     for (const Item& it : ItemStore::GetItems()) {
+        const std::string name = "item." + std::to_string(it.iid) + ".name";
+        const std::string desc = "item." + std::to_string(it.iid) + ".desc";
+        ASSERT_TRUE(Texts::Has(name)) << it.iid;
+        ASSERT_TRUE(Texts::Has(desc)) << it.iid;
+        EXPECT_EQ(Texts::Get(desc, Texts::lang::en), it.description) << it.iid;
+        std::string en = Texts::Get(name, Texts::lang::en);
+        std::string lower = it.name;
+        while (!lower.empty() && lower.back() == ' ') lower.pop_back();
+        en[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(en[0])));
+        EXPECT_EQ(en, lower) << it.iid;
         bool inBag = it.type != ItemType::EMPTY && BoxStore::GetBoxIndex(it.iid) < 0 &&
                      !(it.iid >= 5000 && it.iid <= 5003);
         if (!inBag) continue;
-        EXPECT_NE(ItemText::Title(it.name), it.name) << it.iid << " \"" << it.name << "\"";
-        if (it.description != "Can build the raft.") {
-            EXPECT_NE(ItemText::Message(it.description), it.description) << it.iid;
-        }
+        EXPECT_NE(Texts::Get(name, Texts::lang::zh), Texts::Get(name, Texts::lang::en)) << it.iid;
+        EXPECT_NE(Texts::Get(desc, Texts::lang::zh), it.description) << it.iid;
     }
+    Texts::ResetForTests();
 }
 
 // Raw materials a product needs, expanded through ingredients that are crafted by hand.

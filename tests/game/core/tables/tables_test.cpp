@@ -8,7 +8,6 @@
 #include "game/core/tables/island_res_store.h"
 #include "game/core/tables/island_store.h"
 #include "game/core/tables/item_store.h"
-#include "game/core/tables/item_text.h"
 #include "game/core/tables/monster_store.h"
 #include "game/core/tables/mtrl_store.h"
 #include "game/core/tables/shop_store.h"
@@ -250,17 +249,5 @@ TEST(SidConversion, RoundTripsOverEveryStructure) {
     }
 }
 
-TEST(ItemTextTable, DisplayForms) {
-    EXPECT_EQ(ItemText::Title("palm seed "), "棕榈籽");
-    EXPECT_EQ(ItemText::Title("palm seed"), "palm seed");
-    EXPECT_EQ(ItemText::Title("Warning !"), "警告");
-    EXPECT_EQ(ItemText::Title("Plank"), "Plank"); // case-sensitive
-    EXPECT_EQ(ItemText::Message("Do you really want to delete this item ?"), "是否确实要删除此物品 ?");
-    EXPECT_EQ(ItemText::Message("Can build the raft."), "Can build the raft.");
-    EXPECT_EQ(ItemText::LeftButton("Split"), "分裂");
-    EXPECT_EQ(ItemText::MidButton("Build"), "建造");
-    EXPECT_EQ(ItemText::RightButton("No"), "否");
-    EXPECT_EQ(ItemText::RightButton("Build"), "Build"); // each button has its own table
-}
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/text/texts.h"
 #include "tests/game/core/state/spine_fixture.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -43,6 +44,7 @@ protected:
         eng::Prefs::SetInt("isFirst", 0);
         eng::Prefs::SetInt("isNovice", 0);
         TableStores::InitAll();
+        Texts::Init(); // as the game's start: the screens read the text table
         // As the game's start: the save store rebuilds through the loader.
         StructureLoader::Install();
         GameStore::Install();

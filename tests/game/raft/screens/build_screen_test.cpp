@@ -1,4 +1,4 @@
-// The build screen as the stand-in hub opens it over build mode: its materials panel, its
+// The build screen as the hub opens it over build mode: its materials panel, its
 // buttons and keys, the removal question, scrolling, and the first-build guide.
 #include "engine/core/go_tools.h"
 #include "engine/input/input.h"
@@ -13,7 +13,8 @@
 #include "game/raft/screens/stct_scroll.h"
 #include "game/raft/screens/ui_build.h"
 #include "game/raft/wall_store.h"
-#include "game/ui/stand_in_hub.h"
+#include "game/ui/hud/ui_main.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/raft/build/build_fixture.h"
 
 namespace {
@@ -24,14 +25,17 @@ class BuildScreenTest : public BuildFixture {
 protected:
     void SetUp() override {
         BuildFixture::SetUp();
-        UIHub::Install(&standIn);
+        // The raft scene's own hub, in charge as in the game.
+        screens = UIManager::Instance();
+        ASSERT_NE(screens, nullptr);
+        UIHub::Install(screens);
     }
     // Build mode through the hub, as the HUD's build button starts it.
     UIBuild* Open() {
-        standIn.StartBuild();
-        for (int i = 0; i < 20 && !standIn.BuildScreen(); ++i) Step();
+        screens->StartBuild();
+        for (int i = 0; i < 20 && !screens->BuildScreen(); ++i) Step();
         Step(); // laid out
-        return standIn.BuildScreen();
+        return screens->BuildScreen();
     }
     eng::GameObject* Button(UIBuild* ui, int sid) {
         for (std::size_t i = 0; i < ui->Sids.size(); ++i)
@@ -51,14 +55,14 @@ protected:
         eng::Input::InjectKey(k, false);
         Step(0.02f);
     }
-    StandInHub standIn;
+    UIManager* screens = nullptr;
 };
 
 TEST_F(BuildScreenTest, TheScreenOpensOnArrivalOnTheLowestLayerAndBackEndsBuildMode) {
     UIBuild* ui = Open();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(eng::Time::timeScale(), 0.0f);
-    EXPECT_FALSE(standIn.HudVisible());
+    EXPECT_FALSE(screens->HudVisible());
     EXPECT_FALSE(StartGame::CanShowExit);
     EXPECT_EQ(ui->LabelLayer->textValue(), "1层");
     EXPECT_EQ(ui->Step(), UIBuild::STEP_DONE);
@@ -75,10 +79,10 @@ TEST_F(BuildScreenTest, TheScreenOpensOnArrivalOnTheLowestLayerAndBackEndsBuildM
     }
     ui->OnBtnBackClick();
     Step();
-    EXPECT_EQ(standIn.BuildScreen(), nullptr);
+    EXPECT_EQ(screens->BuildScreen(), nullptr);
     EXPECT_FALSE(bm->InBuildView());
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(standIn.HudVisible());
+    EXPECT_TRUE(screens->HudVisible());
     EXPECT_TRUE(StartGame::CanShowExit);
 }
 
@@ -104,7 +108,7 @@ TEST_F(BuildScreenTest, TheMaterialsPanelShowsOwnedAgainstNeededRedWhenShort) {
     EXPECT_FALSE(Shown(ui->ResSprites[3].get()));
     // Short: the hint, no piece in hand, the settle button off.
     EXPECT_FALSE(bm->HasHand());
-    EXPECT_EQ(standIn.hints().back(), "缺少材料！");
+    EXPECT_EQ(screens->hints().back(), "缺少材料！");
     EXPECT_FALSE(ui->BtnSettle->GetComponent<eng::UIButton>()->isEnabled());
     EXPECT_TRUE(Shown(ui->SpriteSelected.get()));
     EXPECT_EQ(ui->SpriteSelected->transform().parent(), &Button(ui, Sid::WINDOW)->transform());
@@ -171,7 +175,7 @@ TEST_F(BuildScreenTest, RemovingAMovedStructureAsksFirstAndTheKeysDoWhatTheButto
     EXPECT_FALSE(bm->HasHand());
     // Escape goes back.
     Press(eng::Key::Escape);
-    EXPECT_EQ(standIn.BuildScreen(), nullptr);
+    EXPECT_EQ(screens->BuildScreen(), nullptr);
     EXPECT_FALSE(bm->InBuildView());
 }
 
@@ -233,7 +237,7 @@ TEST_F(BuildGuideTest, TheGuideTakesOnlyItsStepsAndCountsOnlySettlesThatLeftTheH
     EXPECT_FALSE(bm->HasHand());
     EXPECT_EQ(ui->Step(), UIBuild::STEP_PICK);
     ui->OnBtnBackClick();
-    EXPECT_NE(standIn.BuildScreen(), nullptr);
+    EXPECT_NE(screens->BuildScreen(), nullptr);
 
     ui->OnClick(ui->Btns[0].get()); // the floor
     Step(0.02f);
@@ -262,11 +266,11 @@ TEST_F(BuildGuideTest, TheGuideTakesOnlyItsStepsAndCountsOnlySettlesThatLeftTheH
     EXPECT_EQ(ui->Hand()->transform().parent(), &ui->BtnBag->transform());
     ui->OnBtnBagClick();
     EXPECT_EQ(ui->Hand(), nullptr);
-    EXPECT_TRUE(standIn.IsOpen("build-bag-hint"));
+    EXPECT_TRUE(screens->IsOpen("build-bag-hint"));
     EXPECT_TRUE(Shown(ui->Menu.get())); // no bag screen yet: straight back
 
     // The purifier from the bag: a red settle leaves the guide at the bag step.
-    standIn.Build(Sid::WATER_PURIFIER);
+    screens->Build(Sid::WATER_PURIFIER);
     ASSERT_TRUE(bm->HasHand());
     EXPECT_NE(ui->Hand(), nullptr); // back on the settle button
     bm->PutHand({20.0f, 0, 20.0f}, 0);
@@ -280,7 +284,7 @@ TEST_F(BuildGuideTest, TheGuideTakesOnlyItsStepsAndCountsOnlySettlesThatLeftTheH
     EXPECT_EQ(ui->Hand(), nullptr);
     for (int step : {NoviceGuide::ROPE, NoviceGuide::CUP, NoviceGuide::COOK, NoviceGuide::BUILD})
         EXPECT_TRUE(NoviceGuide::HasStep(step)) << step;
-    EXPECT_TRUE(standIn.IsOpen("cup-hint"));
+    EXPECT_TRUE(screens->hud()->guideStep() == 3);
     EXPECT_NE(bm->WaterPurifier(), nullptr);
 }
 

@@ -13,7 +13,8 @@
 #include "game/raft/scene/water_creater.h"
 #include "game/raft/screens/ui_upgrade.h"
 #include "game/raft/screens/ui_upgrade_mtrl.h"
-#include "game/ui/stand_in_hub.h"
+#include "game/ui/hud/ui_main.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/raft/build/build_fixture.h"
 
 namespace {
@@ -24,22 +25,25 @@ class UpgradeScreenTest : public BuildFixture {
 protected:
     void SetUp() override {
         BuildFixture::SetUp();
-        UIHub::Install(&standIn);
+        // The raft scene's own hub, in charge as in the game.
+        screens = UIManager::Instance();
+        ASSERT_NE(screens, nullptr);
+        UIHub::Install(screens);
     }
     void RaiseTo(int level) {
         while (GameStore::RaftLevel() < level) GameStore::UpgradeRaft();
     }
     UIUpgrade* Open() {
-        standIn.ToUIUpgrade();
+        screens->ToUIUpgrade();
         Step(0.02f);
-        return standIn.UpgradeScreen();
+        return screens->UpgradeScreen();
     }
     // Everything level `level` takes, in the bag.
     void GiveLevel(int level) {
         for (const BoatMtrl& m : BoatMtrlStore::GetMtrlList(level))
             for (int left = m.num; left > 0; left -= 30) Give(m.iid, std::min(30, left));
     }
-    StandInHub standIn;
+    UIManager* screens = nullptr;
 };
 
 TEST_F(UpgradeScreenTest, AtLevelOneTheRaftFacesTheBoatAndTheButtonWaitsForEveryMaterial) {
@@ -47,7 +51,7 @@ TEST_F(UpgradeScreenTest, AtLevelOneTheRaftFacesTheBoatAndTheButtonWaitsForEvery
     UIUpgrade* ui = Open();
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(StartGame::CanShowExit);
-    EXPECT_FALSE(standIn.HudVisible());
+    EXPECT_FALSE(screens->HudVisible());
     EXPECT_EQ(ui->LabelCurrent->textValue(), "木筏");
     EXPECT_EQ(ui->LabelLow->textValue(), "木筏");
     EXPECT_EQ(ui->LabelHigh->textValue(), "舟");
@@ -72,8 +76,8 @@ TEST_F(UpgradeScreenTest, AtLevelOneTheRaftFacesTheBoatAndTheButtonWaitsForEvery
 
     ui->OnBtnBackClick();
     Step(0.02f);
-    EXPECT_EQ(standIn.UpgradeScreen(), nullptr);
-    EXPECT_TRUE(standIn.HudVisible());
+    EXPECT_EQ(screens->UpgradeScreen(), nullptr);
+    EXPECT_TRUE(screens->HudVisible());
     EXPECT_TRUE(StartGame::CanShowExit);
 }
 
@@ -90,9 +94,9 @@ TEST_F(UpgradeScreenTest, UpgradingToTheShipPaysBagAndChestsSavesLevelThreeAndGo
     EXPECT_EQ(eng::Prefs::GetInt("raft_Level"), 3);
     for (const BoatMtrl& m : BoatMtrlStore::GetMtrlList(3)) EXPECT_EQ(NewInvStore::GetItemNum(m.iid), 0) << m.iid;
     EXPECT_EQ(explored, 1);
-    EXPECT_TRUE(standIn.IsOpen("sail"));
+    EXPECT_TRUE(screens->IsOpen("sail"));
     Step(0.02f);
-    EXPECT_EQ(standIn.UpgradeScreen(), nullptr);
+    EXPECT_EQ(screens->UpgradeScreen(), nullptr);
 }
 
 TEST_F(UpgradeScreenTest, APartPriceBuysNothingAndWidgetsWithoutARowAreHidden) {

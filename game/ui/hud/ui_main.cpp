@@ -1,0 +1,607 @@
+// Raft HUD: building it, and what it shows.
+#include "game/ui/hud/ui_main.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/timer.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/core/world.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/guide/novice_guide.h"
+#include "game/core/player/view_ctrl.h"
+#include "game/core/state/game_store.h"
+#include "game/core/tables/survival_store.h"
+#include "game/inventory/new_inv_store.h"
+#include "game/ui/hud/hub_sdk.h"
+#include "game/ui/hud/btn_main.h"
+#include "game/ui/hud/btn_vice.h"
+#include "game/ui/hub/action_buttons.h"
+#include "game/ui/hub/ui_hub.h"
+#include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/ui_life_bar.h"
+#include "game/ui/hud/ui_task.h"
+#include "game/ui/text/texts.h"
+#include "game/ui/text/ui_text.h"
+#include "game/ui/ui_manager.h"
+
+#include <cmath>
+#include <memory>
+
+using eng::UIAnchor;
+
+namespace {
+constexpr eng::UIColor kVPColor{0.95f, 0.62f, 0.2f, 1}, kTPColor{0.3f, 0.66f, 1, 1}, kHPColor{0.92f, 0.27f, 0.3f, 1};
+
+// One vital row: kind icon, bar background, fill, number, refill button.
+eng::UISprite* VitalRow(eng::World& w, eng::GameObject* hud, const char* kind, int row, eng::UIColor color,
+                        eng::UILabel*& label, eng::GameObject*& refill, std::function<void()> onBar,
+                        std::function<void()> onRefill) {
+    const float y = 22.0f + 28.0f * static_cast<float>(row);
+    eng::GameObject* bar = hud::Anchored(w, std::string("Bar") + kind, hud, UIAnchor::side::topLeft, {92, y});
+    hud::Sprite(bar, "panel", {120, 16}, 1)->SetColor({0, 0, 0, 0.45f});
+    bar->GetComponent<eng::UISprite>()->SetRaycastTarget(true);
+    bar->AddComponent<eng::UIButton>()->onTap.Add([fn = std::move(onBar)](int) { fn(); });
+    eng::GameObject* icon = hud::Make(w, std::string("Icon") + kind, bar, {-76, 0});
+    hud::Sprite(icon, kind, {24, 24}, 2);
+    eng::GameObject* fillObj = hud::Make(w, std::string("Sprite") + kind, bar, {0, 0});
+    auto* fill = hud::Sprite(fillObj, "bar", {116, 12}, 2);
+    fill->SetType(eng::UISprite::type::filled);
+    fill->SetColor(color);
+    eng::GameObject* num = hud::Make(w, std::string("Label") + kind, bar, {82, 0});
+    label = hud::Label(num, {44, 20}, 16, 3, eng::TextAlign::left);
+    refill = hud::Button(w, std::string("Label") + kind + "Btn", bar, "refill", {20, 20}, 3, std::move(onRefill));
+    refill->transform().SetLocalPosition({118, 0, 0});
+    return fill;
+}
+
+std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// The main action held down, by the HUD's button, the mouse or a key.
+bool MainHeld() {
+    const ActionButtons* b = UIHub::Current().Buttons();
+    return b && b->isPress();
+}
+} // namespace
+
+UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
+    eng::GameObject* root = hud::Make(w, "UIMain", parent);
+    auto* m = root->AddComponent<UIMain>();
+
+    m->SpriteVP = VitalRow(w, root, "VP", 0, kVPColor, m->LabelVP, m->LabelVPBtn, [m] { m->OnVPClick(); }, [m] { m->OnVPClickAds(); });
+    m->SpriteTP = VitalRow(w, root, "TP", 1, kTPColor, m->LabelTP, m->LabelTPBtn, [m] { m->OnTPClick(); }, [m] { m->OnTPClickAds(); });
+    m->SpriteHP = VitalRow(w, root, "HP", 2, kHPColor, m->LabelHP, m->LabelHPBtn, [m] { m->OnHPClick(); }, [m] { m->OnHPClickAds(); });
+
+    eng::GameObject* face = hud::Anchored(w, "State", root, UIAnchor::side::topLeft, {240, 40});
+    m->State = hud::Sprite(face, HAPPY, {44, 44}, 2);
+    eng::GameObject* fp = hud::Anchored(w, "LabelFP", root, UIAnchor::side::topLeft, {240, 76});
+    m->LabelFP = hud::Label(fp, {50, 20}, 16, 3);
+
+    // Top right: day, clock, coins, store and pause.
+    eng::GameObject* pause = hud::Button(w, "BtnPause", root, "btn-pause", {44, 44}, 2, [m] { m->OnBtnPauseClick(); });
+    pause->AddComponent<UIAnchor>()->Set(UIAnchor::side::topRight, {-32, 30});
+    m->BtnPause = pause;
+    eng::GameObject* dial = hud::Anchored(w, "Clock", root, UIAnchor::side::topRight, {-92, 32});
+    hud::Sprite(dial, "clock", {46, 46}, 2);
+    m->Pointer = hud::Make(w, "Pointer", dial);
+    hud::Sprite(m->Pointer, "pointer", {46, 46}, 3);
+    eng::GameObject* time = hud::Anchored(w, "LabelTime", root, UIAnchor::side::topRight, {-92, 66});
+    m->LabelTime = hud::Label(time, {64, 20}, 16, 3);
+    eng::GameObject* day = hud::Anchored(w, "LabelDay", root, UIAnchor::side::topRight, {-170, 24});
+    hud::Text(day, "hud.day", {100, 22}, 18, 3);
+    m->LabelDay = day->GetComponent<eng::UILabel>();
+    eng::GameObject* coin = hud::Anchored(w, "Coin", root, UIAnchor::side::topRight, {-206, 54});
+    hud::Sprite(coin, "coin", {22, 22}, 2);
+    eng::GameObject* gold = hud::Anchored(w, "LabelGold", root, UIAnchor::side::topRight, {-158, 54});
+    m->LabelGold = hud::Label(gold, {70, 20}, 16, 3, eng::TextAlign::left);
+    m->BtnStore = hud::Button(w, "BtnStore", root, "btn-store", {34, 34}, 2, [m] { m->OnBtnStoreClick(); });
+    m->BtnStore->AddComponent<UIAnchor>()->Set(UIAnchor::side::topRight, {-150, 86});
+
+    // Throw power above the quick bar.
+    eng::GameObject* power = hud::Anchored(w, "PbAccForce", root, UIAnchor::side::bottom, {0, -80});
+    hud::Sprite(power, "panel", {224, 14}, 1)->SetColor({0, 0, 0, 0.5f});
+    eng::GameObject* powerFill = hud::Make(w, "PbAccForceFill", power);
+    m->PbAccForce = hud::Sprite(powerFill, "bar", {220, 10}, 2);
+    m->PbAccForce->SetType(eng::UISprite::type::filled);
+    m->PbAccForce->SetColor({1, 0.8f, 0.25f, 1});
+    hud::SetVisible(power, false);
+
+    // The action buttons beside the jump button.
+    m->Anchor_BR = hud::Anchored(w, "Anchor_BR", root, UIAnchor::side::bottomRight, {-200, -96});
+    m->Anchor_BL = hud::Anchored(w, "Anchor_BL", root, UIAnchor::side::bottomLeft, {110, -110});
+    eng::GameObject* btnMain = hud::Make(w, "BtnMain", m->Anchor_BR);
+    hud::Sprite(btnMain, "btn-bg", {96, 96}, 1)->SetRaycastTarget(true);
+    auto* bm = btnMain->AddComponent<BtnMain>();
+    bm->CircleBlue = hud::Sprite(hud::Make(w, "CircleBlue", btnMain), "circle-blue", {104, 104}, 2);
+    bm->CircleWhite = hud::Sprite(hud::Make(w, "CircleWhite", btnMain), "circle-white", {96, 96}, 3);
+    bm->CircleWhite->SetType(eng::UISprite::type::filled);
+    bm->CircleWhite->SetFillDirection(eng::UISprite::fill::radial);
+    bm->CircleWhite->SetFillAmount(0.0f);
+    bm->Icon = hud::Sprite(hud::Make(w, "Icon", btnMain), "", {60, 60}, 4);
+    bm->ShowHolo(false);
+    auto* bmButton = btnMain->AddComponent<eng::UIButton>();
+    bmButton->onPress.Add([bm](int) { bm->OnPress(true); });
+    bmButton->onRelease.Add([bm](int) { bm->OnPress(false); });
+    bmButton->onTap.Add([bm](int) { bm->OnClick(); });
+    m->ScriptBtnMain = bm;
+
+    eng::GameObject* btnVice = hud::Make(w, "BtnVice", m->Anchor_BR, {-16, -96});
+    hud::Sprite(btnVice, "btn-bg", {56, 56}, 1)->SetRaycastTarget(true);
+    auto* bv = btnVice->AddComponent<BtnVice>();
+    bv->CircleBlue = hud::Sprite(hud::Make(w, "CircleBlue", btnVice), "circle-blue", {62, 62}, 2);
+    bv->Icon = hud::Sprite(hud::Make(w, "Icon", btnVice), "TY_shou", {44, 44}, 3);
+    btnVice->AddComponent<eng::UIButton>()->onTap.Add([bv](int) { bv->OnClick(); });
+    hud::SetVisible(btnVice, false);
+    m->ScriptBtnVice = bv;
+
+    // Crafting and build on the right edge; build stays hidden until the guide reveals it.
+    eng::GameObject* side = hud::Anchored(w, "SideButtons", root, UIAnchor::side::right, {-40, 30});
+    m->BtnBlue = hud::Button(w, "BtnBlue", side, "btn-blue", {60, 60}, 2, [m] { m->OnBtnBlueClick(); });
+    m->BtnBuild = hud::Button(w, "BtnBuild", side, "btn-build", {60, 60}, 2, [m] { m->OnBtnBuildClick(); });
+    m->BtnBuild->transform().SetLocalPosition({0, -68, 0});
+    if (NoviceGuide::HasStep(NoviceGuide::BUILD)) {
+        m->BtnBlue->transform().SetLocalPosition({0, -148, 0});
+    } else {
+        m->BtnBlue->transform().SetLocalPosition({0, -68, 0});
+        hud::SetVisible(m->BtnBuild, false);
+    }
+    // The crafting button waits for the first crate.
+    if (!eng::Prefs::HasKey("IsFirstBox") && NoviceGuide::IsNovice()) hud::SetVisible(m->BtnBlue, false);
+
+    // Creature arrows.
+    m->Left = hud::Anchored(w, "Left", root, UIAnchor::side::left, {36, 0});
+    hud::Sprite(m->Left, "arrow-left", {40, 60}, 2);
+    m->Right = hud::Anchored(w, "Right", root, UIAnchor::side::right, {-110, 0});
+    hud::Sprite(m->Right, "arrow-right", {40, 60}, 2);
+    m->HideMonster();
+    m->AnchorTask = hud::Anchored(w, "AnchorTask", root, UIAnchor::side::topLeft, {80, 150});
+
+    // The guide's task counter at creation.
+    if (NoviceGuide::HasStep(NoviceGuide::ROPE) && !NoviceGuide::HasStep(NoviceGuide::COOK) && NoviceGuide::IsNovice())
+        m->ShowWaterMask(true);
+    else if (NoviceGuide::HasStep(NoviceGuide::BUILD) && !NoviceGuide::HasStep(NoviceGuide::CUP02) && NoviceGuide::IsNovice())
+        m->ShowWaterMask(false);
+    return m;
+}
+
+void UIMain::Awake() { main = this; }
+
+void UIMain::OnDestroy() {
+    if (main == this) main = nullptr;
+}
+
+void UIMain::SetTime(int time) {
+    const int t = ((time % 420) + 420) % 420;
+    float rotation = 0;
+    int hour = 0, m = 0;
+    if (!GameStore::IsNight()) {
+        const float d = static_cast<float>(t) / 300.0f;
+        rotation = 90.0f - 180.0f * d;
+        m = static_cast<int>(std::nearbyint(720.0f * d));
+        hour = m / 60 + 6;
+    } else {
+        const float d = static_cast<float>(t - 300) / 120.0f;
+        rotation = -90.0f - 180.0f * d;
+        m = static_cast<int>(std::nearbyint(720.0f * d));
+        hour = m < 360 ? m / 60 + 18 : m / 60 - 6;
+    }
+    // The dial's hand turns counter-clockwise from the left by day; the screen's y is down.
+    if (Pointer) Pointer->transform().SetLocalEulerAngles({0, 0, -(rotation - 90.0f)});
+    if (LabelTime) LabelTime->SetText(TwoDigits(hour) + ":" + TwoDigits(m % 60));
+    if (LabelDay) LabelDay->gameObject().GetComponent<UIText>()->SetArgs({std::to_string(GameStore::PresentDay())});
+    const int c = static_cast<int>(std::nearbyint((GameStore::TP() + GameStore::HP() + GameStore::VP()) * 0.3333f));
+    if (LabelFP) LabelFP->SetText(std::to_string(c));
+    if (State) State->SetSprite(State->atlas(), c < 30 ? PAIN : c < 60 ? UNHAPPY : HAPPY);
+    // The second special offer is announced once while the HUD is up (offer type 2 only;
+    // the desktop has no offers, so it stays quiet).
+    if (mIsShow02 && transform().localScale().x > 0.5f && !eng::Prefs::HasKey("HasDisplay02")) mIsShow02 = false;
+}
+
+void UIMain::SetWarning(const char* id) {
+    if (!mWarning) {
+        eng::GameObject* g = hud::Anchored(world(), "Warning", &gameObject(), UIAnchor::side::topLeft, {120, 136});
+        hud::Text(g, "", {200, 24}, 20, 5)->gameObject().GetComponent<eng::UILabel>()->SetColor({1, 0.35f, 0.3f, 1});
+        mWarning = g;
+    }
+    mWarningId = id;
+    mWarning->GetComponent<UIText>()->Set(id);
+}
+
+void UIMain::ClearWarning() {
+    if (mWarning) world().Destroy(mWarning.get());
+    mWarning = nullptr;
+    mWarningId.clear();
+}
+
+eng::GameObject* UIMain::AddCycle(eng::UILabel* label) {
+    eng::GameObject* g = hud::Make(world(), "Cycle", &label->gameObject(), {-82, 0});
+    hud::Sprite(g, "cycle", {34, 34}, 4);
+    eng::Tween* pulse = eng::Tween::Scale(*g, glm::vec3(0.8f), glm::vec3(1.15f), 0.5f);
+    pulse->playStyle = eng::Tween::style::pingPong;
+    return g;
+}
+
+void UIMain::SetVP(float vp) {
+    if (vp < 20.0f) {
+        SetWarning(GameStore::TP() < 20.0f ? "warn.pain" : "warn.hungry");
+        if (!mVPCycle) mVPCycle = AddCycle(LabelVP);
+    } else if (GameStore::TP() >= 20.0f) {
+        ClearWarning();
+        if (mVPCycle) world().Destroy(mVPCycle.get());
+        mVPCycle = nullptr;
+    }
+    hud::SetVisible(LabelVPBtn, vp <= 50.0f);
+    SpriteVP->SetFillAmount(GameStore::MaxVP() > 0 ? vp / GameStore::MaxVP() : 0.0f);
+    LabelVP->SetText(std::to_string(static_cast<int>(std::ceil(vp))));
+}
+
+void UIMain::SetTP(float tp) {
+    if (tp < 20.0f) {
+        SetWarning(GameStore::VP() < 20.0f ? "warn.pain" : "warn.thirsty");
+        if (!mTPCycle) mTPCycle = AddCycle(LabelTP);
+    } else if (GameStore::VP() >= 20.0f) {
+        ClearWarning();
+        if (mTPCycle) world().Destroy(mTPCycle.get());
+        mTPCycle = nullptr;
+    }
+    hud::SetVisible(LabelTPBtn, tp <= 50.0f);
+    SpriteTP->SetFillAmount(GameStore::MaxTP() > 0 ? tp / GameStore::MaxTP() : 0.0f);
+    LabelTP->SetText(std::to_string(static_cast<int>(std::ceil(tp))));
+}
+
+void UIMain::SetHP(float hp) {
+    hud::SetVisible(LabelHPBtn, hp <= 50.0f);
+    SpriteHP->SetFillAmount(GameStore::MaxHP() > 0 ? hp / GameStore::MaxHP() : 0.0f);
+    LabelHP->SetText(std::to_string(static_cast<int>(std::ceil(hp))));
+}
+
+void UIMain::SetGold(int gold) { LabelGold->SetText(std::to_string(gold)); }
+
+void UIMain::SetPgsFillAmount(float amount) {
+    eng::GameObject* bar = &PbAccForce->gameObject().transform().parent()->gameObject();
+    if (amount <= 0.0f) {
+        hud::SetVisible(bar, false);
+        return;
+    }
+    hud::SetVisible(bar, true);
+    PbAccForce->SetFillAmount(amount);
+}
+
+void UIMain::SetDurable(float durable) { ScriptBtnMain->UpdateCircleWhite(durable); }
+
+void UIMain::ShowNumMsg(int num, eng::UILabel* label) {
+    if (num == 0 || !label) return;
+    eng::GameObject* g = hud::Make(world(), "NumMsg", &label->gameObject(), {0, 22});
+    auto* l = hud::Label(g, {60, 22}, 18, 6);
+    l->SetText(num > 0 ? "+" + std::to_string(num) : std::to_string(num));
+    l->SetColor(num > 0 ? eng::UIColor{0.4f, 1, 0.45f, 1} : eng::UIColor{1, 0.25f, 0.25f, 1});
+    eng::Tween* rise = eng::Tween::Position(*g, {0, 22, 0}, {0, -10, 0}, 1.0f);
+    rise->ignoreTimeScale = true;
+    rise->onFinished.Add([g] { g->world().Destroy(g); });
+}
+
+void UIMain::AddSurvival(int iid) {
+    const Survival* s = SurvivalStore::GetSurvaival(iid);
+    if (!s) return;
+    ShowNumMsg(s->health, LabelHP);
+    ShowNumMsg(s->drink, LabelTP);
+    ShowNumMsg(s->satiation, LabelVP);
+}
+
+void UIMain::Injure(float hp) { ShowNumMsg(static_cast<int>(std::nearbyint(hp)), LabelHP); }
+
+void UIMain::ShowMonster(bool isLeft) {
+    hud::SetVisible(Left, isLeft);
+    hud::SetVisible(Right, !isLeft);
+}
+
+void UIMain::HideMonster() {
+    hud::SetVisible(Left, false);
+    hud::SetVisible(Right, false);
+}
+
+bool UIMain::powerShown() const { return hud::Visible(&PbAccForce->gameObject().transform().parent()->gameObject()); }
+bool UIMain::leftShown() const { return hud::Visible(Left); }
+bool UIMain::rightShown() const { return hud::Visible(Right); }
+std::string UIMain::face() const { return State ? State->spriteName() : std::string(); }
+bool UIMain::refillShown(int which) const {
+    return hud::Visible(which == 0 ? LabelVPBtn : which == 1 ? LabelTPBtn : LabelHPBtn);
+}
+UITask* UIMain::task() const { return mUITask ? mUITask->GetComponent<UITask>() : nullptr; }
+
+void UIMain::FollowButtons(const ActionButtons& b) {
+    ScriptBtnMain->Follow(b);
+    ScriptBtnVice->Follow(b);
+    SetPgsFillAmount(b.power);
+}
+
+void UIMain::HideComGuide() {
+    if (mComGuide) hud::SetVisible(mComGuide.get(), false);
+}
+
+UILifeBar* UIMain::CreateLifeBar(eng::GameObject* point) {
+    GameManager* gm = GameManager::Instance();
+    return UILifeBar::Create(world(), &gameObject(), point, gm ? gm->MainCamTrans.get() : nullptr);
+}
+
+// ---- Buttons ----
+
+void UIMain::OnBtnPauseClick() {
+    if (eng::Time::timeScale() < 0.5f) return; // already paused: never a second pause screen
+    if (UIManager* ui = UIManager::Instance()) ui->PauseGame();
+}
+
+void UIMain::OnBtnStoreClick() {
+    if (UIManager* ui = UIManager::Instance()) ui->EnterStore();
+    eng::Timer::FadeDoSomething(1.0f, [] { HubSdk::ShowCoinScreenAd(); });
+    HubSdk::CloseBanner();
+}
+
+void UIMain::OnBtnBlueClick() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->ContinueFromPause();
+    ui->EnterBlue(0);
+    if (mBtnGuide) world().Destroy(mBtnGuide.get());
+    if (mSpearGuide) {
+        world().Destroy(mSpearGuide.get());
+        if (mBg) world().Destroy(mBg.get());
+    }
+}
+
+void UIMain::OnBtnBuildClick() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->ContinueFromPause();
+    ui->StartBuild();
+    if (mBtnGuide) {
+        world().Destroy(mBtnGuide.get());
+        HubSdk::Analytics("build", "01");
+    }
+}
+
+void UIMain::OnBtnJumpClick() {
+    if (GameManager* gm = GameManager::Instance()) gm->Jump();
+}
+
+// Tapping a bar opens crafting on that vital's page, only outside the guide's lessons.
+void UIMain::OnHPClick() {
+    if (NoviceGuide::GetStep() == -1)
+        if (UIManager* ui = UIManager::Instance()) ui->EnterBlue(1);
+}
+void UIMain::OnVPClick() {
+    if (NoviceGuide::GetStep() == -1)
+        if (UIManager* ui = UIManager::Instance()) ui->EnterBlue(2);
+}
+void UIMain::OnTPClick() {
+    if (NoviceGuide::GetStep() == -1)
+        if (UIManager* ui = UIManager::Instance()) ui->EnterBlue(3);
+}
+
+namespace {
+void RefillBy(const char* code, void (GameManager::*add)()) {
+    (void)code;
+    HubSdk::ShowRewardVideo(
+        [add] {
+            if (GameManager* gm = GameManager::Instance()) (gm->*add)();
+        },
+        [] {
+            if (UIManager* ui = UIManager::Instance()) ui->ShowHint("hint.no_ad");
+        });
+}
+} // namespace
+
+void UIMain::OnHPClickAds() { RefillBy("hp", &GameManager::AddSurvivalHP); }
+void UIMain::OnVPClickAds() { RefillBy("vp", &GameManager::AddSurvivalVP); }
+void UIMain::OnTPClickAds() { RefillBy("tp", &GameManager::AddSurvivalTP); }
+
+// ---- Guides ----
+
+void UIMain::GuideBubble(const std::string& id, eng::GameObject* parent, glm::vec2 pos) {
+    if (mInfoGuide) world().Destroy(mInfoGuide.get());
+    eng::GameObject* g = hud::Make(world(), "GuideText", parent, pos);
+    hud::Sprite(g, "panel", {300, 54}, 50)->SetColor({0.05f, 0.1f, 0.15f, 0.8f});
+    eng::GameObject* t = hud::Make(world(), "GuideTextLabel", g);
+    hud::Text(t, id, {288, 48}, 17, 61)->gameObject().GetComponent<eng::UILabel>()->SetWrap(true);
+    g->transform().SetLocalScale(glm::vec3(0.8f));
+    mInfoGuide = g;
+}
+
+void UIMain::ClearGuide() {
+    for (eng::WeakRef<eng::GameObject>* r : {&mGuideHand, &mInfoGuide})
+        if (*r) world().Destroy(r->get());
+    if (mBg) hud::SetVisible(mBg.get(), false);
+}
+
+void UIMain::ShowMoveGuide() {
+    hud::SetVisible(&ScriptBtnMain->gameObject(), false);
+    if (!mBg) {
+        eng::GameObject* bg = hud::Anchored(world(), "GuideBg", &gameObject(), UIAnchor::side::center, {0, 0});
+        hud::Sprite(bg, "solid", {4000, 4000}, -5)->SetColor({0, 0, 0, 0.35f});
+        mBg = bg;
+    }
+    hud::SetVisible(mBg.get(), true);
+    mGuideHand = hud::Make(world(), "MoveHand", Anchor_BL, {30, -10});
+    hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
+    mGuideHand->transform().SetLocalScale(glm::vec3(0.8f));
+    mGuideHand->transform().SetLocalEulerAngles({0, 0, 60});
+    GuideBubble("guide.move", Anchor_BL, {150, -100});
+    mGuidePhase = 1;
+    InvokeRepeating("GuideCheck", 0.2f, 0.2f, [this] {
+        if (mGuidePhase == 1 && eng::Input::GetMoveVector() != glm::vec2(0.0f)) {
+            HubSdk::Analytics("guide", "move");
+            ClearGuide();
+            mGuidePhase = 0;
+            Invoke("RotateGuide", 2.0f, [this] {
+                mGuidePhase = 2;
+                hud::SetVisible(mBg.get(), true);
+                mGuideHand = hud::Anchored(world(), "RotateHand", &gameObject(), UIAnchor::side::center, {60, 40});
+                hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
+                GuideBubble("guide.rotate", mGuideHand.get(), {-60, -110});
+            });
+        } else if (mGuidePhase == 2 && ViewCtrl::IsDragging) {
+            HubSdk::Analytics("guide", "scence");
+            ClearGuide();
+            mGuidePhase = 0;
+            Invoke("CollectGuide", 2.0f, [this] {
+                mGuidePhase = 3;
+                hud::SetVisible(&ScriptBtnMain->gameObject(), true);
+                hud::SetVisible(mBg.get(), true);
+                mGuideHand = hud::Make(world(), "CollectHand", Anchor_BR, {20, 20});
+                hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
+                GuideBubble("guide.collect", Anchor_BR, {-100, -110});
+            });
+        } else if (mGuidePhase == 3 && (BtnMain::IsPress || MainHeld())) {
+            HubSdk::Analytics("guide", "hook_begin");
+            ClearGuide();
+            if (mBg) world().Destroy(mBg.get());
+            mGuidePhase = 0;
+            CancelInvoke("GuideCheck");
+            if (GameManager* gm = GameManager::Instance()) gm->GameStart();
+            NoviceGuide::NotFirst();
+        }
+    });
+}
+
+void UIMain::ShowBlueGuide() {
+    if (mBtnGuide) return;
+    mBtnGuide = hud::Make(world(), "BtnHand", BtnBlue, {18, 18});
+    hud::Sprite(mBtnGuide.get(), "guide-hand", {48, 48}, 60);
+    if (!mIsBlueGuideShowed) {
+        mIsBlueGuideShowed = true;
+        GuideBubble("guide.blue", BtnBlue, {-190, 0});
+    }
+}
+
+void UIMain::ShowBtnBuild() {
+    if (hud::Visible(BtnBuild)) return;
+    hud::SetVisible(BtnBuild, true);
+    BtnBlue->transform().SetLocalPosition({0, -148, 0});
+}
+
+void UIMain::ShowBuildGuide() {
+    ShowBtnBuild();
+    if (mBtnGuide) return;
+    mBtnGuide = hud::Make(world(), "BtnHand", BtnBuild, {18, 18});
+    hud::Sprite(mBtnGuide.get(), "guide-hand", {48, 48}, 60);
+    if (!mIsBuildGuideShowed) {
+        mIsBuildGuideShowed = true;
+        GuideBubble("guide.build", BtnBuild, {-190, 0});
+    }
+}
+
+void UIMain::ShowSpearGuide() {
+    if (transform().localScale().x < 0.9f) return;
+    if (mBtnGuide) world().Destroy(mBtnGuide.get());
+    if (mSpearGuide) return;
+    mSpearGuide = hud::Make(world(), "SpearHand", BtnBlue, {18, 18});
+    hud::Sprite(mSpearGuide.get(), "guide-hand", {48, 48}, 60);
+}
+
+void UIMain::ShowWaterGuide() {
+    if (mWaterGuide) return;
+    mWaterGuide = hud::Make(world(), "WaterHand", Anchor_BR, {20, 20});
+    hud::Sprite(mWaterGuide.get(), "guide-hand", {64, 64}, 60);
+}
+
+void UIMain::ShowComGuide() {
+    if (!mComGuide) {
+        mComGuide = hud::Make(world(), "ComHand", Anchor_BR, {20, 20});
+        hud::Sprite(mComGuide.get(), "guide-hand", {64, 64}, 60);
+    }
+    hud::SetVisible(mComGuide.get(), true);
+}
+
+void UIMain::DestroyComGuide() {
+    if (mComGuide) world().Destroy(mComGuide.get());
+    mComGuide = nullptr;
+}
+
+void UIMain::OnStoryTap() {
+    switch (mStep) {
+    case 1:
+        HubSdk::Analytics("guide", "tishi2");
+        mHint->GetComponentInChildren<UIText>()->Set("story.2");
+        mStep = 2;
+        break;
+    case 2:
+        EndStory();
+        ShowWaterMask(true);
+        break;
+    case 3:
+        mHint->GetComponentInChildren<UIText>()->Set("story.3");
+        mStep = 4;
+        break;
+    case 4:
+        EndStory();
+        ShowWaterMask(false);
+        break;
+    default: EndStory(); break;
+    }
+}
+
+void UIMain::EndStory() {
+    if (mHint) world().Destroy(mHint.get());
+    mHint = nullptr;
+    mStep = 0;
+}
+
+void UIMain::ShowHint() {
+    HubSdk::Analytics("guide", "tishi1");
+    EndStory();
+    mStep = 1;
+    eng::GameObject* bg = hud::Button(world(), "StoryBg", &gameObject(), "solid", {4000, 4000}, 40, [this] { OnStoryTap(); });
+    bg->AddComponent<UIAnchor>()->Set(UIAnchor::side::center, {0, 0});
+    bg->GetComponent<eng::UISprite>()->SetColor({0, 0, 0, 0.45f});
+    eng::GameObject* text = hud::Make(world(), "StoryText", bg, {0, -114});
+    hud::Text(text, "story.1", {500, 40}, 22, 61);
+    mHint = bg;
+}
+
+void UIMain::ShowCupHint() {
+    ShowHint();
+    mHint->GetComponentInChildren<UIText>()->Set("story.cup");
+    mStep = 3;
+}
+
+void UIMain::ShowStateHint() {
+    hud::SetVisible(BtnBlue, true);
+    // Three pages over the hub; each tap turns one; the last hands over to the crafting guide.
+    auto page = std::make_shared<int>(1);
+    eng::GameObject* bg = hud::Button(world(), "UIMask", &gameObject(), "solid", {4000, 4000}, 40, {});
+    bg->AddComponent<UIAnchor>()->Set(UIAnchor::side::center, {0, 0});
+    bg->GetComponent<eng::UISprite>()->SetColor({0, 0, 0, 0.5f});
+    eng::GameObject* text = hud::Make(world(), "UIMaskText", bg, {0, 60});
+    auto* t = hud::Text(text, "mask.1", {520, 40}, 22, 61);
+    eng::WeakRef<eng::GameObject> self(&gameObject());
+    bg->GetComponent<eng::UIButton>()->onTap.Add([this, page, t, bg, self](int) {
+        if (!self) return;
+        if (*page == 1) t->Set("mask.2");
+        else if (*page == 2) t->Set("mask.3");
+        else {
+            world().Destroy(bg);
+            ShowBlueGuide();
+            return;
+        }
+        ++*page;
+    });
+}
+
+void UIMain::ShowWaterMask(bool isWater) {
+    if (!mUITask) mUITask = &UITask::Create(world(), AnchorTask)->gameObject();
+    mUITask->GetComponent<UITask>()->SetTask(isWater);
+}
+
+void UIMain::UpdateTask() {
+    if (UITask* t = task()) t->Refresh();
+}
+
+void UIMain::DestroyTask() {
+    if (mUITask) world().Destroy(mUITask.get());
+    mUITask = nullptr;
+}

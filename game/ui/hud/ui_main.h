@@ -1,0 +1,142 @@
+// The raft HUD: vital bars with refill buttons and warnings, day counter and clock, coins,
+// the condition face, the throw-power bar, the main and secondary action buttons, the
+// crafting, build, pause and store buttons, creature arrows, floating numbers, the guide's
+// task counter, hands and texts, and the health bars over creatures. The hub drives it;
+// its action buttons go through ActionControls to the raft controller. Laid out for 800 x 480 UI
+// units with anchors, so it keeps to its corners on any window.
+#pragma once
+
+#include "engine/core/component.h"
+
+#include <glm/glm.hpp>
+#include "engine/core/weak_ref.h"
+
+#include <string>
+
+namespace eng {
+class GameObject;
+class UILabel;
+class UISprite;
+class World;
+} // namespace eng
+
+class ActionButtons;
+class BtnMain;
+class BtnVice;
+class UILifeBar;
+class UITask;
+
+class UIMain : public eng::Component {
+public:
+    // Condition faces.
+    static constexpr const char* HAPPY = "JM_xi";
+    static constexpr const char* UNHAPPY = "JM_ai";
+    static constexpr const char* PAIN = "JM_nu";
+
+    // The present HUD (set when it is created, cleared when it goes).
+    static inline UIMain* main = nullptr;
+
+    // Builds the HUD under `parent` (the hub's object).
+    static UIMain* Build(eng::World& w, eng::GameObject* parent);
+
+    // Vital bars and labels.
+    eng::UISprite *SpriteVP = nullptr, *SpriteTP = nullptr, *SpriteHP = nullptr;
+    eng::UILabel *LabelVP = nullptr, *LabelTP = nullptr, *LabelHP = nullptr;
+    eng::GameObject *LabelVPBtn = nullptr, *LabelTPBtn = nullptr, *LabelHPBtn = nullptr;
+    // Clock, condition, coins, power.
+    eng::GameObject* Pointer = nullptr;
+    eng::UILabel *LabelTime = nullptr, *LabelDay = nullptr, *LabelFP = nullptr, *LabelGold = nullptr;
+    eng::UISprite* State = nullptr;
+    eng::UISprite* PbAccForce = nullptr;
+    // Buttons and arrows.
+    BtnMain* ScriptBtnMain = nullptr;
+    BtnVice* ScriptBtnVice = nullptr;
+    eng::GameObject *BtnBlue = nullptr, *BtnBuild = nullptr, *BtnPause = nullptr, *BtnStore = nullptr;
+    eng::GameObject *Left = nullptr, *Right = nullptr;
+    eng::GameObject *Anchor_BL = nullptr, *Anchor_BR = nullptr, *AnchorTask = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Clock and day from the present game time (seconds).
+    void SetTime(int time);
+    void SetVP(float vp);
+    void SetTP(float tp);
+    void SetHP(float hp);
+    void SetGold(int gold);
+    void SetPgsFillAmount(float amount);
+    void SetDurable(float durable);
+    // Survival values of an item as floating numbers at the HP, TP and VP labels.
+    void AddSurvival(int iid);
+    void ShowNumMsg(int num, eng::UILabel* label);
+    void Injure(float hp);
+    void ShowMonster(bool isLeft);
+    void HideMonster();
+
+    // The action buttons show the hub's ActionButtons (modes, icons, the power bar).
+    void FollowButtons(const ActionButtons& b);
+    // The guide's hand at the main button goes with the "use" offer.
+    void HideComGuide();
+
+    UILifeBar* CreateLifeBar(eng::GameObject* point);
+
+    // First-play guide pieces.
+    void ShowMoveGuide();
+    void ShowBlueGuide();
+    void ShowBuildGuide();
+    void ShowBtnBuild();
+    void ShowSpearGuide();
+    void ShowWaterGuide();
+    void ShowComGuide();
+    void DestroyComGuide();
+    void ShowHint();
+    void ShowCupHint();
+    void ShowStateHint();
+    void ShowWaterMask(bool isWater);
+    void UpdateTask();
+    void DestroyTask();
+
+    // Button handlers.
+    void OnBtnPauseClick();
+    void OnBtnStoreClick();
+    void OnBtnBlueClick();
+    void OnBtnBuildClick();
+    void OnBtnJumpClick();
+    void OnHPClick();
+    void OnVPClick();
+    void OnTPClick();
+    void OnHPClickAds();
+    void OnVPClickAds();
+    void OnTPClickAds();
+
+    // What the HUD shows, as text (state dump and the console).
+    const std::string& warningId() const { return mWarningId; }
+    bool vpRing() const { return mVPCycle.get() != nullptr; }
+    bool tpRing() const { return mTPCycle.get() != nullptr; }
+    bool powerShown() const;
+    bool leftShown() const;
+    bool rightShown() const;
+    std::string face() const;
+    bool refillShown(int which) const; // 0 VP, 1 TP, 2 HP
+    UITask* task() const;
+    int guideStep() const { return mStep; }
+    // Guide checks while the game is paused would never run; the guide's scheduled calls go on game time.
+
+private:
+    void SetWarning(const char* id);
+    void ClearWarning();
+    eng::GameObject* AddCycle(eng::UILabel* label);
+    void EndStory();
+    void OnStoryTap();
+    void GuideBubble(const std::string& id, eng::GameObject* parent, glm::vec2 pos);
+    void ClearGuide();
+
+    std::string mWarningId;
+    eng::WeakRef<eng::GameObject> mWarning, mVPCycle, mTPCycle, mUITask;
+    eng::WeakRef<eng::GameObject> mGuideHand, mInfoGuide, mBg, mBtnGuide, mSpearGuide, mWaterGuide, mComGuide, mHint;
+    bool mIsBlueGuideShowed = false;
+    bool mIsBuildGuideShowed = false;
+    bool mIsShow02 = true;
+    int mStep = 0;
+    int mGuidePhase = 0; // 1 move, 2 rotate, 3 collect
+};

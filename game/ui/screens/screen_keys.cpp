@@ -1,0 +1,9 @@
+// Keys for the screens.
+#include "game/ui/screens/screen_keys.h"
+
+#include "engine/input/input.h"
+#include "game/ui/screens/screens.h"
+
+void ScreenKeys::Update() {
+    if (eng::Input::GetKeyDown(eng::Key::Escape)) Screens::Back();
+}

@@ -1,0 +1,540 @@
+// The UI hub: building it, the flow's operations, panels over the HUD, hints and bars,
+// the timers, and the description of what the HUD shows (item, tool and build operations
+// are in ui_manager_items.cpp).
+#include "game/ui/ui_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/go_tools.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/timer.h"
+#include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/guide/novice_guide.h"
+#include "game/core/ids/xp_event.h"
+#include "game/core/save/save_and_load.h"
+#include "game/core/state/game_store.h"
+#include "game/core/tables/xp_store.h"
+#include "game/platform/bridge/game_call_sdk.h"
+#include "game/raft/screens/ui_upgrade.h"
+#include "game/inventory/new_inv_store.h"
+#include "game/ui/hud/hub_sdk.h"
+#include "game/platform/quill_pref.h"
+#include "game/ui/hud/btn_main.h"
+#include "game/ui/hud/btn_vice.h"
+#include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/ui_info.h"
+#include "game/ui/hud/ui_life_bar.h"
+#include "game/ui/hud/ui_main.h"
+#include "game/ui/hud/ui_quick_bar.h"
+#include "game/ui/hud/ui_task.h"
+#include "game/ui/hud/xp_ui.h"
+#include "game/ui/raft_controls_hud.h"
+#include "game/ui/screens/screen_keys.h"
+#include "game/ui/text/texts.h"
+#include "game/ui/text/ui_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+using eng::UIAnchor;
+
+UIManager::ScreenHooks& UIManager::Screens() {
+    static ScreenHooks hooks;
+    return hooks;
+}
+
+UIManager* UIManager::Build(eng::World& w) {
+    eng::GameObject* root = w.CreateObject("UIManager");
+    root->AddComponent<eng::UIRoot>();
+    root->AddComponent<ScreenKeys>();
+    auto* ui = root->AddComponent<UIManager>();
+    if (root->destroyed()) return nullptr;
+    ui->mScriptMain = UIMain::Build(w, root);
+    ui->mQuickBar = UIQuickBar::Build(w, root);
+    ui->mQuickBar->onItemClick.Add([ui](int index, int iid) { ui->OnItemClick(index, iid, true); });
+    ui->mXPUI = XPUI::Build(w, root);
+    ui->mScriptInfo = UIInfo::Build(w, root);
+    ui->mScriptInfo->onLeft = [ui] { ui->OnInfoBtnLeftClick(); };
+    ui->mScriptInfo->onMid = [ui] { ui->OnInfoBtnMidClick(); };
+    ui->mScriptInfo->onRight = [ui] { ui->OnInfoBtnRightClick(); };
+    ui->mTopAnchor = hud::Anchored(w, "AnchorTop", root, UIAnchor::side::top, {0, 150});
+    ui->mBannerAnchor = hud::Anchored(w, "AnchorBanner", root, UIAnchor::side::left, {90, 40});
+    // The bag button sits at the end of the quick bar.
+    ui->mBagButton = hud::Button(w, "BtnBag", root, "slot", {48, 48}, 1, [ui] { ui->OnBtnBagClick(); });
+    ui->mBagButton->AddComponent<UIAnchor>()->Set(UIAnchor::side::bottom, {39 + 160, -34});
+    hud::Sprite(hud::Make(w, "BtnBagIcon", ui->mBagButton), "Icon_Chest", {34, 34}, 2);
+    // Where the icon advertisement may show, a clear widget over the top-right corner.
+    ui->mAdsIcon = hud::Anchored(w, "adsIcon", root, UIAnchor::side::topRight, {-40, 140});
+    hud::Sprite(ui->mAdsIcon.get(), "solid", {64, 64}, 0)->SetAlpha(0.0f);
+    ui->SetHudShown(false);
+    return ui;
+}
+
+// A hub installed by someone else (a test's stand-in) stays in charge.
+void UIManager::Awake() {
+    if (!UIHub::IsInstalled()) UIHub::Install(this);
+    // The quick bar and the cup in hand follow the bag, however it changed.
+    mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
+    GameCallSDK::hooks().rereadRatingDelay = [] {
+        if (UIManager* ui = Instance()) ui->GetState();
+    };
+}
+
+void UIManager::OnDestroy() {
+    if (&UIHub::Current() == this) UIHub::Install(nullptr);
+    if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
+    mBagToken = 0;
+    Cancel();
+}
+
+void UIManager::Start() {
+    // Small screens get larger click and drag thresholds (the toolkit keeps its own fixed one).
+}
+
+bool UIManager::IsOpen(const std::string& screen) const {
+    return std::find(mOpen.begin(), mOpen.end(), screen) != mOpen.end();
+}
+
+void UIManager::Open(const std::string& name) {
+    if (!IsOpen(name)) mOpen.push_back(name);
+}
+
+void UIManager::CloseScreen(const std::string& name) {
+    if (!IsOpen(name)) return;
+    std::erase(mOpen, name);
+    if (Screens().close) Screens().close(name);
+}
+
+void UIManager::ShowFakeLoading() {
+    Open("fake-loading");
+    if (Screens().fakeLoading) Screens().fakeLoading();
+}
+
+void UIManager::SetHudShown(bool on) {
+    mIsHudShown = on;
+    hud::SetVisible(&mScriptMain->gameObject(), on);
+    hud::SetVisible(&mQuickBar->gameObject(), on);
+    hud::SetVisible(&mXPUI->gameObject(), on);
+    hud::SetVisible(mBagButton, on);
+    RaftControlsHud::SetHubShown(on);
+}
+
+bool UIManager::HudVisible() const { return mIsHudShown; }
+bool UIManager::IsUIMainShowing() const { return mScriptMain->transform().localScale().x > 0.5f; }
+
+// ---- The flow ----
+
+void UIManager::Init() {
+    isStartTime = true;
+    SetHudShown(true);
+    CloseScreen("start");
+    CloseScreen("fake-loading");
+    mIsBuildMode = false;
+    mItemBuildSid = 0;
+    UpdateXP();
+    SetClock(GameStore::PresentTime());
+    ShowVitals(GameStore::VP(), GameStore::TP(), GameStore::HP());
+    ShowGold(QuillPref::GetUserCoins());
+    RefreshInv();
+    // The death flag answers once: a later entry into play stays quiet.
+    if (SaveAndLoad::IsDead()) ShowHint(DEATH_HINT);
+    if (!NoviceGuide::HasStep(NoviceGuide::WATER)) ShowCupHand();
+    GetState();
+}
+
+void UIManager::StartGuide() {
+    Open("guide");
+    mScriptMain->ShowMoveGuide();
+}
+
+void UIManager::ShowStartScreen() {
+    SetHudShown(false);
+    Open("start");
+    if (Screens().start) Screens().start();
+}
+
+void UIManager::ShowDailyBonus() {
+    Open("daily-bonus");
+    if (Screens().dailyBonus) Screens().dailyBonus();
+    ShowStartScreen();
+}
+
+void UIManager::ShowDayNight(bool night) {
+    mDayNight = night ? "night" : "day";
+    if (Screens().day) Screens().day();
+}
+
+void UIManager::ShowExit() {
+    Open("exit");
+    if (Screens().exitDialog) Screens().exitDialog();
+}
+
+void UIManager::OnDeath() {
+    // The flow has stopped game time; the death screen covers the HUD.
+    SetHudShown(false);
+    isStartTime = false;
+    Open("death");
+    if (Screens().death) Screens().death();
+}
+
+void UIManager::ShowVitals(float vp, float tp, float hp) {
+    mScriptMain->SetVP(vp);
+    mScriptMain->SetTP(tp);
+    mScriptMain->SetHP(hp);
+}
+
+void UIManager::ShowInjure(float hp) { mScriptMain->Injure(hp); }
+
+void UIManager::AddEXP(float exp) {
+    if (IsUIMainShowing()) {
+        if (mXPText) world().Destroy(mXPText.get());
+        eng::GameObject* g = hud::Anchored(world(), "XPText", &gameObject(), UIAnchor::side::bottom, {0, -110});
+        hud::Text(g, "", {200, 24}, 18, 8)->Set("hud.xp_gain", {std::to_string(static_cast<int>(std::nearbyint(exp)))});
+        g->GetComponent<eng::UILabel>()->SetColor({0.6f, 0.9f, 1, 1});
+        eng::Tween* fade = eng::Tween::Alpha(*g, 1.0f, 0.0f, 1.5f);
+        fade->ignoreTimeScale = true;
+        fade->onFinished.Add([g] { g->world().Destroy(g); });
+        mXPText = g;
+    }
+    UpdateXP();
+}
+
+void UIManager::UpdateXP() {
+    mXPUI->SetLevel(GameStore::Level());
+    const float need = GameStore::LevelUpXP();
+    mXPUI->SetValue(need > 0 ? GameStore::CurrentXP() / need : 0.0f);
+    HubSdk::ReportProgress("Stage_Page_Level");
+}
+
+void UIManager::ShowGold(int coins) { mScriptMain->SetGold(coins); }
+void UIManager::SetClock(int presentTime) { mScriptMain->SetTime(presentTime); }
+void UIManager::ShowSpearGuide() { mScriptMain->ShowSpearGuide(); }
+void UIManager::ShowWaterGuide() { mScriptMain->ShowWaterGuide(); }
+
+void UIManager::OpenSpecialOffer() {
+    Open("special-offer");
+    if (Screens().specialOffer) Screens().specialOffer();
+}
+
+void UIManager::ShowHint(const std::string& id) {
+    // One hint at a time: a new one while another still fades is dropped.
+    if (mHint) return;
+    const std::string text = Texts::Has(id) ? Texts::Get(id) : id;
+    mHints.push_back(text);
+    eng::GameObject* g = hud::Make(world(), "Hint", mTopAnchor);
+    hud::Sprite(g, "panel", {360, 34}, 20)->SetColor({0, 0, 0, 0.55f});
+    eng::GameObject* label = hud::Make(world(), "HintText", g);
+    if (Texts::Has(id)) hud::Text(label, id, {350, 30}, 18, 21);
+    else hud::Label(label, {350, 30}, 18, 21)->SetText(id);
+    eng::Tween* fade = eng::Tween::Alpha(*g, 1.0f, 0.0f, 1.0f);
+    fade->delay = 1.5f;
+    fade->ignoreTimeScale = true;
+    fade->onFinished.Add([g] { g->world().Destroy(g); });
+    mHint = g;
+}
+
+void UIManager::ShowWarning(const std::string& id) {
+    if (!mWarning) {
+        eng::GameObject* g = hud::Anchored(world(), "TopWarning", &gameObject(), UIAnchor::side::top, {0, 118});
+        hud::Text(g, "", {400, 28}, 22, 22);
+        g->GetComponent<eng::UILabel>()->SetColor({1, 0.35f, 0.3f, 1});
+        mWarning = g;
+    }
+    auto* t = mWarning->GetComponent<UIText>();
+    if (Texts::Has(id)) t->Set(id);
+    else mWarning->GetComponent<eng::UILabel>()->SetText(id);
+}
+
+void UIManager::HideWarning() {
+    if (mWarning) world().Destroy(mWarning.get());
+    mWarning = nullptr;
+}
+
+void UIManager::ShowMonster(bool isLeft) { mScriptMain->ShowMonster(isLeft); }
+void UIManager::HideMonster() { mScriptMain->HideMonster(); }
+
+LifeBarView* UIManager::CreateLifeBar(eng::GameObject* point) { return mScriptMain->CreateLifeBar(point); }
+
+void UIManager::Drowning(float ratio) {
+    if (!mScriptPB) {
+        eng::GameObject* g = hud::Make(world(), "DrowningBar", mTopAnchor, {0, -40});
+        hud::Sprite(g, "panel", {204, 16}, 10)->SetColor({0, 0, 0, 0.55f});
+        auto* fill = hud::Sprite(hud::Make(world(), "DrowningFill", g), "bar", {200, 12}, 11);
+        fill->SetType(eng::UISprite::type::filled);
+        fill->SetColor({0.3f, 0.7f, 1, 1});
+        mScriptPB = g;
+    }
+    mDrowning = ratio;
+    mScriptPB->GetComponentInChildren<eng::UISprite>();
+    for (eng::Transform* c : mScriptPB->transform().children())
+        if (auto* s = c->gameObject().GetComponent<eng::UISprite>()) s->SetFillAmount(1.0f - ratio);
+    Open("drowning-bar");
+}
+
+void UIManager::RemovePB() {
+    if (mScriptPB) world().Destroy(mScriptPB.get());
+    mScriptPB = nullptr;
+    mDrowning = -1.0f;
+    CloseScreen("drowning-bar");
+}
+
+// ---- Panels over the HUD ----
+
+void UIManager::EnterPanel() {
+    isStartTime = false;
+    SetHudShown(false);
+}
+
+void UIManager::ExitPanel() {
+    CloseScreen("upgrade");
+    mUpgrade.reset();
+    SetHudShown(true);
+    isStartTime = true;
+    RefreshInv();
+    ShowGold(QuillPref::GetUserCoins());
+    GetState();
+}
+
+void UIManager::EnterStore() {
+    EnterPanel();
+    Open("store");
+    if (Screens().store) Screens().store();
+}
+
+void UIManager::EnterBlue(int mode) {
+    EnterPanel();
+    Open("crafting");
+    if (Screens().blue) Screens().blue(mode);
+}
+
+void UIManager::AddXP(int count) {
+    if (GameManager* gm = GameManager::Instance())
+        gm->AddXP(static_cast<float>(count * XPStore::GetXP(XPEvent::MAKE)));
+}
+
+void UIManager::OnExitBlue(int count) {
+    CloseScreen("crafting");
+    AddXP(count);
+    ExitPanel();
+    ShowBlueGuide();
+    if (!mIsHintShowed && !NoviceGuide::HasStep(NoviceGuide::CUP) && NewInvStore::GetBagItemNum(1010) > 0) {
+        mIsHintShowed = true;
+        mScriptMain->ShowHint();
+        return;
+    }
+    if (!NoviceGuide::HasStep(NoviceGuide::BUILD) && NewInvStore::GetBagItemNum(4002) > 0) {
+        mScriptMain->ShowBuildGuide();
+    } else if (NoviceGuide::ShowSpear() && !NoviceGuide::HasStep(NoviceGuide::SPEAR)) {
+        NoviceGuide::AddStep(NoviceGuide::SPEAR);
+        ShowSpearHand();
+    } else if (showCup) {
+        ShowCupHand();
+        showCup = false;
+    }
+}
+
+void UIManager::ShowCom(void* queue) {
+    EnterPanel();
+    Open("com");
+    if (Screens().com) Screens().com(queue);
+}
+
+void UIManager::ExitCom() {
+    if (!IsOpen("com")) return;
+    CloseScreen("com");
+    ExitPanel();
+}
+
+void UIManager::ShowSail() {
+    EnterPanel();
+    Open("sail");
+    if (Screens().sail) Screens().sail();
+}
+
+UIUpgrade* UIManager::UpgradeScreen() const {
+    eng::GameObject* g = mUpgrade.get();
+    return g && !g->destroyed() ? g->GetComponent<UIUpgrade>() : nullptr;
+}
+
+void UIManager::ToUIUpgrade() {
+    if (IsOpen("upgrade")) return;
+    if (Screens().upgrade) {
+        EnterPanel();
+        Open("upgrade");
+        Screens().upgrade();
+        return;
+    }
+    eng::GameObject* screen = eng::GOTools::Instantiate(UPGRADE_SCREEN);
+    UIUpgrade* ui = screen ? screen->GetComponent<UIUpgrade>() : nullptr;
+    if (!ui) {
+        eng::Log::Error("UIManager : no raft-upgrade screen " + std::string(UPGRADE_SCREEN));
+        return;
+    }
+    EnterPanel();
+    Open("upgrade");
+    mUpgrade = screen;
+    ui->OnGoBack.Add([this] { ExitPanel(); });
+    ui->OnExplore.Add([this] {
+        GotoSail();
+        // Without a sea chart play goes on on the raft.
+        if (!Screens().sail) ExitPanel();
+    });
+}
+
+void UIManager::GotoSail() {
+    EnterPanel();
+    Open("sail");
+    if (Screens().sail) Screens().sail();
+}
+
+void UIManager::PauseGame() {
+    if (eng::Time::timeScale() < 0.5f || IsOpen("pause")) return;
+    eng::Time::SetTimeScale(0.0f);
+    Open("pause");
+    if (Screens().pause) Screens().pause();
+}
+
+void UIManager::ClosePause() {
+    if (!IsOpen("pause")) return;
+    CloseScreen("pause");
+    eng::Time::SetTimeScale(1.0f);
+}
+
+void UIManager::ContinueFromPause() { ClosePause(); }
+
+// ---- Timers ----
+
+float UIManager::SecondField(const std::string& answer, float fallback) {
+    // A failed or null answer is "0": no second field. Missing, malformed or not above 0
+    // keeps the default.
+    const std::size_t comma = answer.find(',');
+    if (comma == std::string::npos) return fallback;
+    const std::string field = answer.substr(comma + 1, answer.find(',', comma + 1) - comma - 1);
+    char* end = nullptr;
+    const float v = std::strtof(field.c_str(), &end);
+    if (field.empty() || end != field.c_str() + field.size() || !std::isfinite(v) || v <= 0) return fallback;
+    return v;
+}
+
+void UIManager::GetState() { evaluateTime = SecondField(HubSdk::GetState("310"), 150.0f); }
+
+void UIManager::Update() {
+    if (!UIHub::IsInstalled()) UIHub::Install(this);
+    // The buttons change on their own too (a tap lands a fish, the second button cancels).
+    FollowButtons();
+    // The rating prompt, after enough seconds of visible HUD.
+    if (eng::Prefs::GetInt("evaluateTime") != 0 || !isCanle || !isStartTime) return;
+    waiteTime += eng::Time::deltaTime();
+    if (waiteTime < evaluateTime) return;
+    waiteTime = 0;
+    const std::string answer = HubSdk::GetState("310");
+    if (!answer.empty() && answer[0] == '1' && (answer.size() == 1 || answer[1] == ',')) {
+        eng::Time::SetTimeScale(0.0f);
+        Open("rate");
+        if (Screens().rate) Screens().rate();
+    }
+    evaluateTime = SecondField(answer, 150.0f);
+}
+
+void UIManager::CloseRating() {
+    isCanle = false;
+    eng::Time::SetTimeScale(1.0f);
+    CloseScreen("rate");
+}
+
+void UIManager::ShowDealy() {
+    // The repeat interval comes from the icon placement's state; none known: no repeat.
+    const float interval = SecondField(HubSdk::GetState("162"), 0.0f);
+    Cancel();
+    mAdsRepeating = true;
+    auto show = [this] {
+        HubSdk::ShowIconAd("162", mAdsIcon ? mAdsIcon->GetComponent<eng::UISprite>() : nullptr, "游戏中挖框", 0.1f);
+    };
+    if (interval > 0) {
+        waiteTimeAds = interval;
+        InvokeRepeating("ShowAds", 3.0f, interval, show);
+    } else {
+        Invoke("ShowAds", 3.0f, show);
+    }
+}
+
+void UIManager::Cancel() {
+    if (!mAdsRepeating) return;
+    mAdsRepeating = false;
+    CancelInvoke("ShowAds");
+}
+
+// ---- Description ----
+
+std::string UIManager::DescribeJson() const {
+    nlohmann::json j;
+    const UIMain& m = *mScriptMain;
+    j["lang"] = Texts::Name(Texts::Language());
+    j["visible"] = IsUIMainShowing();
+    auto vital = [&](eng::UILabel* label, eng::UISprite* fill, int which) {
+        return nlohmann::json{{"value", label->textValue()}, {"fill", fill->fillAmount()}, {"refill", m.refillShown(which)}};
+    };
+    j["vp"] = vital(m.LabelVP, m.SpriteVP, 0);
+    j["tp"] = vital(m.LabelTP, m.SpriteTP, 1);
+    j["hp"] = vital(m.LabelHP, m.SpriteHP, 2);
+    j["clock"] = m.LabelTime->textValue();
+    j["day"] = m.LabelDay->textValue();
+    j["coins"] = m.LabelGold->textValue();
+    j["condition"] = m.LabelFP->textValue();
+    j["face"] = m.face();
+    j["level"] = mXPUI->level();
+    j["levelLabel"] = mXPUI->gameObject().GetComponentInChildren<eng::UILabel>()->textValue();
+    j["xpFill"] = mXPUI->value();
+    j["warning"] = m.warningId().empty() ? std::string() : Texts::Get(m.warningId());
+    j["vpRing"] = m.vpRing();
+    j["tpRing"] = m.tpRing();
+    j["topWarning"] = mWarning ? mWarning->GetComponent<eng::UILabel>()->textValue() : std::string();
+    j["power"] = m.powerShown() ? m.PbAccForce->fillAmount() : 0.0f;
+    j["btnMain"] = BtnMain::ModeName(m.ScriptBtnMain->currentMode());
+    j["btnMainIcon"] = m.ScriptBtnMain->iconName();
+    j["durable"] = m.ScriptBtnMain->CircleWhite->fillAmount();
+    j["btnVice"] = BtnVice::ModeName(m.ScriptBtnVice->currentMode());
+    j["tool"] = {{"iid", mToolID}, {"slot", mToolIndex}, {"hp", mToolHP}};
+    nlohmann::json slots = nlohmann::json::array();
+    for (int i = 0; i < UIQuickBar::SLOTS; ++i) {
+        const auto& it = NewInvStore::GetBagItem(i);
+        if (it) slots.push_back({{"iid", it->iid}, {"num", it->num}, {"name", Texts::ItemName(it->iid)}});
+        else slots.push_back(nullptr);
+    }
+    j["quickBar"] = std::move(slots);
+    j["selected"] = mSelectedIndex;
+    j["monster"] = m.leftShown() ? "left" : m.rightShown() ? "right" : "";
+    j["open"] = mOpen;
+    j["bag"] = mBagOpen;
+    j["buildMode"] = mIsBuildMode;
+    j["info"] = nullptr;
+    if (mScriptInfo->shown()) {
+        auto text = [](eng::GameObject* g) {
+            auto* l = g->GetComponentInChildren<eng::UILabel>();
+            return l ? l->textValue() : std::string();
+        };
+        nlohmann::json info;
+        info["title"] = mScriptInfo->gameObject().transform().Find("InfoTitle")->gameObject().GetComponent<eng::UILabel>()->textValue();
+        for (int b = 0; b < 3; ++b) {
+            eng::GameObject* g = mScriptInfo->button(b);
+            info[b == 0 ? "left" : b == 1 ? "mid" : "right"] = hud::Visible(g) ? text(g) : std::string();
+        }
+        j["info"] = std::move(info);
+    }
+    nlohmann::json banners = nlohmann::json::array();
+    for (const auto& b : mBanners)
+        if (b) banners.push_back(b->GetComponentInChildren<eng::UILabel>()->textValue());
+    j["banners"] = std::move(banners);
+    j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
+    j["task"] = m.task() ? (m.task()->isWater() ? "water" : "cup") : "";
+    j["ratingDelay"] = evaluateTime;
+    return j.dump();
+}
