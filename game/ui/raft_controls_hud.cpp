@@ -174,19 +174,6 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     airSprite->SetType(eng::UISprite::type::filled);
     airSprite->SetColor({1.0f, 0.35f, 0.3f, 1});
     drown->transform().SetLocalScale(glm::vec3(0.0f));
-    std::vector<eng::WeakRef<eng::GameObject>> edges;
-    const std::pair<eng::UIAnchor::side, glm::vec2> sides[] = {{eng::UIAnchor::side::top, {0, 4}},
-                                                                {eng::UIAnchor::side::bottom, {0, -4}},
-                                                                {eng::UIAnchor::side::left, {4, 0}},
-                                                                {eng::UIAnchor::side::right, {-4, 0}}};
-    for (int i = 0; i < 4; ++i) {
-        eng::GameObject* e = Make(w, "DrowningEdge", root);
-        e->AddComponent<eng::UIAnchor>()->Set(sides[i].first, sides[i].second);
-        auto* es = Sprite(e, "power", i < 2 ? glm::vec2(4000, 8) : glm::vec2(8, 4000), 0);
-        es->SetColor({0.9f, 0.1f, 0.1f, 0.6f});
-        e->transform().SetLocalScale(glm::vec3(0.0f));
-        edges.emplace_back(e);
-    }
 
     // Under each button, its control on the device used last (none on touch).
     using A = ControlAction::id;
@@ -219,7 +206,6 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     hud->mCrossObj = cross;
     hud->mDrownObj = drown;
     hud->mDrownFill = drownFill;
-    hud->mDrownEdges = std::move(edges);
     return hud;
 }
 
@@ -352,15 +338,12 @@ void RaftControlsHud::ShowDrowning() {
     const bool on = mShown && ratio >= 0.0f;
     sDrowningShown = on;
     if (eng::GameObject* d = mDrownObj.get()) d->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
-    // The frame pulses faster as the air runs out.
-    const float t = static_cast<float>(eng::Time::unscaledTime());
-    const float pulse = 0.35f + 0.35f * (0.5f + 0.5f * std::sin(t * (3.0f + 6.0f * std::clamp(ratio, 0.0f, 1.0f))));
-    for (auto& e : mDrownEdges)
-        if (eng::GameObject* g = e.get()) {
-            g->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
-            if (auto* s = g->GetComponent<eng::UISprite>()) s->SetAlpha(pulse);
-        }
     if (!on) return;
+    // The words pulse faster as the air runs out.
+    const float t = static_cast<float>(eng::Time::unscaledTime());
+    const float pulse = 0.6f + 0.4f * std::sin(t * (3.0f + 6.0f * std::clamp(ratio, 0.0f, 1.0f)));
+    if (eng::GameObject* d = mDrownObj.get())
+        if (auto* l = d->GetComponent<eng::UILabel>()) l->SetAlpha(pulse);
     if (eng::GameObject* f = mDrownFill.get())
         if (auto* s = f->GetComponent<eng::UISprite>()) s->SetFillAmount(std::clamp(1.0f - ratio, 0.0f, 1.0f));
 }

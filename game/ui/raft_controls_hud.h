@@ -89,10 +89,9 @@ private:
     std::vector<std::pair<eng::WeakRef<eng::GameObject>, ControlAction::id>> mPrompts;
     eng::InputDevice mPromptDevice = eng::InputDevice::keyboardMouse;
     unsigned mPromptVersion = ~0u; // none shown yet
-    // In the sea: a pulsing red frame round the screen, the words and the air left, so
-    // drowning shows without its sound.
+    // In the sea: pulsing red words over the top of the view and the air left, so
+    // drowning shows without its sound (clear of the view below, where the quick bar is).
     eng::WeakRef<eng::GameObject> mDrownObj, mDrownFill;
-    std::vector<eng::WeakRef<eng::GameObject>> mDrownEdges;
     void ShowDrowning();
     void UpdatePrompts();
     static inline bool sDrowningShown = false;
