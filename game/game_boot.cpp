@@ -17,6 +17,7 @@
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
+#include "game/core/controls/controls_console.h"
 #include "game/core/flow/flow_console.h"
 #include "game/core/flow/structure_loader.h"
 #include "game/core/guide/guide_console.h"
@@ -53,6 +54,7 @@
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/raft_controls_hud.h"
 #include "game/ui/hud_console.h"
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/settings_store.h"
@@ -63,6 +65,7 @@
 #include "game/ui/shop/shop_console.h"
 #include "game/ui/shop/shop_opener.h"
 #include "game/content/shop_screens.h"
+#include "game/ui/ui_key_bindings.h"
 
 #include <string>
 
@@ -124,6 +127,8 @@ void GameBoot::Register() {
     FlowScenes::Register();
     FlowConsole::Register();
     eng::Application::AddDumpSection("tables", &TableStores::Dump);
+    ControlsConsole::Register();
+    UIKeyBindings::Register();
     // The render quality follows the device's grade (and the `quality` setting).
     GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
     QualityLevels::Apply(GlobalDefine::QualityGrade());
@@ -145,6 +150,7 @@ void GameBoot::Register() {
             j["selected"] = log->selectedIndex();
             j["itemBanner"] = {{"iid", log->bannerIid()}, {"num", log->bannerNum()}};
             j["gold"] = log->gold();
+            j["drowningCue"] = RaftControlsHud::DrowningCueShown();
         } else if (const auto* ui = dynamic_cast<const UIManager*>(&UIHub::Current())) {
             j["open"] = ui->open();
             j["hints"] = ui->hints();
@@ -160,6 +166,7 @@ void GameBoot::Register() {
             j["selected"] = ui->selectedIndex();
             j["itemBanner"] = {{"iid", ui->bannerIid()}, {"num", ui->bannerNum()}};
             j["gold"] = QuillPref::GetUserCoins();
+            j["drowningCue"] = RaftControlsHud::DrowningCueShown();
         }
         if (GameManager* gm = GameManager::Instance()) {
             const eng::GameObject* held = gm->toolObject();

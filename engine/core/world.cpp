@@ -263,6 +263,11 @@ void World::BroadcastPause(bool paused) {
         if (!mComponents[i]->mDestroyed) mComponents[i]->OnApplicationPause(paused);
 }
 
+void World::BroadcastFocus(bool focused) {
+    for (std::size_t i = 0; i < mComponents.size(); ++i)
+        if (!mComponents[i]->mDestroyed) mComponents[i]->OnApplicationFocus(focused);
+}
+
 void World::BroadcastQuit() {
     for (std::size_t i = 0; i < mComponents.size(); ++i)
         if (!mComponents[i]->mDestroyed) mComponents[i]->OnApplicationQuit();

@@ -143,7 +143,10 @@ public:
     void PauseGame();
     // The pause screen, when open, is continued first (crafting and build buttons).
     void ContinueFromPause();
-    void ClosePause();
+    void ClosePause() override;
+    // The hub's pause (the pad's start button, the window losing its focus).
+    void ShowPause() override { PauseGame(); }
+    bool IsPaused() const override { return IsOpen("pause"); }
 
     // ---- Build mode ----
     bool isBuildMode() const { return mIsBuildMode; }

@@ -42,7 +42,28 @@ void ScreenLog::Open(const std::string& name) {
     if (!IsOpen(name)) mOpen.push_back(name);
 }
 
-void ScreenLog::CloseScreen(const std::string& name) { std::erase(mOpen, name); }
+void ScreenLog::CloseScreen(const std::string& name) {
+    if (name == "pause" && IsOpen("pause")) {
+        ClosePause();
+        return;
+    }
+    std::erase(mOpen, name);
+}
+
+void ScreenLog::ShowPause() {
+    if (IsOpen("pause")) return;
+    Open("pause");
+    mPausedHud = mHud;
+    mHud = false;
+    eng::Time::SetTimeScale(0.0f);
+}
+
+void ScreenLog::ClosePause() {
+    if (!IsOpen("pause")) return;
+    std::erase(mOpen, std::string("pause"));
+    mHud = mPausedHud;
+    eng::Time::SetTimeScale(1.0f);
+}
 
 bool ScreenLog::IsOpen(const std::string& name) const {
     return std::find(mOpen.begin(), mOpen.end(), name) != mOpen.end();

@@ -22,6 +22,9 @@ public:
     void ShowFakeLoading() override { Open("fake-loading"); }
     void ShowDayNight(bool night) override { mBanner = night ? "night" : "day"; }
     void ShowExit() override { Open("exit"); }
+    void ShowPause() override;
+    void ClosePause() override;
+    bool IsPaused() const override { return IsOpen("pause"); }
     void OnDeath() override;
     void CloseScreen(const std::string& name) override;
 
@@ -179,6 +182,7 @@ private:
     std::vector<std::shared_ptr<LifeBar>> mLifeBars;
     std::vector<std::unique_ptr<LifeBarView>> mBarViews;
     bool mHud = false;
+    bool mPausedHud = false; // the HUD as the pause screen found it
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;
     float mDrowning = -1.0f;

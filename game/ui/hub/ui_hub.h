@@ -50,6 +50,11 @@ public:
     virtual void ShowFakeLoading() = 0; // the loading overlay before a GoHome
     virtual void ShowDayNight(bool night) = 0;
     virtual void ShowExit() = 0;        // exit dialog from the back key
+    // The pause screen (the pad's start button, the window losing its focus): game time
+    // stops until the player resumes; ClosePause resumes. A hub without one does nothing.
+    virtual void ShowPause() {}
+    virtual void ClosePause() {}
+    virtual bool IsPaused() const { return false; }
     virtual void OnDeath() = 0;         // the death screen (the flow has stopped game time)
     virtual void CloseScreen(const std::string& name) = 0;
 
