@@ -86,7 +86,7 @@ protected:
 // crosses the raft's east edge at z = 2.4, where a tile (No 9) stands with a wall (No 11)
 // on its east side.
 const std::string kEastEdge = "console build 6 10.5 2.5\nconsole build 36 11.5 2.5 1\n"
-                              "console goto 4.5 0.3 0.5\nconsole attack shark\n";
+                              "console teleport 4.5 0.3 0.5\nconsole attack shark\n";
 
 TEST_F(CreaturesFlowTest, TheSharkSmashesTheWallInItsWayAndBitesAwayTheOutermostTile) {
     ProcessResult r = Play(kEastEdge + "wait 16.5\n" + Dump("rearing") + "wait 14\n" + Dump("bitten"));
@@ -104,7 +104,7 @@ TEST_F(CreaturesFlowTest, TheSharkSmashesTheWallInItsWayAndBitesAwayTheOutermost
 }
 
 TEST_F(CreaturesFlowTest, StruckWithTheSpearWhileItBitesTheSharkLeavesTheTileAndMeat) {
-    ProcessResult r = Play(kEastEdge + "wait 17.5\n" + Dump("biting") + "console goto 10.3 0.3 2.2\n" +
+    ProcessResult r = Play(kEastEdge + "wait 17.5\n" + Dump("biting") + "console teleport 10.3 0.3 2.2\n" +
                            Strikes("shark", 3) + Dump("beaten") + "wait 12\n" + Dump("after") +
                            "console attack shark\n" + Dump("again"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -126,7 +126,7 @@ TEST_F(CreaturesFlowTest, StruckWithTheSpearWhileItBitesTheSharkLeavesTheTileAnd
 }
 
 TEST_F(CreaturesFlowTest, TheOctopusStrikesWithinSixUnitsOncePerIdleCycleAndItsKillGivesAFoot) {
-    ProcessResult r = Play("console goto 10.5 0.3 0.5\n"
+    ProcessResult r = Play("console teleport 10.5 0.3 0.5\n"
                            "console vitals 100 100 100\n"
                            "console octopus\n"
                            "wait 8\n" + Dump("up") +
@@ -150,7 +150,7 @@ TEST_F(CreaturesFlowTest, TheOctopusStrikesWithinSixUnitsOncePerIdleCycleAndItsK
 
 TEST_F(CreaturesFlowTest, ASwimmerKeepsSwimmingAndDrowningWithTheOctopusUnderHim) {
     // Off the boat's front into the sea, the octopus rising where he swims.
-    ProcessResult r = Play("console goto 0.5 0.7 0.5\n"
+    ProcessResult r = Play("console teleport 0.5 0.7 0.5\n"
                            "console vitals 100 100 100\n"
                            "key w down\nwait 5\n"
                            "console octopus\n"

@@ -152,7 +152,7 @@ void CreatureConsole::Register() {
                            "?s", Attack);
     eng::Console::Register("octopus", "octopus", "makes the octopus surface next to the castaway", "", Octopus);
     eng::Console::Register("aim", "aim shark|octopus", "turns the castaway's view onto the creature's body", "s", Aim);
-    eng::Console::Register("goto", "goto X Y Z", "puts the castaway at X Y Z (on the raft or in the water)", "fff", Goto);
+    eng::Console::Register("teleport", "teleport X Y Z", "puts the castaway at X Y Z (on the raft or in the water)", "fff", Goto);
     eng::Console::Register("creature-seed", "creature-seed N",
                            "repeats the creatures' draws from seed N (0: random again): where the next shark starts, "
                            "the next octopus' blows and nets, the attack schedule",

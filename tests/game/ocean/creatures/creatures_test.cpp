@@ -123,7 +123,7 @@ TEST_F(CreatureTest, StrikesCountOnlyWhileItBitesAndADefeatLeavesTheTileAndGives
     // Through the spear, as the castaway strikes: aimed from the tile's edge.
     Run("give 3002 1");
     Run("tool 3002");
-    Run("goto 6.9 0.3 0.9");
+    Run("teleport 6.9 0.3 0.9");
     Frames(0.6f);
     for (int i = 0; i < 3 && shark->HP() > 0; ++i) {
         Run("aim shark");
