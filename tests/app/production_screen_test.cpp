@@ -302,7 +302,7 @@ TEST_F(ProductionScreenTest, APotatoDroppedOnAnIdleSimplePlotIsPlantedAndOneLeav
 TEST_F(ProductionScreenTest, ANewGameLeavesNoCropUnderAReusedNumber) {
     // A potato growing on plot No 2; the new game's 3 s of loading overlay pass with the
     // old raft still on screen.
-    ProcessResult r = Run("old", "wait 0.5\n" + Raft(4009, 94) + "console give 2011 1\nconsole plant 2 2011\nwait 1.5\n" +
+    ProcessResult r = Run("old", "wait 0.5\n" + Raft(4009, 94) + "console give 2011 1\nwait 0.2\nconsole plant 2 2011\nwait 1.5\n" +
                                      Dump("growing") + "console new-game\nwait 5\n" + Dump("new") + "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_FALSE(Pref(Read("growing"), "2plantation").empty());

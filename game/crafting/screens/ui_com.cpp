@@ -261,6 +261,7 @@ void UICom::AddNew(int slot, int id, type t) {
     }
     case type::cooking: {
         s.widget = hud::Make(w, "CookingUI", s.go);
+        hud::Sprite(s.widget, "slot", {96, 96}, 3)->SetColor({1.0f, 0.78f, 0.4f, 1});
         SetIcon(hud::Sprite(hud::Make(w, "Icon", s.widget, {0, -14}), "", {60, 60}, 4), id, {60, 60});
         s.clock = hud::Label(hud::Make(w, "Clock", s.widget, {0, 26}), {96, 18}, 14, 5);
         eng::GameObject* bar = hud::Make(w, "Progress", s.widget, {0, 41});
@@ -274,8 +275,10 @@ void UICom::AddNew(int slot, int id, type t) {
     }
     case type::waiting: {
         s.widget = hud::Make(w, "WaitingUI", s.go);
-        SetIcon(hud::Sprite(hud::Make(w, "Icon", s.widget, {0, -8}), "", {64, 64}, 4), id, {64, 64});
-        s.widget->GetComponentInChildren<eng::UISprite>()->SetAlpha(0.5f);
+        hud::Sprite(s.widget, "slot", {96, 96}, 3)->SetColor({0.7f, 0.7f, 0.75f, 1});
+        eng::UISprite* icon = hud::Sprite(hud::Make(w, "Icon", s.widget, {0, -8}), "", {64, 64}, 4);
+        SetIcon(icon, id, {64, 64});
+        icon->SetAlpha(0.5f);
         hud::Text(hud::Make(w, "WaitingText", s.widget, {0, 36}), "com.waiting", {92, 18}, 13, 5);
         break;
     }
