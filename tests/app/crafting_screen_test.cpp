@@ -140,7 +140,10 @@ TEST_F(CraftingScreenTest, DamagedTablesShowAnEmptyCategoryAndUnknownIdsWithoutA
     auto rewrite = [&](const std::string& table, const std::function<std::string(const std::string&)>& edit) {
         std::ifstream in(assets / "CSV" / table);
         std::string out, line;
-        while (std::getline(in, line)) out += edit(line);
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out += edit(line);
+        }
         std::ofstream(assets / "CSV" / table, std::ios::trunc) << out;
     };
     rewrite("blueprint.csv", [](const std::string& l) { return l.rfind('3', 0) == 0 ? std::string() : l + "\n"; });
