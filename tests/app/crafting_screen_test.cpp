@@ -180,4 +180,31 @@ TEST_F(CraftingScreenTest, DamagedTablesShowAnEmptyCategoryAndUnknownIdsWithoutA
     EXPECT_NE(r.output.find("material 8888 of 1010 is not an item"), std::string::npos);
 }
 
+TEST_F(CraftingScreenTest, TheGuidesWaterPurifierBringsExtraSuppliesWhenTheScreenCloses) {
+    // A castaway past the rope and cup lessons, at level 2 with a purifier's materials:
+    // the purifier is the lesson of the moment.
+    const std::string seed = dir + "/seed.txt";
+    std::ofstream(seed) << "quit\n";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", seed, "--data-dir", dir + "/data", "--exec",
+                                                "prefs-set isFirst int 0", "--exec", "prefs-set noviceStep string 0,4"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string path = dir + "/s.txt";
+    std::ofstream(path) << "wait 0.5\nconsole xp 400\nconsole give 1001 5\nconsole give 1010 2\nconsole give 1008 1\n"
+                           "key c down\nwait-frames 1\nkey c up\nwait 0.3\ntap-widget Blue_4002\nwait 0.1\n"
+                           "tap-widget BtnCraft\nwait 0.7\n" + Dump("crafted") +
+                           "tap-widget BtnBack\nwait 0.3\n" + Dump("closed") + "quit\n";
+    r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", path, "--data-dir", dir + "/data", "--lang", "en", "--exec", "continue"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json crafted = Read("crafted");
+    ASSERT_EQ(CountIn(crafted, 4002), 1) << crafted["prefs"]["bag"].dump();
+    EXPECT_EQ(CountIn(crafted, 1001), 0);
+    EXPECT_EQ(CountIn(crafted, 1010), 0);
+    const nlohmann::json closed = Read("closed");
+    EXPECT_EQ(CountIn(closed, 1001), 6) << "six planks";
+    EXPECT_EQ(CountIn(closed, 1010), 3) << "three ropes";
+    const nlohmann::json* msg = Screen(closed, "msg");
+    ASSERT_NE(msg, nullptr) << closed["screens"].dump();
+    EXPECT_TRUE(Says(*msg, "Extra supplies: planks and rope are in your bag.")) << (*msg)["labels"].dump();
+}
+
 } // namespace

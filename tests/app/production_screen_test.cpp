@@ -256,7 +256,8 @@ TEST_F(ProductionScreenTest, OrdersPayAFullQueueRefusesAndTheWaterLessonEndsAtTa
 TEST_F(ProductionScreenTest, APotatoDroppedOnAnIdleSimplePlotIsPlantedAndOneLeavesTheBag) {
     ProcessResult r = Run("setup", "wait 0.5\n" + Raft(4009, 94) +
                                        "console give 2011 3\nconsole give 2012 1\nconsole stct-use 2\nwait 0.3\n" +
-                                       Dump("layout") + "quit\n");
+                                       Dump("layout") + "quit\n",
+                          {"guide-done", "continue"}, {"--lang", "en"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json layout = Read("layout");
     ASSERT_TRUE(IsOpen(layout, "plantation")) << layout["hub"].dump();
@@ -276,7 +277,8 @@ TEST_F(ProductionScreenTest, APotatoDroppedOnAnIdleSimplePlotIsPlantedAndOneLeav
     // the plot busy.
     r = Run("play", "wait 0.5\nconsole stct-use 2\nwait 0.3\n" + Drag(*Cell(layout, true, palm), px, py) + Dump("palm") +
                         Drag(*Cell(layout, true, potato), px, py) + "wait 1.2\n" + Dump("planted") +
-                        Drag(*Cell(layout, true, potato), px, py) + Dump("busy") + "quit\n");
+                        Drag(*Cell(layout, true, potato), px, py) + Dump("busy") + "quit\n",
+            {"continue"}, {"--lang", "en"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
     const nlohmann::json palmDump = Read("palm");

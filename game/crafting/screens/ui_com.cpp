@@ -329,10 +329,9 @@ void UICom::OnReadyClick(int slot) {
         return;
     }
     if (!refusal.empty()) return;
-    // The guide's lesson ends when drinkable water is in the castaway's hands, not when
-    // it was ordered.
-    if (iid == Iid::WATER && !NoviceGuide::HasStep(NoviceGuide::COM)) {
-        NoviceGuide::AddStep(NoviceGuide::COM);
+    // The guide's lesson ended with the water in the bag (Production records it): its
+    // pointers go.
+    if (iid == Iid::WATER) {
         DestroyHand();
         if (UIManager* ui = UIManager::Instance(); ui && ui->hud()) ui->hud()->DestroyComGuide();
         if (HudActions::removeComArrow) HudActions::removeComArrow();
