@@ -26,7 +26,8 @@ protected:
     }
     // The text of the screen's label so named ("" when it is hidden or empty).
     static std::string Label(const UIPlantation& s, const std::string& name) {
-        for (const auto& w : s.Describe()["ui"])
+        const nlohmann::json d = s.Describe();
+        for (const auto& w : d["ui"])
             if (w["name"] == name && w.contains("text")) return w["text"].get<std::string>();
         return {};
     }
