@@ -242,6 +242,7 @@ void UIGallery::Register() {
             for (const GameObject* p = g.parent(); p; p = p->parent()) path = p->name() + "/" + path;
             e["path"] = path;
             e["seen"] = it.alpha * it.widget->alpha() > 0.02f;
+            e["clip"] = {it.clip.x, it.clip.y, it.clip.w, it.clip.h};
             if (g.GetComponent<UIButton>() || g.GetComponent<UIToggle>()) e["button"] = true;
             if (auto* label = dynamic_cast<UILabel*>(it.widget); label && !t.empty()) {
                 // The ink: the glyphs as drawn (clipped), and the text's height in window pixels.
@@ -261,7 +262,6 @@ void UIGallery::Register() {
                 }
                 if (any) {
                     e["ink"] = {ink.x, ink.y, ink.w, ink.h};
-                    e["clip"] = {it.clip.x, it.clip.y, it.clip.w, it.clip.h};
                     e["fontPx"] = static_cast<float>(label->effectiveFontSize()) * k * ppu;
                 }
             }

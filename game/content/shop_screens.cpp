@@ -142,7 +142,7 @@ GameObject* StoreItem(eng::World& w) {
     item->Icon = Sprite(Make(w, "Icon", root, {0, -26}), "", {96, 96}, 7);
     item->Num = Label(Make(w, "Num", root, {36, -64}), "", {64, 26}, 20, 8);
     item->Num->SetAlign(eng::TextAlign::right);
-    item->Name = Label(Make(w, "Name", root, {0, 34}), "", {136, 28}, 20, 8);
+    item->Name = Label(Make(w, "Name", root, {0, 34}), "", {136, 28}, 17, 8); // "Drinkable water" fits
     Sprite(Make(w, "PriceCoin", root, {-24, 64}), ShopIcons::COIN, {24, 24}, 8);
     item->Price = Label(Make(w, "Price", root, {22, 64}), "", {56, 26}, 20, 8, kCoinText);
     item->Price->SetAlign(eng::TextAlign::left);
@@ -374,9 +374,9 @@ GameObject* About(eng::World& w) {
     Sprite(screen, ShopIcons::PANEL, {4000, 4000}, 0, kDim)->SetRaycastTarget(true);
     Sprite(Make(w, "AboutBox", screen), ShopIcons::PANEL, {760, 440}, 1, kBox);
     CloseButton(w, screen, {350, -190}, [ui] { ui->OnBtnCloseClick(); });
-    ui->_BtGuanYu = TextButton(w, "BtnAbout", screen, {-200, -190}, "about.title", {150, 46}, kButton, [ui] { ui->OnBtnAboutClick(); });
-    ui->_BtYHXY = TextButton(w, "BtnAgreement", screen, {-30, -190}, "about.agreement", {150, 46}, kButton, [ui] { ui->OnBtnAgreementClick(); });
-    ui->_BtYSZC = TextButton(w, "BtnPrivacy", screen, {140, -190}, "about.privacy", {150, 46}, kButton, [ui] { ui->OnBtnPrivacyClick(); });
+    ui->_BtGuanYu = TextButton(w, "BtnAbout", screen, {-250, -190}, "about.title", {176, 46}, kButton, [ui] { ui->OnBtnAboutClick(); });
+    ui->_BtYHXY = TextButton(w, "BtnAgreement", screen, {-64, -190}, "about.agreement", {176, 46}, kButton, [ui] { ui->OnBtnAgreementClick(); });
+    ui->_BtYSZC = TextButton(w, "BtnPrivacy", screen, {122, -190}, "about.privacy", {176, 46}, kButton, [ui] { ui->OnBtnPrivacyClick(); });
 
     GameObject* about = Make(w, "GuanYu", screen, {0, 10});
     ui->_guanYuRect = about;

@@ -70,7 +70,8 @@ std::string Console(const std::string& line, double wait = 0.4) {
 const std::string kPlay = Console("continue", 2.0);
 
 std::vector<Case> Cases() {
-    const std::string offerTime = std::to_string(600000000LL + 259200LL);
+    // A first start with a server time: the first offer period runs.
+    const std::vector<std::string> offer = {"--sdk", "scripted", "--exec", "sdk time 600000000", "--exec", "guide-done"};
     return {
         C("Hud", kPlay, {""}),
         C("Start", "wait 1\n", {"UIManager/UIStart"}),
@@ -80,16 +81,13 @@ std::vector<Case> Cases() {
         C("Settings", "wait 1\n" + Tap("BtnSettings"), {"UIManager/UISettings"}),
         C("KeyBindings", "wait 1\n" + Tap("BtnSettings") + Tap("BtnKeyBindings"), {"UIKeyBindings"}),
         C("Pause", kPlay + Console("pause", 1.4), {"UIManager/UIPause"}),
-        C("PauseWithOffer", kPlay + Console("pause", 1.4), {"UIManager/UIPause"},
-         {"--sdk", "scripted", "--exec", "sdk time " + offerTime}),
+        C("PauseWithOffer", kPlay + Console("pause", 1.4), {"UIManager/UIPause"}, offer, false),
         C("ShopCoins", kPlay + Console("shop hud"), {"UIStore"}),
         C("ShopSupplies", kPlay + Console("shop hud") + Console("shop tab 1"), {"UIStore"}),
         C("ShopResources", kPlay + Console("shop hud") + Console("shop tab 2"), {"UIStore"}),
-        C("ShopOfferTab", kPlay + Console("shop hud") + Console("shop tab 3", 1.2), {"UIStore"},
-         {"--sdk", "scripted", "--exec", "sdk time " + offerTime}),
+        C("ShopOfferTab", kPlay + Console("shop hud") + Console("shop tab 3", 1.2), {"UIStore"}, offer, false),
         C("DailyBonus", "wait 1\n" + Tap("BtnDailyBonus", 0.8), {"UIDailyBonus"}),
-        C("SpecialOffer", "wait 1.5\n" + Tap("BtnSpeicalOffer", 0.8), {"UISpecialOffer"},
-         {"--sdk", "scripted", "--exec", "sdk time " + offerTime}),
+        C("SpecialOffer", "wait 1\n" + Console("special open", 0.8), {"UISpecialOffer"}, offer, false),
         C("About", "wait 1\n" + Tap("BtnAbout", 0.6), {"AboutUI"}),
         C("AboutAgreement", "wait 1\n" + Tap("BtnAbout") + Tap("BtnAgreement", 0.4), {"AboutUI"}),
         C("AboutPrivacy", "wait 1\n" + Tap("BtnAbout") + Tap("BtnPrivacy", 0.4), {"AboutUI"}),
@@ -162,15 +160,16 @@ TEST_P(HandheldLayoutTest, FitsReadableAndTappableAt1280x800) {
     std::vector<W> ws;
     for (const auto& w : ui["widgets"]) {
         const std::string path = w.value("path", "");
-        if (!w.value("seen", true)) continue;
+        // A clear button still takes taps; a clear label shows nothing.
+        if (!w.value("seen", true) && !w.value("button", false)) continue;
         const bool mine = std::any_of(p.c.roots.begin(), p.c.roots.end(), [&](const std::string& root) {
             return root.empty() || path == root || Under(path, root);
         });
         if (!mine) continue;
-        W e{path, w.value("text", ""), RectOf(w["rect"]), {}, {}, w.contains("ink"), w.value("button", false), 0};
+        W e{path, w.value("text", ""), RectOf(w["rect"]), {}, RectOf(w["clip"]),
+            w.contains("ink") && w.value("seen", true), w.value("button", false), 0};
         if (e.label) {
             e.ink = RectOf(w["ink"]);
-            e.clip = RectOf(w["clip"]);
             e.fontPx = w["fontPx"].get<double>();
         }
         ws.push_back(std::move(e));
@@ -188,7 +187,11 @@ TEST_P(HandheldLayoutTest, FitsReadableAndTappableAt1280x800) {
             if (!clipped && !Inside(w.ink, w.rect)) faults << "text overflows its box: " << where(w) << "\n";
             if (w.fontPx < kMinTextPx) faults << "text too small (" << w.fontPx << " px): " << where(w) << "\n";
         }
-        if (w.button && std::min(w.rect.w, w.rect.h) * ppu < kMinButtonPx && Inside(w.rect, screen))
+        // A row half scrolled out of its list is as big as the others.
+        const Rect inner{w.clip.x + 0.5, w.clip.y + 0.5, w.clip.w - 1, w.clip.h - 1};
+        const bool cut = !Inside(screen, w.clip) && !(w.rect.x > inner.x && w.rect.y > inner.y &&
+                                                      w.rect.right() < inner.right() && w.rect.bottom() < inner.bottom());
+        if (w.button && !cut && std::min(w.rect.w, w.rect.h) * ppu < kMinButtonPx && Inside(w.rect, screen))
             faults << "button too small to tap: " << where(w) << "\n";
         if (w.button && !Inside(w.rect, screen) && !Inside(screen, w.rect))
             faults << "button leaves the screen: " << where(w) << "\n";

@@ -63,10 +63,13 @@ bool AboutUI::Load(const std::string& path, const std::string& name) {
 void AboutUI::Update() {
     if (mGrowIn < 0) return;
     if (mGrowIn-- > 0) return;
-    // A frame later the texts are laid out: the frames take their height plus a margin.
+    // A frame later the texts are laid out: each text's box takes its height, and the
+    // frames that height plus a margin.
     auto grow = [](eng::UIWidget* frame, eng::UILabel* text) {
         if (!frame || !text) return;
-        frame->SetSize({frame->size().x, text->block().height + FRAME_MARGIN});
+        const float h = text->block().height;
+        text->SetSize({text->size().x, h});
+        frame->SetSize({frame->size().x, h + FRAME_MARGIN});
     };
     grow(_xyFrame.get(), xy.get());
     grow(_zcFrame.get(), zc.get());
