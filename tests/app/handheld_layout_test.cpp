@@ -91,6 +91,12 @@ std::vector<Case> Cases() {
         C("About", "wait 1\n" + Tap("BtnAbout", 0.6), {"AboutUI"}),
         C("AboutAgreement", "wait 1\n" + Tap("BtnAbout") + Tap("BtnAgreement", 0.4), {"AboutUI"}),
         C("AboutPrivacy", "wait 1\n" + Tap("BtnAbout") + Tap("BtnPrivacy", 0.4), {"AboutUI"}),
+        C("Bag", kPlay + "key tab down\nwait-frames 2\nkey tab up\nwait 0.5\n", {"UIManager/NewBag"}),
+        C("BagAndChest",
+          kPlay + Console("give 1001 2") + Console("give 1010 1") + Console("build 6 4.5 0.5") + Console("give 4001 1") +
+              Console("build 14 4.5 0.5") + Console("give 1001 16") + Console("chest-open 2", 0.6),
+          {"UIManager/NewBag", "UIManager/UIChest"}),
+        C("Crafting", kPlay + "key c down\nwait-frames 2\nkey c up\nwait 0.8\n", {"UIManager/UIBlueNew"}),
         C("Upgrade", kPlay + Console("upgrade-screen", 0.8), {"UIUpgrade"}),
         C("SeaChart", kPlay + Console("chart", 0.8), {"UIExplore"}),
         C("Island", "wait 2\n", {""}, {"--scene", "island-01"}),
