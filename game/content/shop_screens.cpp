@@ -259,7 +259,7 @@ GameObject* Store(eng::World& w) {
         if (p.sku == 3) ui->_Gold80 = label;
         else if (p.sku == 5) ui->_Gold500 = label;
         else {
-            statusText->AddComponent<UIText>()->Set("shop.pack_video");
+            statusText->AddComponent<UIText>()->Set("shop.watch"); // beside the play mark
             Sprite(Make(w, "Play", status, {-58, 0}), ShopIcons::VIDEO, {24, 24}, 4);
         }
         const int index = p.sku;

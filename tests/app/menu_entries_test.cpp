@@ -192,6 +192,44 @@ TEST(MenuEntriesTest, TheDpadWalksTheStartScreenAndAOnContinueEntersPlay) {
     fs::remove_all(dir);
 }
 
+TEST(MenuEntriesTest, TheSettingsScreenSetsTheTextSizeAndOpensTheKeyBindings) {
+    const std::string dir = MakeTempDir("saltwake-entries-settings");
+    ASSERT_FALSE(dir.empty());
+    const std::string d = dir + "/";
+    const std::string script = d + "s.txt";
+    std::ofstream out(script);
+    out << "wait 1\ntap-widget BtnSettings\nwait 0.3\n";
+    // 100 % up past the top (150 %) and one step back down.
+    for (int i = 0; i < 7; ++i) out << "tap-widget BtnTextSizeUp\nwait-frames 2\n";
+    out << "tap-widget BtnTextSizeDown\nwait-frames 2\n"
+           "dump-state " << d << "size.json\n"
+           "tap-widget BtnKeyBindings\nwait 0.3\n"
+           "dump-state " << d << "bindings.json\n"
+        << Key("escape") << "dump-state " << d << "back.json\n"
+        << Key("escape") << "dump-state " << d << "closed.json\n"
+        << "quit\n";
+    out.close();
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", d + "data", "--script", script});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    const nlohmann::json size = Load(d + "size.json");
+    EXPECT_EQ(PrefInt(size, "textSize"), 140);
+    std::string label;
+    for (const auto& s : size["screens"])
+        if (s["name"] == "settings")
+            for (const auto& w : s["ui"])
+                if (w["name"] == "LabelTextSize") label = w.value("text", "");
+    EXPECT_EQ(label, "140%");
+    const nlohmann::json bindings = Load(d + "bindings.json");
+    EXPECT_TRUE(bindings["keyBindings"]["open"].get<bool>());
+    EXPECT_EQ(bindings["keyBindings"]["rows"]["jump"], "Space");
+    const nlohmann::json back = Load(d + "back.json");
+    EXPECT_FALSE(back["keyBindings"]["open"].get<bool>()) << "Escape closed the key bindings";
+    EXPECT_TRUE(ScreenOpen(back, "settings")) << "and only them";
+    EXPECT_FALSE(ScreenOpen(Load(d + "closed.json"), "settings"));
+    fs::remove_all(dir);
+}
+
 TEST(MenuEntriesTest, AnOfferScreenThatClosesItselfWhenTheOffersEndLeavesTheHubsList) {
     const std::string dir = MakeTempDir("saltwake-entries-offer");
     ASSERT_FALSE(dir.empty());
