@@ -239,14 +239,29 @@ void GameBoot::Register() {
                 }
             });
         };
+    // Each tells the hub when it has gone, however it closed, so the hub's list of open
+    // screens stays true (a special offer closes itself when the offers end).
+    auto closed = [](const char* name) {
+        return [name] {
+            if (UIManager* ui = UIManager::Instance()) ui->CloseScreen(name);
+        };
+    };
     if (!screens.dailyBonus)
-        screens.dailyBonus = [] {
-            ShopOpener::OpenDailyBonus([] {
-                if (UIManager* ui = UIManager::Instance()) ui->CloseScreen("daily-bonus");
-                ShopOpener::OpenSpecialOffer();
+        screens.dailyBonus = [closed](bool offerAfter) {
+            ShopOpener::OpenDailyBonus([closed, offerAfter] {
+                closed("daily-bonus")();
+                if (UIManager* ui = UIManager::Instance(); ui && offerAfter) ui->OpenSpecialOffer();
             });
         };
-    if (!screens.specialOffer) screens.specialOffer = [] { ShopOpener::OpenSpecialOffer(); };
+    if (!screens.specialOffer)
+        screens.specialOffer = [closed] {
+            // No offer period runs: nothing opens, and the hub forgets it at once.
+            if (!ShopOpener::OpenSpecialOffer(closed("special-offer"))) closed("special-offer")();
+        };
+    if (!screens.about)
+        screens.about = [closed] {
+            if (!ShopOpener::OpenAbout(closed("about"))) closed("about")();
+        };
 }
 
 bool GameBoot::Start(eng::Application& app) {

@@ -172,7 +172,7 @@ void UIManager::ShowStartScreen() {
 
 void UIManager::ShowDailyBonus() {
     Open("daily-bonus");
-    if (Screens().dailyBonus) Screens().dailyBonus();
+    if (Screens().dailyBonus) Screens().dailyBonus(true);
     ShowStartScreen();
 }
 
@@ -231,6 +231,16 @@ void UIManager::ShowWaterGuide() { mScriptMain->ShowWaterGuide(); }
 void UIManager::OpenSpecialOffer() {
     Open("special-offer");
     if (Screens().specialOffer) Screens().specialOffer();
+}
+
+void UIManager::OpenDailyBonus() {
+    Open("daily-bonus");
+    if (Screens().dailyBonus) Screens().dailyBonus(false);
+}
+
+void UIManager::OpenAbout() {
+    Open("about");
+    if (Screens().about) Screens().about();
 }
 
 void UIManager::ShowHint(const std::string& id) {

@@ -43,8 +43,10 @@ public:
         std::function<void(int, void*)> plantation;
         std::function<void(void*)> com;           // production queue
         std::function<void(int)> blue;            // crafting (mode 0 plain, 1 HP, 2 VP, 3 TP)
-        std::function<void()> store, sail, upgrade, explore, pause, start, death, dailyBonus, specialOffer, rate,
-            day, build, exitDialog, fakeLoading;
+        std::function<void()> store, sail, upgrade, explore, pause, start, death, specialOffer, about, rate, day, build,
+            exitDialog, fakeLoading;
+        // offerAfter: the special offer follows when it closes (the daily bonus at play start).
+        std::function<void(bool offerAfter)> dailyBonus;
         std::function<void()> refreshCom, refreshPlantation; // redraw the open production / crop screen
         // The hub closing a screen by name (the screen's own close tells the hub back).
         std::function<void(const std::string&)> close;
@@ -80,6 +82,10 @@ public:
     void ReuseTool(int iid) override;
     void ToCollect() override;
     void OpenSpecialOffer() override;
+    // The daily bonus alone and the about screen, from the start and pause screens; the
+    // hub lists each while it is open.
+    void OpenDailyBonus();
+    void OpenAbout();
     void ShowHint(const std::string& id) override;
     void Drowning(float ratio) override;
     void RemovePB() override;

@@ -44,8 +44,12 @@ eng::UISprite* VitalRow(eng::World& w, eng::GameObject* hud, const char* kind, i
                         std::function<void()> onRefill) {
     const float y = 22.0f + 28.0f * static_cast<float>(row);
     eng::GameObject* bar = hud::Anchored(w, std::string("Bar") + kind, hud, UIAnchor::side::topLeft, {92, y});
-    hud::Sprite(bar, "panel", {120, 16}, 1)->SetColor({0, 0, 0, 0.45f});
-    bar->GetComponent<eng::UISprite>()->SetRaycastTarget(true);
+    // The bar takes taps over the whole row's height (a thumb's width on a handheld), clear;
+    // the thin dark groove under the fill is its own picture.
+    auto* hit = hud::Sprite(bar, "solid", {120, 26}, 0);
+    hit->SetAlpha(0.0f);
+    hit->SetRaycastTarget(true);
+    hud::Sprite(hud::Make(w, std::string("Bar") + kind + "Bg", bar), "panel", {120, 16}, 1)->SetColor({0, 0, 0, 0.45f});
     bar->AddComponent<eng::UIButton>()->onTap.Add([fn = std::move(onBar)](int) { fn(); });
     eng::GameObject* icon = hud::Make(w, std::string("Icon") + kind, bar, {-76, 0});
     hud::Sprite(icon, kind, {24, 24}, 2);
@@ -112,7 +116,8 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     hud::SetVisible(power, false);
 
     // The action buttons beside the jump button.
-    m->Anchor_BR = hud::Anchored(w, "Anchor_BR", root, UIAnchor::side::bottomRight, {-200, -96});
+    // High enough that the main button's ring clears the quick bar's last slot and the bag.
+    m->Anchor_BR = hud::Anchored(w, "Anchor_BR", root, UIAnchor::side::bottomRight, {-200, -112});
     m->Anchor_BL = hud::Anchored(w, "Anchor_BL", root, UIAnchor::side::bottomLeft, {110, -110});
     eng::GameObject* btnMain = hud::Make(w, "BtnMain", m->Anchor_BR);
     hud::Sprite(btnMain, "btn-bg", {96, 96}, 1)->SetRaycastTarget(true);
