@@ -65,6 +65,13 @@ UIScreen* Screens::Top() {
     return Open().empty() ? nullptr : Open().back().get();
 }
 
+bool Screens::Blocking() {
+    Prune();
+    for (auto& r : Open())
+        if (UIScreen* s = r.get(); s && !s->closing() && s->screenName() != "day" && s->screenName() != "msg") return true;
+    return false;
+}
+
 bool Screens::Back() {
     Prune();
     // Newest first: a dialog over the start screen answers before it.

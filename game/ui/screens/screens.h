@@ -19,6 +19,8 @@ public:
     static void Track(UIScreen* s);
     // The newest open screen, or none.
     static UIScreen* Top();
+    // Whether an open screen wants the pointer (any but the day banner and message bubbles).
+    static bool Blocking();
     // Escape: the top screen's back, else pause while playing. True when used.
     static bool Back();
 
