@@ -548,7 +548,10 @@ std::string UIManager::DescribeJson() const {
     j["prompts"] = std::move(prompts);
     nlohmann::json bars = nlohmann::json::array();
     for (const UILifeBar* b : m.LifeBars())
-        bars.push_back({{"shown", b->isVisible()}, {"distance", b->distance()}, {"dead", b->isDead()}});
+        bars.push_back({{"shown", b->isVisible()},
+                        {"distance", b->distance()},
+                        {"viewport", {b->viewport().x, b->viewport().y, b->viewport().z}},
+                        {"dead", b->isDead()}});
     j["lifeBars"] = std::move(bars);
     return j.dump();
 }

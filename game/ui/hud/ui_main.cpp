@@ -350,7 +350,7 @@ void UIMain::AddPrompt(eng::GameObject* button, ControlAction::id action, glm::v
     // A right-aligned label ends at the offset, a left-aligned one starts there.
     const float shift = align == eng::TextAlign::right ? -kSize.x * 0.5f : align == eng::TextAlign::left ? kSize.x * 0.5f : 0.0f;
     eng::GameObject* g = hud::Make(world(), "Prompt", button, {offset.x + shift, offset.y});
-    eng::UILabel* l = hud::Label(g, kSize, 13, 8, align);
+    eng::UILabel* l = hud::Label(g, kSize, 14, 8, align);
     l->SetColor({1.0f, 0.95f, 0.75f, 1});
     l->SetRaycastTarget(false);
     hud::SetVisible(g, false);
