@@ -1,7 +1,7 @@
 // Raft HUD speed: one frame of the HUD's own work (the hub's and the control HUD's updates,
 // the key legend, the clock and the vitals as the game tick sets them) with the layout of
-// every UI root, and the draw calls of the HUD with its quick bar, the bag button and the
-// key legend open, counted by the UI batcher the renderer draws from.
+// every UI root, and the draw calls of the HUD (with the bag screen open over it, or the key
+// legend), counted by the UI batcher the renderer draws from.
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -21,6 +21,8 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/raft/grid_store.h"
 #include "game/ui/hud/ui_key_legend.h"
+#include "game/ui/inventory/inventory_screens.h"
+#include "game/ui/screens/screens.h"
 #include "game/ui/hud/ui_main.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/text/texts.h"
@@ -55,6 +57,8 @@ struct RaftScene {
         GridStore::Reload();
         SaveAndLoad::SetMaxNo(0);
         FlowScenes::Register();
+        Screens::Install();
+        InventoryScreens::Install();
         world.scenes().LoadNow("Start");
         Step();
         GameFlow::Continue();
@@ -100,16 +104,22 @@ void BM_HudFrameUpdateAndLayout(benchmark::State& state) {
 BENCHMARK(BM_HudFrameUpdateAndLayout)->Unit(benchmark::kMicrosecond);
 
 // The HUD's batches: what the renderer issues as draw calls for the whole UI (the game
-// draws one call per batch).
-void BM_HudDrawCalls(benchmark::State& state) {
+// draws one call per batch), with the bag open over it, and with the key legend open.
+void DrawCalls(benchmark::State& state, bool bag, bool legend) {
     RaftScene s;
     if (!s.ui) {
         state.SkipWithError("no raft HUD");
         return;
     }
-    s.ui->hud()->legend()->Toggle(); // the legend open too
+    if (legend) s.ui->hud()->legend()->Toggle();
     s.ui->ShowVitals(15.0f, 40.0f, 30.0f); // warnings, rings and refill buttons on
+    if (bag) s.ui->OnBtnBagClick();
     s.Step();
+    s.Step();
+    if (bag && !s.ui->bagOpen()) {
+        state.SkipWithError("the bag did not open");
+        return;
+    }
     eng::UIBatcher b;
     for (auto _ : state) {
         b.Build();
@@ -118,6 +128,11 @@ void BM_HudDrawCalls(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(b.batches().size());
     state.counters["vertices"] = static_cast<double>(b.vertices().size());
 }
+void BM_HudDrawCalls(benchmark::State& state) { DrawCalls(state, false, false); }
+void BM_HudAndBagDrawCalls(benchmark::State& state) { DrawCalls(state, true, false); }
+void BM_HudWithLegendDrawCalls(benchmark::State& state) { DrawCalls(state, false, true); }
 BENCHMARK(BM_HudDrawCalls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudAndBagDrawCalls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudWithLegendDrawCalls)->Unit(benchmark::kMicrosecond);
 
 } // namespace
