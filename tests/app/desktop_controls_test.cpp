@@ -65,7 +65,7 @@ TEST_F(DesktopControlsTest, AClickIntoTheGameCapturesThePointerAndItsMotionTurns
     // 60 units right at 800 x 480 (one unit a pixel) is 9 degrees at sensitivity 1; 40 up is 6.
     Play(D("free") + "mouse-motion 60 0\n" + D("uncaptured") + "tap 400 240\n" + D("captured") +
          "mouse-motion 60 0\n" + D("right") + "mouse-motion 0 -40\n" + D("up") + Key("escape") + D("paused") +
-         "mouse-motion 60 0\n" + D("paused-moved") + "tap-widget BtnContinue\n" + D("resumed") + "tap 400 240\n" +
+         "mouse-motion 60 0\n" + D("paused-moved") + "wait 1\ntap-widget BtnContinue\n" + D("resumed") + "tap 400 240\n" +
          D("again") + Key("backquote") + D("console") + Key("backquote") + D("closed"));
     const nlohmann::json free = Dump("free"), uncaptured = Dump("uncaptured"), captured = Dump("captured");
     EXPECT_FALSE(Captured(free));
@@ -142,7 +142,7 @@ TEST_F(DesktopControlsTest, PromptsBesideTheHudButtonsNameTheKeyOrThePadsButton)
     const auto& p = keys["hud"]["prompts"];
     EXPECT_EQ(p["BtnBlue"], "C");
     EXPECT_EQ(p["BtnBuild"], "B");
-    EXPECT_EQ(p["BtnPause"], "Escape");
+    EXPECT_EQ(p["BtnPause"], "Esc"); // the key's US name without a desktop to name it
     EXPECT_EQ(p["BtnBag"], "Tab");
     EXPECT_EQ(p["BtnMain"], "Mouse Left");
     const auto& q = pad["hud"]["prompts"];
