@@ -9,7 +9,10 @@
 #include "engine/physics/physics.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/ui_batcher.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/ui/ui_widget.h"
 #include "engine/ui/ui_root.h"
 #include "game/content/flow_scenes.h"
 #include "game/core/flow/game_flow.h"
@@ -29,6 +32,9 @@
 #include "game/ui/ui_manager.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -127,6 +133,19 @@ void DrawCalls(benchmark::State& state, bool bag, bool legend) {
     }
     state.counters["draw_calls"] = static_cast<double>(b.batches().size());
     state.counters["vertices"] = static_cast<double>(b.vertices().size());
+    if (std::getenv("HUD_BENCH_BATCHES")) {
+        std::vector<eng::UIDrawItem> items;
+        eng::UIRoot::CollectAll(items);
+        const eng::Atlas* last = nullptr;
+        for (const auto& it : items) {
+            if (it.clip.empty() || it.alpha <= 0.0f) continue;
+            eng::UIGeometry g;
+            it.widget->Fill(g, it.alpha);
+            if (g.verts.empty() || !g.atlas) continue;
+            if (g.atlas != last) std::fprintf(stderr, "batch %s: pd=%ld po=%d d=%d %s\n", g.atlas->name().c_str(), it.panelDepth, it.panelOrder, it.depth, it.widget->gameObject().name().c_str());
+            last = g.atlas;
+        }
+    }
 }
 void BM_HudDrawCalls(benchmark::State& state) { DrawCalls(state, false, false); }
 void BM_HudAndBagDrawCalls(benchmark::State& state) { DrawCalls(state, true, false); }

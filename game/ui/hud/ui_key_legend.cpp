@@ -43,7 +43,7 @@ UIKeyLegend* UIKeyLegend::Build(eng::World& w, eng::GameObject* parent) {
     // The open panel, growing upward from the corner.
     const float h = kRow * static_cast<float>(std::size(kRows) + 1) + 10.0f;
     eng::GameObject* panel = hud::Make(w, "KeyLegendPanel", root, {0, -h * 0.5f + 6});
-    hud::Sprite(panel, "panel", {kWidth, h}, 5)->SetColor({0.03f, 0.08f, 0.12f, 0.72f});
+    hud::Sprite(panel, "panel", {kWidth, h}, 4)->SetColor({0.03f, 0.08f, 0.12f, 0.72f});
     const float top = -h * 0.5f + 5 + kRow * 0.5f;
     eng::GameObject* title = hud::Make(w, "KeyLegendTitle", panel, {0, top});
     hud::Text(title, "legend.title", {kWidth - 12, kRow}, 14, 6)->gameObject().GetComponent<eng::UILabel>()->SetColor(

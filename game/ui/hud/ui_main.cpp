@@ -40,6 +40,9 @@
 using eng::UIAnchor;
 
 namespace {
+// The HUD's words lie above all its pictures (sprites at depths 0-4), so the whole HUD draws
+// as one batch of pictures and one of words.
+constexpr int kTextDepth = UIMain::kTextDepth;
 constexpr eng::UIColor kVPColor{0.95f, 0.62f, 0.2f, 1}, kTPColor{0.3f, 0.66f, 1, 1}, kHPColor{0.92f, 0.27f, 0.3f, 1};
 
 // One vital row: kind icon, bar background, fill, number, refill button.
@@ -58,7 +61,7 @@ eng::UISprite* VitalRow(eng::World& w, eng::GameObject* hud, const char* kind, i
     fill->SetType(eng::UISprite::type::filled);
     fill->SetColor(color);
     eng::GameObject* num = hud::Make(w, std::string("Label") + kind, bar, {82, 0});
-    label = hud::Label(num, {44, 20}, 16, 3, eng::TextAlign::left);
+    label = hud::Label(num, {44, 20}, 16, kTextDepth, eng::TextAlign::left);
     refill = hud::Button(w, std::string("Label") + kind + "Btn", bar, "refill", {20, 20}, 3, std::move(onRefill));
     refill->transform().SetLocalPosition({118, 0, 0});
     return fill;
@@ -84,7 +87,7 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     eng::GameObject* face = hud::Anchored(w, "State", root, UIAnchor::side::topLeft, {240, 40});
     m->State = hud::Sprite(face, HAPPY, {44, 44}, 2);
     eng::GameObject* fp = hud::Anchored(w, "LabelFP", root, UIAnchor::side::topLeft, {240, 76});
-    m->LabelFP = hud::Label(fp, {50, 20}, 16, 3);
+    m->LabelFP = hud::Label(fp, {50, 20}, 16, kTextDepth);
 
     // Top right: day, clock, coins, store and pause.
     eng::GameObject* pause = hud::Button(w, "BtnPause", root, "btn-pause", {44, 44}, 2, [m] { m->OnBtnPauseClick(); });
@@ -95,14 +98,14 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     m->Pointer = hud::Make(w, "Pointer", dial);
     hud::Sprite(m->Pointer, "pointer", {46, 46}, 3);
     eng::GameObject* time = hud::Anchored(w, "LabelTime", root, UIAnchor::side::topRight, {-92, 66});
-    m->LabelTime = hud::Label(time, {64, 20}, 16, 3);
+    m->LabelTime = hud::Label(time, {64, 20}, 16, kTextDepth);
     eng::GameObject* day = hud::Anchored(w, "LabelDay", root, UIAnchor::side::topRight, {-170, 24});
-    hud::Text(day, "hud.day", {100, 22}, 18, 3);
+    hud::Text(day, "hud.day", {100, 22}, 18, kTextDepth);
     m->LabelDay = day->GetComponent<eng::UILabel>();
     eng::GameObject* coin = hud::Anchored(w, "Coin", root, UIAnchor::side::topRight, {-206, 54});
     hud::Sprite(coin, "coin", {22, 22}, 2);
     eng::GameObject* gold = hud::Anchored(w, "LabelGold", root, UIAnchor::side::topRight, {-158, 54});
-    m->LabelGold = hud::Label(gold, {70, 20}, 16, 3, eng::TextAlign::left);
+    m->LabelGold = hud::Label(gold, {70, 20}, 16, kTextDepth, eng::TextAlign::left);
     m->BtnStore = hud::Button(w, "BtnStore", root, "btn-store", {34, 34}, 2, [m] { m->OnBtnStoreClick(); });
     m->BtnStore->AddComponent<UIAnchor>()->Set(UIAnchor::side::topRight, {-150, 86});
 

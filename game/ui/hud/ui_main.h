@@ -41,6 +41,9 @@ public:
     static constexpr const char* UNHAPPY = "JM_ai";
     static constexpr const char* PAIN = "JM_nu";
 
+    // Depth of the HUD's words: above its pictures (0-4), so they batch together.
+    static constexpr int kTextDepth = 5;
+
     // The present HUD (set when it is created, cleared when it goes).
     static inline UIMain* main = nullptr;
 
