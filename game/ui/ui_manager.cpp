@@ -43,6 +43,8 @@
 #include "game/ui/screens/screens.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
+#include "game/ui/pointer_capture.h"
+#include "game/ui/hud/ui_key_legend.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +78,7 @@ UIManager* UIManager::Build(eng::World& w) {
     ui->mBagButton = hud::Button(w, "BtnBag", root, "slot", {48, 48}, 1, [ui] { ui->OnBtnBagClick(); });
     ui->mBagButton->AddComponent<UIAnchor>()->Set(UIAnchor::side::bottom, {39 + 160, -34});
     hud::Sprite(hud::Make(w, "BtnBagIcon", ui->mBagButton), "Icon_Chest", {34, 34}, 2);
+    ui->mScriptMain->AddPrompt(ui->mBagButton, ControlAction::id::bag, {-28, 4});
     // Where the icon advertisement may show, a clear widget over the top-right corner.
     ui->mAdsIcon = hud::Anchored(w, "adsIcon", root, UIAnchor::side::topRight, {-40, 140});
     hud::Sprite(ui->mAdsIcon.get(), "solid", {64, 64}, 0)->SetAlpha(0.0f);
@@ -569,5 +572,20 @@ std::string UIManager::DescribeJson() const {
     j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
     j["task"] = m.task() ? (m.task()->isWater() ? "water" : "cup") : "";
     j["ratingDelay"] = evaluateTime;
+    // The desktop player's side: the captured pointer, the touch buttons, the key legend,
+    // the prompts beside the buttons.
+    j["pointer"] = {{"captured", PointerCapture::Captured()}, {"inPlay", PointerCapture::InPlay()}};
+    j["touchControls"] = PointerCapture::TouchMode();
+    j["legend"] = m.legend()->Describe();
+    nlohmann::json prompts = nlohmann::json::object();
+    for (const auto& [button, text] : m.Prompts()) prompts[button] = text;
+    j["prompts"] = std::move(prompts);
+    nlohmann::json bars = nlohmann::json::array();
+    for (const UILifeBar* b : m.LifeBars())
+        bars.push_back({{"shown", b->isVisible()},
+                        {"distance", b->distance()},
+                        {"viewport", {b->viewport().x, b->viewport().y, b->viewport().z}},
+                        {"dead", b->isDead()}});
+    j["lifeBars"] = std::move(bars);
     return j.dump();
 }

@@ -127,20 +127,27 @@ std::optional<std::pair<int, int>> ScreenOf(const std::string& output, int no) {
 
 // The HUD's controls, each where the raft HUD lays it out at 800 x 480. The crosshair sits
 // where the start screen's first button does, so only its presence is checked.
+// The touch controls (`touch`) step aside once the player plays with the captured mouse.
 struct HudPart {
     const char* name;
     int x0, y0, x1, y1;
     bool checkedAbsent = true;
+    bool touch = false;
 };
 constexpr HudPart kHud[] = {{"pause button", 748, 10, 790, 52},
-                            {"jump button", 672, 342, 748, 418},
-                            {"stick", 45, 305, 175, 435},
+                            {"jump button", 672, 342, 748, 418, true, true},
+                            {"stick", 45, 305, 175, 435, true, true},
                             {"crosshair", 390, 230, 410, 250, false}};
 
-void ExpectHud(const Moment& m, bool shown) {
+// `touchControls`: whether the stick and the jump button are up (before the first click into
+// the game they are; once the mouse is captured they are not).
+void ExpectHud(const Moment& m, bool shown, bool touchControls = true) {
+    if (shown) {
+        EXPECT_EQ(m.dump["hud"]["touchControls"], touchControls);
+    }
     for (const HudPart& part : kHud) {
         const double pale = PaleShare(m.picture, part.x0, part.y0, part.x1, part.y1);
-        if (shown) {
+        if (shown && (!part.touch || touchControls)) {
             EXPECT_GE(pale, 0.04) << "the " << part.name << " is missing";
         } else if (part.checkedAbsent) {
             EXPECT_LE(pale, 0.01) << "the " << part.name << " shows";
@@ -240,7 +247,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_GE(std::count(caught.begin(), caught.end(), 1001), 2) << hook.dump();
              EXPECT_GE(CountIn(Pref(m.dump, "bag"), 1001), 2) << Pref(m.dump, "bag");
              EXPECT_GT(PrefInt(m.dump, "xp", 0), 0) << "experience for the catch";
-             ExpectHud(m, true);
+             ExpectHud(m, true, false); // the mouse took over
          }},
         {"in-hand",
          // Rope (crafting is still to come), then build mode with B and the floor tile chosen.
@@ -270,7 +277,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          [](const Moment& m) {
              EXPECT_FALSE(m.dump["build"]["view"].get<bool>());
              EXPECT_GT(PrefInt(m.dump, "time"), PrefInt(m.before->dump, "time") - 1);
-             ExpectHud(m, true);
+             ExpectHud(m, true, false); // the mouse took over
          }},
         {"sea-water",
          // A tin can (crafting is still to come) taken from the quick bar with its number key,
@@ -284,7 +291,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_EQ(CountIn(Pref(m.dump, "bag"), 2000), 1) << "a can of sea water: " << Pref(m.dump, "bag");
              EXPECT_TRUE(m.dump["hub"]["hand"]["water"].get<bool>());
              EXPECT_GT(MeanBrightness(m.picture, 0, 120), 120.0) << "looking up at the day sky again";
-             ExpectHud(m, true);
+             ExpectHud(m, true, false); // the mouse took over
          }},
         {"night",
          // The evening: the raft's tick run through the rest of the day.
@@ -296,7 +303,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_LT(PrefInt(m.dump, "tp"), 100) << "water drains";
              EXPECT_LT(MeanBrightness(m.picture, 0, 120), MeanBrightness(m.before->picture, 0, 120) * 0.4)
                  << "a dark sky";
-             ExpectHud(m, true);
+             ExpectHud(m, true, false); // the mouse took over
              quitting = &m;
          }},
     };

@@ -82,6 +82,14 @@ bool Screens::ShopSideUp() {
     return ShopOpener::Store() || ShopOpener::DailyBonus() || ShopOpener::SpecialOfferScreen() || ShopOpener::About();
 }
 
+bool Screens::Blocking() {
+    Prune();
+    for (auto& r : Open())
+        if (UIScreen* s = r.get(); s && !s->closing() && s->screenName() != "day" && s->screenName() != "msg") return true;
+    // The shop side and the key bindings are menus of their own, beside the tracked screens.
+    return ShopSideUp() || UIKeyBindings::Current();
+}
+
 bool Screens::Back() {
     // The shop side's screens lie over the small screens (the start and pause screens open
     // them): the topmost answers first. The key bindings lie over everything (a capture

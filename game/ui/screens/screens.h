@@ -24,6 +24,9 @@ public:
     static bool MenuUp();
     // Whether the shop, the daily bonus, the special offer or the about screen is open.
     static bool ShopSideUp();
+    // Whether an open screen wants the pointer (any but the day banner and message bubbles,
+    // and the shop side's screens and the key bindings).
+    static bool Blocking();
     // Escape: the top screen's back, else pause while playing. True when used.
     static bool Back();
 
