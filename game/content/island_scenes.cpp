@@ -26,11 +26,11 @@
 #include "game/core/state/global_define.h"
 #include "game/islands/assets_creater.h"
 #include "game/islands/game_model.h"
-#include "game/islands/island_controls.h"
 #include "game/islands/island_ctrl.h"
-#include "game/islands/island_hud.h"
 #include "game/islands/island_model.h"
 #include "game/islands/sea_chart.h"
+#include "game/ui/island/island_hud.h"
+#include "game/ui/island/ui_model.h"
 #include "game/platform/bridge/platform.h"
 
 #include <cmath>
@@ -203,7 +203,7 @@ void IslandScenes::Build(const std::string& scene) {
 
 void IslandScenes::BuildUI() {
     eng::World& w = eng::World::Current();
-    IslandControls::Build(w, w.FindObjectOfType<PlayerMotor>());
+    UIModel::Build(w, w.FindObjectOfType<PlayerMotor>());
 }
 
 void IslandScenes::Register() {

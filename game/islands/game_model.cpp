@@ -20,7 +20,7 @@
 #include "game/core/tables/xp_store.h"
 #include "game/core/tools/monster_ctrl.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/islands/island_hud.h"
+#include "game/ui/island/island_hud.h"
 #include "game/islands/ore_ctrl.h"
 #include "game/islands/tree_ctrl.h"
 #include "game/platform/bridge/flurry_key.h"
@@ -55,7 +55,27 @@ const char* TargetTag(int iid) {
 }
 } // namespace
 
-void GameModel::Awake() { FlurryKey::FlurryLogEvent(FlurryKey::MISSION, FlurryKey::MISSION_ISLAND); }
+void GameModel::Awake() {
+    FlurryKey::FlurryLogEvent(FlurryKey::MISSION, FlurryKey::MISSION_ISLAND);
+    // What the island HUD asks of the controller while it lives; every tick redraws the HUD.
+    IslandHud::Controller& c = IslandHud::GetController();
+    c.useTool = [] { return Instance() && Instance()->OnUseTool(); };
+    c.pickup = [] {
+        if (GameModel* gm = Instance()) gm->Pickup();
+    };
+    c.takeTool = [](int iid) {
+        if (GameModel* gm = Instance()) gm->UseTool(iid);
+    };
+    c.addSurvival = [](int iid) {
+        if (GameModel* gm = Instance()) gm->AddSurvival(iid);
+    };
+    c.drown = [](bool flag) {
+        if (GameModel* gm = Instance()) gm->Drown(flag);
+    };
+    c.toolId = [] { return Instance() ? Instance()->toolId() : 0; };
+    c.camera = [] { return Instance() ? Instance()->MainCamera.get() : nullptr; };
+    OnTick.Add([] { IslandHud::Current().OnTick(); });
+}
 
 void GameModel::Start() {
     InvokeRepeating("Tick", 0.0f, 1.0f, [this] { Tick(); });
@@ -66,7 +86,10 @@ void GameModel::Start() {
         IslandHud::Current().ReuseTool(tool);
 }
 
-void GameModel::OnDestroy() { CancelInvoke(); }
+void GameModel::OnDestroy() {
+    CancelInvoke();
+    if (Instance() == this || !Instance()) IslandHud::GetController() = IslandHud::Controller{};
+}
 
 void GameModel::Tick() {
     if (mDead) return;

@@ -389,9 +389,22 @@ void UIManager::ToUIUpgrade() {
 }
 
 void UIManager::GotoSail() {
+    if (IsOpen("sail")) return;
+    // The sea chart is its own screen over the raft, which hides the HUD while it is open;
+    // without one the castaway stays. A voyage leaves the scene with the HUD still hidden.
+    if (!OpenSeaChart) return;
+    EnterPanel();
     Open("sail");
-    // The sea chart is its own screen over the raft; without one the castaway stays.
-    if (OpenSeaChart) OpenSeaChart();
+    const bool open = OpenSeaChart([] {
+        if (UIManager* ui = Instance(); ui && ui->IsOpen("sail")) {
+            ui->CloseScreen("sail");
+            ui->ExitPanel();
+        }
+    });
+    if (!open) {
+        CloseScreen("sail");
+        ExitPanel();
+    }
 }
 
 void UIManager::PauseGame() {
