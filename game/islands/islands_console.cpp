@@ -176,6 +176,8 @@ nlohmann::json Dump() {
     j["ticks"] = gm->ticks();
     j["drowning"] = gm->drowning();
     j["dead"] = gm->dead();
+    j["arm"] = gm->armClip();
+    j["boatArrow"] = gm->boatArrow();
     if (const UIModel* ui = UIModel::Instance()) {
         const nlohmann::json d = ui->Describe();
         j["hud"] = {{"holo", d["holo"]}, {"pickup", d["pickup"]}, {"open", d["btnMain"] == "open"},
@@ -210,6 +212,14 @@ void IslandsConsole::Register() {
     eng::Console::Register("home", "home", "sails back to the raft as the sea chart's raft button would", "",
                            [](const eng::ConsoleArgs&) { return Sail(0); });
     eng::Console::Register("island", "island", "the island's resources and beasts", "", Info);
+    eng::Console::Register("tick", "tick N", "runs N island ticks at once (the clock and the drains; stops at death)", "i",
+                           [](const eng::ConsoleArgs& a) {
+                               GameModel* gm = nullptr;
+                               if (auto r = OnIsland(gm); !r.ok) return r;
+                               if (a.Int(0) < 0) return ConsoleResult::Fail("N must be 0 or more");
+                               for (int i = 0; i < a.Int(0) && !gm->dead(); ++i) gm->Tick();
+                               return ConsoleResult::Ok("time " + std::to_string(GameStore::PresentTime()));
+                           });
     eng::Console::Register("goto", "goto KIND [DIST]",
                            "steps next to the nearest tree, rock, iron, coal, soil, carrot, beast or the boat, facing it",
                            "s?f", Goto);

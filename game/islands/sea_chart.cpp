@@ -50,8 +50,13 @@ std::string SeaChart::Refusal(int id, bool* same) {
 }
 
 bool SeaChart::Open(std::function<void()> onClosed) {
-    if (!NoviceGuide::HasStep(NoviceGuide::SAIL)) NoviceGuide::AddStep(NoviceGuide::SAIL);
-    if (OpenScreen && !UIExplore::Current()) OpenScreen();
+    // The screen records the guide's step when it shows its first-time message; without a
+    // screen the step is recorded here.
+    if (!OpenScreen) {
+        if (!NoviceGuide::HasStep(NoviceGuide::SAIL)) NoviceGuide::AddStep(NoviceGuide::SAIL);
+        return false;
+    }
+    if (!UIExplore::Current()) OpenScreen();
     UIExplore* chart = UIExplore::Current();
     if (chart && onClosed) chart->OnClosed.Add(std::move(onClosed));
     return chart != nullptr;

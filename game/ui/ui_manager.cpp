@@ -391,10 +391,11 @@ void UIManager::ToUIUpgrade() {
 void UIManager::GotoSail() {
     if (IsOpen("sail")) return;
     // The sea chart is its own screen over the raft, which hides the HUD while it is open;
-    // without one the castaway stays. A voyage leaves the scene with the HUD still hidden.
+    // without one it is only recorded as open. A voyage leaves the scene with the HUD
+    // still hidden.
+    Open("sail");
     if (!OpenSeaChart) return;
     EnterPanel();
-    Open("sail");
     const bool open = OpenSeaChart([] {
         if (UIManager* ui = Instance(); ui && ui->IsOpen("sail")) {
             ui->CloseScreen("sail");

@@ -52,7 +52,7 @@ TEST_F(IslandHudTest, VitalsWarningsToolsAndTheBag) {
                               "console give 3000 1\nconsole give 3003 1\nconsole use 3000\nwait 0.1\n" + Dump("hook") +
                               "console use 3003\nwait 0.1\n" + Dump("axe") +
                               "console use-tool 500\nwait 0.1\n" + Dump("broken") +
-                              "key tab\nwait 0.2\n" + Dump("bag") + "key tab\nwait 0.2\n" + Dump("bagShut") + "quit\n",
+                              "key tab down\nwait-frames 2\nkey tab up\nwait 0.2\n" + Dump("bag") + "key tab down\nwait-frames 2\nkey tab up\nwait 0.2\n" + Dump("bagShut") + "quit\n",
                           {"--scene", "island-01"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     struct Case {
@@ -99,7 +99,9 @@ TEST_F(IslandHudTest, VitalsWarningsToolsAndTheBag) {
     EXPECT_EQ(broken["hud"]["durable"], 0.0);
     EXPECT_FALSE(broken["hud"]["holo"].get<bool>());
     for (const auto& s : broken["hud"]["quickBar"])
-        if (!s.is_null()) EXPECT_NE(s["iid"], 3003);
+        if (!s.is_null()) {
+            EXPECT_NE(s["iid"], 3003);
+        }
     // Tab opens the bag panel and closes it again.
     EXPECT_TRUE(Read("bag")["hud"]["bag"].get<bool>());
     EXPECT_FALSE(Read("bagShut")["hud"]["bag"].get<bool>());
@@ -109,7 +111,7 @@ TEST_F(IslandHudTest, TheBoatOpensTheChartOverAHiddenHudAndEscapePauses) {
     ProcessResult r = Run("boat",
                           "wait 1.5\nconsole goto boat\nwait 1.2\n" + Dump("atBoat") + "console strike\nwait 0.3\n" +
                               Dump("chart") + "console chart back\nwait 0.3\n" + Dump("closed") +
-                              "key escape\nwait 0.3\n" + Dump("paused") + "quit\n",
+                              "key escape down\nwait-frames 2\nkey escape up\nwait 0.3\n" + Dump("paused") + "quit\n",
                           {"--scene", "island-01", "--lang", "en"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json at = Read("atBoat");
@@ -119,6 +121,8 @@ TEST_F(IslandHudTest, TheBoatOpensTheChartOverAHiddenHudAndEscapePauses) {
     const nlohmann::json chart = Read("chart");
     ASSERT_TRUE(chart["island"].contains("chart")) << chart["island"].dump();
     EXPECT_FALSE(chart["hud"]["visible"].get<bool>()) << "the HUD hides under the chart";
+    // The chart's first opening greets the castaway (and records the guide's step).
+    EXPECT_EQ(chart["island"]["chart"]["message"], "Congratulations, you can look for resources in a wider world.");
     const nlohmann::json closed = Read("closed");
     EXPECT_FALSE(closed["island"].contains("chart"));
     EXPECT_TRUE(closed["hud"]["visible"].get<bool>());

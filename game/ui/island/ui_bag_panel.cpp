@@ -16,8 +16,8 @@ glm::vec2 UIBagPanel::CellPos(int slot) {
 }
 
 UIBagPanel* UIBagPanel::Build(eng::World& w, eng::GameObject* parent) {
-    // Two rows of eight above the quick bar, the bin at their right.
-    eng::GameObject* root = hud::Anchored(w, "UIBag", parent, eng::UIAnchor::side::bottom, {39, -128});
+    // Two rows of eight above the quick bar and clear of the buttons, the bin at their right.
+    eng::GameObject* root = hud::Anchored(w, "UIBag", parent, eng::UIAnchor::side::bottom, {39, -212});
     root->AddComponent<eng::UIPanel>()->SetDepth(20);
     hud::Sprite(root, "panel", {460, 124}, 0)->SetColor({0.08f, 0.12f, 0.18f, 0.85f});
     root->GetComponent<eng::UISprite>()->SetRaycastTarget(true);

@@ -408,10 +408,12 @@ void UIModel::Keys() {
 
 void UIModel::Update() {
     if (&IslandHud::Current() != this) IslandHud::Install(this);
-    // The HUD's keys while it is up and game time runs (screens over it take their own).
-    if (mIsHudShown && eng::Time::timeScale() > 0.5f && !Screens::Top()) Keys();
-    // Escape with nothing open pauses, as on the raft.
-    if (mIsHudShown && eng::Input::GetBackKeyDown() && !Screens::Top() && !mPaused) PauseGame();
+    // The HUD's keys while it is up and game time runs (the pause and death screens stop
+    // time and take their own keys; the chart, the shop and crafting hide the HUD).
+    const bool playing = mIsHudShown && eng::Time::timeScale() > 0.5f;
+    if (playing) Keys();
+    // Escape pauses, as on the raft; not on the frame a pause screen took it to close.
+    if (playing && eng::Input::GetBackKeyDown() && !mPaused) PauseGame();
     mPaused = Screens::Find("pause") != nullptr;
 }
 
