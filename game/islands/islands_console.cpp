@@ -273,7 +273,7 @@ void IslandsConsole::Register() {
                                return ConsoleResult::Ok(level == 0 ? "raft-building screen" : level < 3 ? "upgrade screen" : "sea chart");
                            });
     eng::Console::Register("chart", "chart [back]",
-                           "opens the sea chart as the boat or the upgrade screen's button would (back: its back button)", "s?",
+                           "opens the sea chart as the boat or the upgrade screen's button would (back: its back button)", "?s",
                            [](const eng::ConsoleArgs& a) {
                                if (a.size() > 0) {
                                    if (a.Str(0) != "back") return ConsoleResult::Fail("chart [back]");

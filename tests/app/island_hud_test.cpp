@@ -129,8 +129,9 @@ TEST_F(IslandHudTest, TheBoatOpensTheChartOverAHiddenHudAndEscapePauses) {
     EXPECT_EQ(closed["scene"], "Island_01");
     // Escape with nothing open pauses the island as it does the raft.
     bool pause = false;
-    for (const auto& s : Read("paused")["screens"]) pause = pause || s["name"] == "pause";
-    EXPECT_TRUE(pause) << Read("paused")["screens"].dump();
+    const nlohmann::json paused = Read("paused");
+    for (const auto& s : paused["screens"]) pause = pause || s["name"] == "pause";
+    EXPECT_TRUE(pause) << paused["screens"].dump();
     // Refusals and the HUD read in English with --lang en.
     r = Run("en", "wait 1.5\nconsole vitals 10 50 60\nwait 1.1\n" + Dump("en") + "quit\n", {"--scene", "island-01", "--lang", "en"});
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -229,6 +229,8 @@ void UIModel::InitMonster(const Beast& beast) {
 }
 
 void UIModel::ShowDay() {
+    // The banner greets the new day, as on the raft; nightfall only changes the light.
+    if (GameStore::IsNight()) return;
     if (UIScreen* old = Screens::Find("day")) old->Close();
     Screens::Track(UIDay::Open(world(), &gameObject()));
 }
