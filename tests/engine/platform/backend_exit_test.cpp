@@ -54,8 +54,13 @@ eng::SdlBackend::Config Config() {
 }
 
 TEST(BackendExitTest, AStaticBackendThatDrewTheUIEndsTheProcessCleanly) {
-    std::string why;
-    if (!eng::SdlBackend::Create(Config(), why)) GTEST_SKIP() << "no offscreen GL context here: " << why;
+    // The check for a context makes and ends a backend, which would set up the UI
+    // renderer's state before the static one: the child process (the test run again, up to
+    // the statement) must not do it.
+    if (!::testing::internal::InDeathTestChild()) {
+        std::string why;
+        if (!eng::SdlBackend::Create(Config(), why)) GTEST_SKIP() << "no offscreen GL context here: " << why;
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(DrawAndExit(), ::testing::ExitedWithCode(0), "");
 }
