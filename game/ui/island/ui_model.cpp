@@ -28,6 +28,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/crafting/ui_blue_new.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_info.h"
@@ -609,17 +610,17 @@ void UIModel::EnterStore() {
 }
 
 void UIModel::EnterBlue() {
-    // The crafting screen is the raft's, opened without a chest nearby.
-    const auto& blue = UIManager::Screens().blue;
-    if (!blue) {
-        eng::Log::Info("UIModel : no crafting screen in this build");
-        return;
-    }
-    if (IsOpen("crafting")) return;
+    // The raft's crafting screen, over the island's hub, without a chest nearby.
+    if (IsOpen("crafting") || Screens::Find("crafting")) return;
+    NewInvStore::SetCurrentChest(nullptr);
+    UIBlueNew* blue = UIBlueNew::Open(world(), &gameObject(), 0);
+    if (!blue) return;
     EnterPanel();
     Open("crafting");
-    NewInvStore::SetCurrentChest(nullptr);
-    blue(0);
+    blue->OnGoBack.Add([](int count) {
+        if (UIModel* ui = Instance()) ui->OnExitBlue(count);
+    });
+    Screens::Track(blue);
 }
 
 void UIModel::OnExitBlue(int count) {
