@@ -129,8 +129,8 @@ BENCHMARK(BM_IslandSceneLoad)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kM
 
 // A frame of the biggest island by day at 800x480 on the offscreen context (Mesa llvmpipe
 // with LP_NUM_THREADS=2): the ground, the sea, trees, rocks, beasts, the castaway's view
-// from the landing towards the mountain, and the island HUD over it. Argument 0: the scene
-// alone; 1: with the HUD.
+// from the landing towards the mountain, and the island HUD over it (the "UI" scene the
+// landing brings beside the island).
 void BM_Island05Frame(benchmark::State& state) {
     Quiet();
     setenv("LP_NUM_THREADS", "2", 0);
@@ -155,7 +155,6 @@ void BM_Island05Frame(benchmark::State& state) {
         eng::World world;
         GameStore::LoadIsland(5);
         IslandScenes::Build("Island_05");
-        if (state.range(0) == 1) IslandScenes::BuildUI();
         for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
         for (auto _ : state) {
             world.Step(1.0f / 60.0f);
@@ -171,7 +170,7 @@ void BM_Island05Frame(benchmark::State& state) {
     Platform::persistentDataPath.clear();
     eng::Prefs::Install(nullptr);
 }
-BENCHMARK(BM_Island05Frame)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Island05Frame)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The island HUD's own work in a frame, without a GL context: the hub's and the HUD's
 // frame (keys, the view surface), the vitals and clock redrawn as a tick does, the
