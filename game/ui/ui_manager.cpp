@@ -397,8 +397,9 @@ void UIManager::GotoSail() {
     Open("sail");
     if (!OpenSeaChart) return;
     EnterPanel();
+    // A chart that goes with its scene (the hub going too) brings nothing back.
     const bool open = OpenSeaChart([] {
-        if (UIManager* ui = Instance(); ui && ui->IsOpen("sail")) {
+        if (UIManager* ui = Instance(); ui && !ui->destroyed() && ui->IsOpen("sail")) {
             ui->CloseScreen("sail");
             ui->ExitPanel();
         }

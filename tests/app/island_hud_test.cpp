@@ -153,6 +153,15 @@ TEST_F(IslandHudTest, TheRaftHudHidesUnderTheChartAndComesBack) {
     EXPECT_FALSE(chart["hud"]["visible"].get<bool>());
     EXPECT_TRUE(Read("after")["hud"]["visible"].get<bool>());
     EXPECT_FALSE(Read("after")["island"].contains("chart"));
+    // A chart still open when the game ends goes with its scene and touches no HUD that
+    // is going too (the sanitizers end the run with an error if it does).
+    for (const char* scene : {"raft", "island"}) {
+        SCOPED_TRACE(scene);
+        std::vector<std::string> flags = {"--exec", "guide-done", "--exec", "continue"};
+        if (std::string(scene) == "island") flags = {"--scene", "island-01"};
+        r = Run(std::string("quit-") + scene, "wait 1.5\nconsole chart\nwait 0.3\nquit\n", flags);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+    }
 }
 
 } // namespace

@@ -247,8 +247,9 @@ void UIModel::GotoSail() {
     if (IsOpen("sail") || !UIHub::OpenSeaChart) return;
     EnterPanel();
     Open("sail");
+    // A chart that goes with its scene (the hub going too) brings nothing back.
     const bool open = UIHub::OpenSeaChart([] {
-        if (UIModel* ui = Instance(); ui && ui->IsOpen("sail")) {
+        if (UIModel* ui = Instance(); ui && !ui->destroyed() && ui->IsOpen("sail")) {
             ui->Close("sail");
             ui->ExitPanel();
         }
@@ -599,7 +600,7 @@ void UIModel::EnterStore() {
     EnterPanel();
     Open("store");
     if (!ShopOpener::OpenStore(true, [] {
-            if (UIModel* ui = Instance()) {
+            if (UIModel* ui = Instance(); ui && !ui->destroyed()) {
                 ui->Close("store");
                 ui->ExitPanel();
             }
@@ -618,7 +619,7 @@ void UIModel::EnterBlue() {
     EnterPanel();
     Open("crafting");
     blue->OnGoBack.Add([](int count) {
-        if (UIModel* ui = Instance()) ui->OnExitBlue(count);
+        if (UIModel* ui = Instance(); ui && !ui->destroyed()) ui->OnExitBlue(count);
     });
     Screens::Track(blue);
 }
