@@ -8,12 +8,16 @@
 #include "engine/nav/nav_mesh_cache.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/gl_context.h"
+#include "engine/ui/ui_batcher.h"
+#include "engine/ui/ui_gl_renderer.h"
+#include "engine/ui/ui_root.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
 #include "game/content/island_scenes.h"
 #include "game/content/island_terrain.h"
 #include "game/core/state/game_store.h"
 #include "game/game_boot.h"
+#include "game/ui/island/ui_model.h"
 #include "game/platform/bridge/platform.h"
 
 #include "bench_temp_folder.h"
@@ -125,7 +129,8 @@ BENCHMARK(BM_IslandSceneLoad)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kM
 
 // A frame of the biggest island by day at 800x480 on the offscreen context (Mesa llvmpipe
 // with LP_NUM_THREADS=2): the ground, the sea, trees, rocks, beasts, the castaway's view
-// from the landing towards the mountain.
+// from the landing towards the mountain, and the island HUD over it (the "UI" scene the
+// landing brings beside the island).
 void BM_Island05Frame(benchmark::State& state) {
     Quiet();
     setenv("LP_NUM_THREADS", "2", 0);
@@ -135,10 +140,8 @@ void BM_Island05Frame(benchmark::State& state) {
     c.height = 480;
     c.audio = false;
     std::string why;
-    // Kept for the program and never torn down: the toolkit's renderer is gone by the time
-    // static destructors would reach the context.
-    static eng::SdlBackend* gl = nullptr;
-    if (!gl) gl = eng::SdlBackend::Create(c, why).release();
+    static std::unique_ptr<eng::SdlBackend> gl;
+    if (!gl) gl = eng::SdlBackend::Create(c, why);
     if (!gl) {
         state.SkipWithError(("no offscreen GL context: " + why).c_str());
         return;
@@ -161,11 +164,51 @@ void BM_Island05Frame(benchmark::State& state) {
         const auto& s = gl->renderer().stats();
         state.SetLabel(eng::GlContext::Describe());
         state.counters["draw_calls"] = s.drawCalls;
+        state.counters["ui_draw_calls"] = eng::UIGLRenderer::lastDrawCalls();
         state.counters["triangles"] = static_cast<double>(s.triangles);
     }
     Platform::persistentDataPath.clear();
     eng::Prefs::Install(nullptr);
 }
 BENCHMARK(BM_Island05Frame)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The island HUD's own work in a frame, without a GL context: the hub's and the HUD's
+// frame (keys, the view surface), the vitals and clock redrawn as a tick does, the
+// toolkit's layout of every widget and the batches the UI renderer would upload.
+void BM_IslandHudFrame(benchmark::State& state) {
+    Quiet();
+    BenchTempFolder dir("saltwake-islandhud");
+    eng::MemoryPrefStore store;
+    eng::Prefs::Install(&store);
+    GameBoot::Register();
+    Platform::persistentDataPath = dir.Path();
+    {
+        eng::World world;
+        GameStore::LoadIsland(5);
+        IslandScenes::Build("Island_05");
+        IslandScenes::BuildUI();
+        for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+        UIModel* ui = UIModel::Instance();
+        if (!ui) {
+            state.SkipWithError("no island HUD");
+            return;
+        }
+        eng::UIBatcher batcher;
+        std::vector<eng::UIDrawItem> items;
+        for (auto _ : state) {
+            ui->Update();
+            ui->OnTick();
+            eng::UIRoot::LayoutAll();
+            eng::UIRoot::CollectAll(items);
+            batcher.Build(items);
+            benchmark::DoNotOptimize(batcher.vertices().data());
+        }
+        state.counters["widgets"] = static_cast<double>(items.size());
+        state.counters["draw_calls"] = static_cast<double>(batcher.batches().size());
+    }
+    Platform::persistentDataPath.clear();
+    eng::Prefs::Install(nullptr);
+}
+BENCHMARK(BM_IslandHudFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

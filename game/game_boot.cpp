@@ -62,6 +62,7 @@
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/settings_store.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/island/ui_model.h"
 #include "game/ui/text/text_console.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/window/framework_windows.h"
@@ -98,7 +99,7 @@ void GameBoot::Register() {
     StructureLoader::GetHooks().showBoat = [](eng::GameObject& shipway) { DockCtrl::On(shipway).OnCraftRaft(); };
     TreeCtrl::InstallRaftChop();
     SailScreens::Register();
-    UIHub::OpenSeaChart = [] { SeaChart::Open(); };
+    UIHub::OpenSeaChart = [](std::function<void()> onClosed) { return SeaChart::Open(std::move(onClosed)); };
     // The raft-building screen: each part made earns its experience, the crafted raft
     // goes on to the raft-upgrade screen.
     UIHub::OpenSail = [] {
@@ -183,6 +184,7 @@ void GameBoot::Register() {
     });
     // What the raft HUD shows, read as a player would.
     eng::Application::AddDumpSection("hud", [] {
+        if (const UIModel* island = UIModel::Instance()) return island->Describe();
         const UIManager* ui = UIManager::Instance();
         return ui ? nlohmann::json::parse(ui->DescribeJson()) : nlohmann::json(nullptr);
     });

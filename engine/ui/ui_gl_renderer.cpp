@@ -30,9 +30,13 @@ struct GLState {
     bool failed = false;
 };
 
+// Never destroyed: a backend held in a static (a test's or a benchmark's shared context) is
+// torn down among the static destructors, after a function-local GLState made at the first
+// draw would already be gone, and Shutdown would walk a destroyed texture map. The GL
+// objects themselves are freed by Shutdown while the context lives.
 GLState& State() {
-    static GLState s;
-    return s;
+    static GLState* s = new GLState;
+    return *s;
 }
 
 bool Init(GLState& s) {

@@ -280,6 +280,9 @@ void RegisterTemplates() {
     eng::Templates::Register(HandToolsContent::CHIPS, [](eng::World& w) {
         return Effect(w, "Chips", kWood, {0.5f, 0.36f, 0.2f, 0.0f}, 0.05f, 0.7f, 1.8f, 0.8f, 0.0f);
     });
+    eng::Templates::Register(HandToolsContent::SPARKS, [](eng::World& w) {
+        return Effect(w, "Sparks", {1.0f, 0.9f, 0.45f, 1.0f}, {0.55f, 0.55f, 0.55f, 0.0f}, 0.035f, 0.45f, 2.4f, 0.8f, 0.0f);
+    });
 }
 
 // The gun's charge: the stock draws back and the hook with it, over one second.

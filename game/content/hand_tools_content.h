@@ -28,6 +28,7 @@ public:
     static constexpr const char* RIPPLE = "Fx/Ripple";
     static constexpr const char* BLOOD = "Fx/Blood";
     static constexpr const char* CHIPS = "Fx/Chips";
+    static constexpr const char* SPARKS = "Fx/Sparks"; // the pickaxe on a rock
 
     // Registers every template above (once).
     static void Register();

@@ -14,7 +14,9 @@
 #include "engine/render/render_settings.h"
 #include "game/content/hand_tools_content.h"
 #include "game/content/island_models.h"
+#include "game/content/arm_clips.h"
 #include "game/content/island_terrain.h"
+#include "game/islands/arm_right.h"
 #include "game/content/raft_scene_content.h"
 #include "game/core/flow/start_game.h"
 #include "game/core/ids/const.h"
@@ -26,11 +28,11 @@
 #include "game/core/state/global_define.h"
 #include "game/islands/assets_creater.h"
 #include "game/islands/game_model.h"
-#include "game/islands/island_controls.h"
 #include "game/islands/island_ctrl.h"
-#include "game/islands/island_hud.h"
 #include "game/islands/island_model.h"
 #include "game/islands/sea_chart.h"
+#include "game/ui/island/island_hud.h"
+#include "game/ui/island/ui_model.h"
 #include "game/platform/bridge/platform.h"
 
 #include <cmath>
@@ -146,6 +148,19 @@ void IslandScenes::Build(const std::string& scene) {
         handPoint->SetLayer(hand->gameObject().layer());
     }
     auto* motor = player->AddComponent<PlayerMotor>();
+    // The arms' clips: the right arm's sways and strokes, the left arm's pick-up.
+    eng::GameObject* armRight = nullptr;
+    eng::GameObject* armLeft = nullptr;
+    if (eng::Transform* r = cam->transform().Find("Arms/ArmR")) {
+        armRight = &r->gameObject();
+        ArmClips::AddRight(armRight);
+        armRight->AddComponent<ArmRight>()->ScriptPlayer = motor;
+    }
+    if (eng::Transform* l = cam->transform().Find("Arms/ArmL")) {
+        armLeft = &l->gameObject();
+        ArmClips::AddLeft(armLeft);
+        armLeft->SetActive(false);
+    }
     motor->CamTrans = cam;
     motor->Drowning.Add([](float seconds) { IslandHud::Current().OnDrowning(seconds); });
 
@@ -178,6 +193,8 @@ void IslandScenes::Build(const std::string& scene) {
     gm->PlayerTrans = player;
     gm->MainCamera = cam;
     gm->ArmRightPoint = handPoint;
+    gm->ArmRightObj = armRight;
+    gm->ArmLeft = armLeft;
     gm->PfbTools = {
         {Iid::HAMMER, {HandToolsContent::HAMMER, {15.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.02f}}},
         {Iid::SPEAR, {HandToolsContent::SPEAR, {-22.0f, -6.0f, 0.0f}, {-0.02f, 0.0f, -0.3f}}},
@@ -186,7 +203,7 @@ void IslandScenes::Build(const std::string& scene) {
     };
     gm->PfbParticleBlood = HandToolsContent::BLOOD;
     gm->PfbParticleChips = HandToolsContent::CHIPS;
-    gm->PfbParticleSpark = HandToolsContent::CHIPS;
+    gm->PfbParticleSpark = HandToolsContent::SPARKS;
 
     const Spawns spawns = SpawnsOf(s);
     auto* im = w.CreateObject("IslandModel", root)->AddComponent<IslandModel>();
@@ -203,7 +220,7 @@ void IslandScenes::Build(const std::string& scene) {
 
 void IslandScenes::BuildUI() {
     eng::World& w = eng::World::Current();
-    IslandControls::Build(w, w.FindObjectOfType<PlayerMotor>());
+    UIModel::Build(w, w.FindObjectOfType<PlayerMotor>());
 }
 
 void IslandScenes::Register() {

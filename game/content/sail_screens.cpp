@@ -31,11 +31,11 @@ constexpr glm::vec4 kCloud{0.95f, 0.96f, 0.98f, 0.97f};
 constexpr glm::vec4 kFace{0.96f, 0.89f, 0.72f, 1.0f};
 constexpr glm::vec4 kGo{0.50f, 0.86f, 0.42f, 1.0f};
 
-GameObject* Button(eng::World& w, const std::string& name, GameObject* parent, const std::string& text, glm::vec2 at,
+GameObject* Button(eng::World& w, const std::string& name, GameObject* parent, const std::string& textId, glm::vec2 at,
                    glm::vec2 size, glm::vec4 face, std::function<void()> tap) {
     GameObject* b = ScreenParts::Make(w, name, parent, at);
     ScreenParts::Sprite(b, BuildIcons::BUTTON, size, 12, face)->SetRaycastTarget(true);
-    ScreenParts::Label(ScreenParts::Make(w, name + "Text", b), text, size, 22, 13);
+    ScreenParts::Text(ScreenParts::Make(w, name + "Text", b), textId, size, 22, 13);
     b->AddComponent<eng::UIButton>()->onTap.Add([tap](int) { tap(); });
     return b;
 }
@@ -54,14 +54,17 @@ GameObject* ExploreScreen(eng::World& w) {
     ScreenParts::Sprite(ScreenParts::Make(w, "Chart", screen), BuildIcons::PANEL, {760, 440}, 1, kSea);
     GameObject* map = ScreenParts::Make(w, "Map", screen);
     ui->Map = map;
-    ScreenParts::Label(ScreenParts::Make(w, "Title", screen, {0, -196}), "海图", {200, 36}, 26, 5); // "Sea chart"
+    ScreenParts::Text(ScreenParts::Make(w, "Title", screen, {0, -196}), "sail.chart", {200, 36}, 26, 5);
 
     for (int id = 0; id < SeaChart::ISLAND_COUNT; ++id) {
         const glm::vec2 at = SeaChart::MapPos(id);
         GameObject* b = ScreenParts::Make(w, "Island" + std::to_string(id), map, at);
         const float size = id == 0 ? 44.0f : 56.0f + 6.0f * static_cast<float>(id);
         ScreenParts::Sprite(b, BuildIcons::ROUND, {size, size * 0.8f}, 3, id == 0 ? kRaft : kLand)->SetRaycastTarget(true);
-        ScreenParts::Label(ScreenParts::Make(w, "Name", b, {0, size * 0.5f + 12.0f}), id == 0 ? std::string("木筏") : UIIsland::Name(IslandStore::GetIsland(id).name), {120, 24}, 18, 4);
+        GameObject* name = ScreenParts::Make(w, "Name", b, {0, size * 0.5f + 12.0f});
+        const std::string nameId = id == 0 ? std::string("sail.raft") : UIIsland::NameId(IslandStore::GetIsland(id).name);
+        if (nameId.empty()) ScreenParts::Label(name, IslandStore::GetIsland(id).name, {120, 24}, 18, 4);
+        else ScreenParts::Text(name, nameId, {120, 24}, 18, 4);
         b->AddComponent<eng::UIButton>()->onTap.Add([ui, id](int) { ui->OnIslandClick(id); });
         ui->Islands.emplace_back(b);
     }
@@ -79,9 +82,9 @@ GameObject* ExploreScreen(eng::World& w) {
     ui->Player = marker;
 
     ui->LabelPower = ScreenParts::Label(ScreenParts::Make(w, "LabelPower", screen, {-250, -196}), "", {140, 28}, 20, 5, {0.6f, 1.0f, 0.6f, 1});
-    ScreenParts::Label(ScreenParts::Make(w, "PowerCaption", screen, {-330, -196}), "能量", {60, 28}, 20, 5); // "Power"
+    ScreenParts::Text(ScreenParts::Make(w, "PowerCaption", screen, {-330, -196}), "sail.power", {60, 28}, 20, 5);
     ui->LabelPowerTime = ScreenParts::Label(ScreenParts::Make(w, "LabelPowerTime", screen, {-160, -196}), "", {90, 28}, 20, 5);
-    ScreenParts::Label(ScreenParts::Make(w, "GoldCaption", screen, {200, -196}), "金币", {60, 28}, 20, 5, {1.0f, 0.85f, 0.3f, 1}); // "Coins"
+    ScreenParts::Text(ScreenParts::Make(w, "GoldCaption", screen, {200, -196}), "sail.coins", {60, 28}, 20, 5, {1.0f, 0.85f, 0.3f, 1});
     ui->LabelGold = ScreenParts::Label(ScreenParts::Make(w, "LabelGold", screen, {260, -196}), "0", {80, 28}, 20, 5, {1.0f, 0.85f, 0.3f, 1});
     GameObject* msg = ScreenParts::Make(w, "LabelMsg", screen, {0, 190});
     ui->LabelMsg = ScreenParts::Label(msg, "", {600, 30}, 22, 11, {1.0f, 0.9f, 0.5f, 1});
@@ -96,7 +99,7 @@ GameObject* ExploreScreen(eng::World& w) {
     ui->Shade = shade;
     GameObject* fake = ScreenParts::Make(w, "UIFake", screen);
     ScreenParts::Sprite(fake, BuildIcons::PANEL, {4000, 4000}, 20, {0.05f, 0.1f, 0.15f, 1});
-    ScreenParts::Label(ScreenParts::Make(w, "Landing", fake), "靠岸中…", {300, 40}, 28, 21); // "Landing…"
+    ScreenParts::Text(ScreenParts::Make(w, "Landing", fake), "sail.landing", {300, 40}, 28, 21);
     ui->Fake = fake;
     return root;
 }
@@ -110,7 +113,7 @@ GameObject* IslandPanel(eng::World& w) {
     ui->LabelName = ScreenParts::Label(ScreenParts::Make(w, "LabelName", root, {0, -118}), "", {340, 34}, 26, 3);
     ui->LabelDesc = ScreenParts::Label(ScreenParts::Make(w, "LabelDesc", root, {0, -66}), "", {340, 56}, 18, 3);
     if (eng::UILabel* d = ui->LabelDesc.get()) d->SetWrap(true);
-    ScreenParts::Label(ScreenParts::Make(w, "PowerCaption", root, {-60, -14}), "能量", {80, 28}, 20, 3); // "Power"
+    ScreenParts::Text(ScreenParts::Make(w, "PowerCaption", root, {-60, -14}), "sail.power", {80, 28}, 20, 3);
     ui->LabelPower = ScreenParts::Label(ScreenParts::Make(w, "LabelPower", root, {10, -14}), "", {80, 28}, 22, 3);
     ui->LabelMsg = ScreenParts::Label(ScreenParts::Make(w, "LabelMsg", root, {0, 20}), "", {200, 24}, 18, 3);
     for (int i = 0; i < 4; ++i) {
@@ -118,8 +121,8 @@ GameObject* IslandPanel(eng::World& w) {
         ScreenParts::Sprite(icon, "", {48, 48}, 4);
         ui->mtrls.emplace_back(icon);
     }
-    Button(w, "BtnExplore", root, "探索", {-80, 112}, {140, 48}, kGo, [ui] { ui->OnBtnExploreClick(); }); // "Explore"
-    Button(w, "BtnCancel", root, "取消", {80, 112}, {140, 48}, kFace, [ui] { ui->OnBtnCancelClick(); }); // "Cancel"
+    Button(w, "BtnExplore", root, "sail.explore", {-80, 112}, {140, 48}, kGo, [ui] { ui->OnBtnExploreClick(); });
+    Button(w, "BtnCancel", root, "sail.cancel", {80, 112}, {140, 48}, kFace, [ui] { ui->OnBtnCancelClick(); });
     return root;
 }
 
@@ -132,7 +135,7 @@ GameObject* SailScreen(eng::World& w) {
     screen->AddComponent<eng::UIPanel>()->SetDepth(40);
     ScreenParts::Sprite(screen, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.55f})->SetRaycastTarget(true);
     ScreenParts::Sprite(ScreenParts::Make(w, "SailBox", screen), BuildIcons::PANEL, {700, 400}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
-    ScreenParts::Label(ScreenParts::Make(w, "SailTitle", screen, {0, -170}), "造船", {300, 40}, 28, 2); // "Build the sailing raft"
+    ScreenParts::Text(ScreenParts::Make(w, "SailTitle", screen, {0, -170}), "sail.build_title", {300, 40}, 28, 2);
     for (int i = 0; i < 4; ++i) {
         const float x = -255.0f + 170.0f * static_cast<float>(i);
         GameObject* slot = ScreenParts::Make(w, "Part" + std::to_string(i), screen, {x, 0});
@@ -142,19 +145,19 @@ GameObject* SailScreen(eng::World& w) {
         for (int k = 0; k < 3; ++k)
             s.Mtrls.emplace_back(ScreenParts::Label(ScreenParts::Make(w, "Mtrl" + std::to_string(k), slot, {0, -50.0f + 34.0f * static_cast<float>(k)}),
                                        "", {150, 28}, 18, 3));
-        s.BtnMake = Button(w, "BtnMake" + std::to_string(i), slot, "制作", {0, 96}, {120, 44}, kGo,
-                           [ui, i] { ui->OnBtnMakeClick(i); }); // "Make"
+        s.BtnMake = Button(w, "BtnMake" + std::to_string(i), slot, "sail.make", {0, 96}, {120, 44}, kGo,
+                           [ui, i] { ui->OnBtnMakeClick(i); });
         GameObject* off = ScreenParts::Make(w, "Disabled", slot, {0, 96});
         ScreenParts::Sprite(off, BuildIcons::BUTTON, {120, 44}, 12, {0.45f, 0.45f, 0.45f, 1});
-        ScreenParts::Label(ScreenParts::Make(w, "DisabledText", off), "制作", {120, 44}, 22, 13, {0.75f, 0.75f, 0.75f, 1});
+        ScreenParts::Text(ScreenParts::Make(w, "DisabledText", off), "sail.make", {120, 44}, 22, 13, {0.75f, 0.75f, 0.75f, 1});
         s.Disabled = off;
         GameObject* done = ScreenParts::Make(w, "Done", slot, {0, 20});
         ScreenParts::Sprite(done, BuildIcons::CHECK, {72, 72}, 4, {0.55f, 1.0f, 0.5f, 1});
-        ScreenParts::Label(ScreenParts::Make(w, "DoneText", done, {0, 70}), "已完成", {140, 28}, 20, 4); // "Made"
+        ScreenParts::Text(ScreenParts::Make(w, "DoneText", done, {0, 70}), "sail.made", {140, 28}, 20, 4);
         s.Done = done;
         ui->Parts.push_back(std::move(s));
     }
-    ui->BtnCraft = Button(w, "BtnCraft", screen, "造船", {0, 164}, {180, 48}, kGo, [ui] { ui->OnBtnCraftClick(); });
+    ui->BtnCraft = Button(w, "BtnCraft", screen, "sail.craft", {0, 164}, {180, 48}, kGo, [ui] { ui->OnBtnCraftClick(); });
     GameObject* back = ScreenParts::Make(w, "BtnBack", screen, {320, -170});
     ScreenParts::Sprite(back, BuildIcons::ROUND, {52, 52}, 5, kFace)->SetRaycastTarget(true);
     ScreenParts::Sprite(ScreenParts::Make(w, "BtnBackGlyph", back), BuildIcons::BACK, {28, 28}, 6);

@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "game/content/build_icons.h"
+#include "game/ui/text/ui_text.h"
 
 eng::GameObject* ScreenParts::Make(eng::World& w, const std::string& name, eng::GameObject* parent, glm::vec2 pos) {
     eng::GameObject* g = w.CreateObject(name, parent);
@@ -31,5 +32,12 @@ eng::UILabel* ScreenParts::Label(eng::GameObject* g, const std::string& text, gl
     l->SetDepth(depth);
     l->SetColor(color);
     l->SetEffect(eng::UILabel::effect::outline, {0, 0, 0, 0.85f}, 1.2f);
+    return l;
+}
+
+eng::UILabel* ScreenParts::Text(eng::GameObject* g, const std::string& id, glm::vec2 size, int fontSize, int depth,
+                                glm::vec4 color) {
+    eng::UILabel* l = Label(g, "", size, fontSize, depth, color);
+    g->AddComponent<UIText>()->Set(id);
     return l;
 }

@@ -22,4 +22,7 @@ public:
                                  glm::vec4 color = {1, 1, 1, 1});
     static eng::UILabel* Label(eng::GameObject* g, const std::string& text, glm::vec2 size, int fontSize, int depth,
                                glm::vec4 color = {1, 1, 1, 1});
+    // A label showing text-table row `id`, following language switches.
+    static eng::UILabel* Text(eng::GameObject* g, const std::string& id, glm::vec2 size, int fontSize, int depth,
+                              glm::vec4 color = {1, 1, 1, 1});
 };

@@ -1,6 +1,7 @@
 // Island controller: tick, tools, aiming, pick-up.
 #include "game/islands/game_model.h"
 
+#include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "game/core/audio/sound_manager.h"
+#include "game/core/ids/anim.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/sound.h"
 #include "game/core/ids/tag.h"
@@ -20,10 +22,13 @@
 #include "game/core/tables/xp_store.h"
 #include "game/core/tools/monster_ctrl.h"
 #include "game/inventory/new_inv_store.h"
-#include "game/islands/island_hud.h"
+#include "game/ui/island/island_hud.h"
+#include "game/islands/arm_right.h"
+#include "game/islands/island_ctrl.h"
 #include "game/islands/ore_ctrl.h"
 #include "game/islands/tree_ctrl.h"
 #include "game/platform/bridge/flurry_key.h"
+#include "game/ui/hud/ui_life_bar.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -55,18 +60,42 @@ const char* TargetTag(int iid) {
 }
 } // namespace
 
-void GameModel::Awake() { FlurryKey::FlurryLogEvent(FlurryKey::MISSION, FlurryKey::MISSION_ISLAND); }
+void GameModel::Awake() {
+    FlurryKey::FlurryLogEvent(FlurryKey::MISSION, FlurryKey::MISSION_ISLAND);
+    // What the island HUD asks of the controller while it lives; every tick redraws the HUD.
+    IslandHud::Controller& c = IslandHud::GetController();
+    c.useTool = [] { return Instance() && Instance()->OnUseTool(); };
+    c.pickup = [] {
+        if (GameModel* gm = Instance()) gm->Pickup();
+    };
+    c.takeTool = [](int iid) {
+        if (GameModel* gm = Instance()) gm->UseTool(iid);
+    };
+    c.addSurvival = [](int iid) {
+        if (GameModel* gm = Instance()) gm->AddSurvival(iid);
+    };
+    c.drown = [](bool flag) {
+        if (GameModel* gm = Instance()) gm->Drown(flag);
+    };
+    c.toolId = [] { return Instance() ? Instance()->toolId() : 0; };
+    c.camera = [] { return Instance() ? Instance()->MainCamera.get() : nullptr; };
+    OnTick.Add([] { IslandHud::Current().OnTick(); });
+}
 
 void GameModel::Start() {
     InvokeRepeating("Tick", 0.0f, 1.0f, [this] { Tick(); });
     InvokeRepeating("TryClearStoreBag", 1.1f, 1.0f, [] { NewInvStore::TryClearStoreBag(); });
     InvokeRepeating("ShowProjector", 1.2f, 0.5f, [this] { ShowProjector(); });
+    if (GlobalDefine::IsNewPhone()) InvokeRepeating("BoatDetector", 1.3f, 0.5f, [this] { BoatDetector(); });
     const int tool = GameStore::CurrentTool;
     if (tool == Iid::HAMMER || tool == Iid::SPEAR || tool == Iid::AXE || tool == Iid::PICKAXE)
         IslandHud::Current().ReuseTool(tool);
 }
 
-void GameModel::OnDestroy() { CancelInvoke(); }
+void GameModel::OnDestroy() {
+    CancelInvoke();
+    if (Instance() == this || !Instance()) IslandHud::GetController() = IslandHud::Controller{};
+}
 
 void GameModel::Tick() {
     if (mDead) return;
@@ -162,6 +191,26 @@ void GameModel::ShowProjector() {
     }
 }
 
+// The side arrows point at the boat while it is out of view (behind, or off the screen's edges).
+void GameModel::BoatDetector() {
+    IslandCtrl* ic = IslandCtrl::Current();
+    const eng::GameObject* boat = ic ? ic->BoatTrans.get() : nullptr;
+    const eng::GameObject* cam = MainCamera.get();
+    const eng::GameObject* player = PlayerTrans.get();
+    if (!boat || !cam || !player) return;
+    const glm::vec3 at = boat->transform().position();
+    const glm::vec3 v = UILifeBar::ViewportPoint(*cam, at);
+    IslandHud& hud = IslandHud::Current();
+    if (v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f) {
+        mBoatArrow = 0;
+        hud.HideMonster();
+        return;
+    }
+    const bool left = glm::dot(player->transform().right(), at - cam->transform().position()) < 0.0f;
+    mBoatArrow = left ? -1 : 1;
+    hud.ShowMonster(left);
+}
+
 void GameModel::Update() {
     const float dt = eng::Time::deltaTime();
     eng::GameObject* player = PlayerTrans.get();
@@ -177,6 +226,9 @@ void GameModel::Update() {
             player->transform().SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
         }
     }
+    // The left arm goes once its pick-up has played.
+    if (eng::GameObject* left = ArmLeft.get(); left && left->activeSelf())
+        if (auto* a = left->GetComponent<eng::Animation>(); !a || !a->isPlaying()) left->SetActive(false);
     eng::GameObject* cam = MainCamera.get();
     if (cam && !mCamKnown) {
         mCamStartPos = cam->transform().localPosition();
@@ -200,13 +252,36 @@ bool GameModel::OnUseTool() {
     mLastAttackTime = now;
     switch (mToolID) {
     case Iid::HAMMER:
-    case Iid::SPEAR: Invoke("Attack", ACTION_DELAY, [this] { Attack(); }); break;
-    case Iid::AXE: Invoke("Logging", ACTION_DELAY, [this] { Logging(); }); break;
-    case Iid::PICKAXE: Invoke("Mining", ACTION_DELAY, [this] { Mining(); }); break;
+        PlayArm(Anim::LOGGING);
+        Invoke("Attack", ACTION_DELAY, [this] { Attack(); });
+        break;
+    case Iid::SPEAR:
+        PlayArm(Anim::ATTACK);
+        Invoke("Attack", ACTION_DELAY, [this] { Attack(); });
+        break;
+    case Iid::AXE:
+        PlayArm(Anim::LOGGING);
+        Invoke("Logging", ACTION_DELAY, [this] { Logging(); });
+        break;
+    case Iid::PICKAXE:
+        PlayArm(Anim::MINING);
+        Invoke("Mining", ACTION_DELAY, [this] { Mining(); });
+        break;
     default: return true;
     }
     ++mStrokes;
     return true;
+}
+
+void GameModel::PlayArm(const char* clip) {
+    if (eng::GameObject* arm = ArmRightObj.get())
+        if (ArmRight* a = arm->GetComponent<ArmRight>()) a->PlayAnim(clip);
+}
+
+std::string GameModel::armClip() const {
+    const eng::GameObject* arm = ArmRightObj.get();
+    const ArmRight* a = arm ? arm->GetComponent<ArmRight>() : nullptr;
+    return a ? a->playing() : std::string();
 }
 
 void GameModel::PlayEffect(const std::string& templ, const glm::vec3& at) {
@@ -267,6 +342,10 @@ void GameModel::Pickup() {
     if (t && t->CompareTag(Tag::SOIL)) yield = Iid::SOIL;
     else if (t && t->CompareTag(Tag::CARROT)) yield = Iid::CARROT;
     if (yield) {
+        if (eng::GameObject* left = ArmLeft.get()) {
+            left->SetActive(true);
+            if (auto* a = left->GetComponent<eng::Animation>()) a->Play(Anim::PICKUP);
+        }
         world().Destroy(t);
         hud.AddItem(yield, 1);
         hud.AddXP(XP(XPEvent::PICKUP));
@@ -283,6 +362,7 @@ void GameModel::UseTool(int iid) {
     mTag = tag ? tag : "";
     GameStore::CurrentTool = mToolID;
     if (!tag) return;
+    PlayArm(iid == Iid::SPEAR ? Anim::USE : Anim::COLLECT);
     const BTool* tool = ToolStore::GetTool(iid);
     mATK = tool ? tool->atk : 0;
     eng::GameObject* hand = ArmRightPoint.get();

@@ -34,6 +34,8 @@ public:
     eng::WeakRef<eng::GameObject> PlayerTrans;
     eng::WeakRef<eng::GameObject> MainCamera;
     eng::WeakRef<eng::GameObject> ArmRightPoint; // where the tool model hangs
+    eng::WeakRef<eng::GameObject> ArmRightObj;   // the right arm (with its ArmRight)
+    eng::WeakRef<eng::GameObject> ArmLeft;       // the left arm, shown while it picks up
 
     eng::Event<> OnTick;
     eng::Event<> OnDeath;
@@ -49,6 +51,7 @@ public:
 
     void Tick();
     void ShowProjector();
+    void BoatDetector();
     // The main button: the held tool's stroke; false when dropped by the cooldown.
     bool OnUseTool();
     void Pickup();
@@ -64,9 +67,12 @@ public:
     eng::GameObject* target() const { return mHitTrans.get(); }
     int strokes() const { return mStrokes; }
     int ticks() const { return mTicks; }
+    int boatArrow() const { return mBoatArrow; } // -1 left, 1 right, 0 the boat in view
     bool dead() const { return mDead; }
     // The tool model in hand.
     eng::GameObject* toolObject() const { return mToolsGO.get(); }
+    // The right arm's clip playing last ("" without an arm).
+    std::string armClip() const;
 
 private:
     std::optional<eng::GameObject*> CastTagged(const char* tag, glm::vec3* point = nullptr) const;
@@ -74,6 +80,7 @@ private:
     void Logging();
     void Mining();
     void PlayEffect(const std::string& templ, const glm::vec3& at);
+    void PlayArm(const char* clip);
 
     eng::WeakRef<eng::GameObject> mToolsGO;
     eng::WeakRef<eng::GameObject> mHitTrans;
@@ -88,5 +95,6 @@ private:
     int mATK = 0;
     int mStrokes = 0;
     int mTicks = 0;
+    int mBoatArrow = 0;
     std::string mTag;
 };

@@ -14,9 +14,10 @@
 #include "game/core/state/global_define.h"
 #include "game/core/tables/island_store.h"
 #include "game/islands/game_model.h"
-#include "game/islands/island_hud.h"
 #include "game/islands/island_random.h"
 #include "game/islands/m_ctrl.h"
+#include "game/ui/island/island_hud.h"
+#include "game/ui/island/ui_model.h"
 
 #include <algorithm>
 
@@ -32,11 +33,13 @@ void IslandModel::Awake() {
 
 void IslandModel::Start() {
     if (eng::GameObject* s = StaticObjs.get()) s->SetActive(GlobalDefine::IsNewPhone());
-    Init();
+    if (UIModel::Instance()) Init();
 }
 
+// The beasts wait for the island HUD (it gives them their life bars), which the "UI" scene
+// beside the island brings; a scene built without it gets them after half a second.
 void IslandModel::Update() {
-    if (!mInited) Init();
+    if (!mInited && (UIModel::Instance() || ++mWaitFrames > 30)) Init();
 }
 
 MCtrl* IslandModel::Spawn(const std::string& templ, const glm::vec3& pos, int iid) {
@@ -52,7 +55,11 @@ MCtrl* IslandModel::Spawn(const std::string& templ, const glm::vec3& pos, int ii
     m->OnAttack.Add([](int atk) {
         if (GameModel* gm = GameModel::Instance()) gm->OnAttack(atk);
     });
-    IslandHud::Current().InitMonster(*m);
+    IslandHud::Beast view;
+    view.lifeBarPoint = m->LifeBarPoint.get() ? m->LifeBarPoint.get() : g;
+    view.onHPChange = &m->OnHPChange;
+    view.onDeath = &m->OnDeath;
+    IslandHud::Current().InitMonster(view);
     mBeasts.emplace_back(g);
     return m;
 }

@@ -58,4 +58,5 @@ private:
     bool mIsNight = false;
     bool mFlag = false; // the first SwitchTime shows no banner
     bool mInited = false;
+    int mWaitFrames = 0;
 };

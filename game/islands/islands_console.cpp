@@ -15,17 +15,15 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/islands/assets_creater.h"
 #include "game/islands/game_model.h"
-#include "game/islands/island_controls.h"
 #include "game/islands/island_ctrl.h"
-#include "game/islands/island_hud.h"
 #include "game/islands/island_model.h"
-#include "game/islands/island_stand_in_hud.h"
 #include "game/islands/m_ctrl.h"
 #include "game/islands/sail_parts.h"
 #include "game/islands/sea_chart.h"
 #include "game/islands/dock_ctrl.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/islands/ui_explore.h"
+#include "game/ui/island/ui_model.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -178,9 +176,13 @@ nlohmann::json Dump() {
     j["ticks"] = gm->ticks();
     j["drowning"] = gm->drowning();
     j["dead"] = gm->dead();
-    const IslandStandInHud& hud = IslandStandInHud::Get();
-    j["hud"] = {{"holo", hud.holo()}, {"pickup", hud.pickupShown()}, {"open", hud.openShown()},
-                {"hint", hud.lastHint()}, {"kills", hud.kills()}, {"drownBar", hud.drownBar()}};
+    j["arm"] = gm->armClip();
+    j["boatArrow"] = gm->boatArrow();
+    if (const UIModel* ui = UIModel::Instance()) {
+        const nlohmann::json d = ui->Describe();
+        j["hud"] = {{"holo", d["holo"]}, {"pickup", d["pickup"]}, {"open", d["btnMain"] == "open"},
+                    {"hint", d["lastHint"]}, {"kills", d["kills"]}, {"drownBar", d["drownBar"]}};
+    }
     nlohmann::json res = nlohmann::json::object();
     for (eng::GameObject* root : eng::World::Current().Roots())
         for (eng::Transform* c : root->transform().children())
@@ -210,6 +212,14 @@ void IslandsConsole::Register() {
     eng::Console::Register("home", "home", "sails back to the raft as the sea chart's raft button would", "",
                            [](const eng::ConsoleArgs&) { return Sail(0); });
     eng::Console::Register("island", "island", "the island's resources and beasts", "", Info);
+    eng::Console::Register("tick", "tick N", "runs N island ticks at once (the clock and the drains; stops at death)", "i",
+                           [](const eng::ConsoleArgs& a) {
+                               GameModel* gm = nullptr;
+                               if (auto r = OnIsland(gm); !r.ok) return r;
+                               if (a.Int(0) < 0) return ConsoleResult::Fail("N must be 0 or more");
+                               for (int i = 0; i < a.Int(0) && !gm->dead(); ++i) gm->Tick();
+                               return ConsoleResult::Ok("time " + std::to_string(GameStore::PresentTime()));
+                           });
     eng::Console::Register("goto", "goto KIND [DIST]",
                            "steps next to the nearest tree, rock, iron, coal, soil, carrot, beast or the boat, facing it",
                            "s?f", Goto);
@@ -220,20 +230,26 @@ void IslandsConsole::Register() {
                                const int slot = NewInvStore::GetNextItemIndex(0, a.Int(0));
                                if (slot < 0 || slot >= NewInvStore::QUICK_BAR)
                                    return ConsoleResult::Fail(std::to_string(a.Int(0)) + " is not in the quick bar");
-                               IslandControls::SelectSlot(slot);
+                               UIModel* ui = UIModel::Instance();
+                               if (!ui) return ConsoleResult::Fail("no island HUD");
+                               ui->SelectSlot(slot);
                                return ConsoleResult::Ok("in hand: " + std::to_string(gm->toolId()));
                            });
     eng::Console::Register("strike", "strike", "taps the island's main button", "", [](const eng::ConsoleArgs&) {
         GameModel* gm = nullptr;
         if (auto r = OnIsland(gm); !r.ok) return r;
         const int before = gm->strokes();
-        IslandControls::OnMain();
+        UIModel* ui = UIModel::Instance();
+        if (!ui) return ConsoleResult::Fail("no island HUD");
+        ui->OnMain();
         return ConsoleResult::Ok(gm->strokes() > before ? "stroke" : "no stroke");
     });
     eng::Console::Register("pickup", "pickup", "taps the island's pick-up button", "", [](const eng::ConsoleArgs&) {
         GameModel* gm = nullptr;
         if (auto r = OnIsland(gm); !r.ok) return r;
-        IslandControls::OnPickup();
+        UIModel* ui = UIModel::Instance();
+        if (!ui) return ConsoleResult::Fail("no island HUD");
+        ui->OnPickup();
         return ConsoleResult::Ok();
     });
     eng::Console::Register("part", "part IID", "makes sailing part IID at the shipway", "i", [](const eng::ConsoleArgs& a) {
@@ -256,9 +272,19 @@ void IslandsConsole::Register() {
                                else UIHub::Current().GotoSail();
                                return ConsoleResult::Ok(level == 0 ? "raft-building screen" : level < 3 ? "upgrade screen" : "sea chart");
                            });
-    eng::Console::Register("chart", "chart", "opens the sea chart as the boat or the upgrade screen's button would", "",
-                           [](const eng::ConsoleArgs&) {
-                               SeaChart::Open();
+    eng::Console::Register("chart", "chart [back]",
+                           "opens the sea chart as the boat or the upgrade screen's button would (back: its back button)", "?s",
+                           [](const eng::ConsoleArgs& a) {
+                               if (a.size() > 0) {
+                                   if (a.Str(0) != "back") return ConsoleResult::Fail("chart [back]");
+                                   UIExplore* c = UIExplore::Current();
+                                   if (!c) return ConsoleResult::Fail("the sea chart is not open");
+                                   c->OnBtnBackClick();
+                                   return ConsoleResult::Ok("the sea chart is closed");
+                               }
+                               // Through the hub in charge, which hides its HUD under the chart.
+                               if (UIModel* ui = UIModel::Instance()) ui->GotoSail();
+                               else UIHub::Current().GotoSail();
                                return eng::World::Current().Find("UIExplore") ? ConsoleResult::Ok("the sea chart is open")
                                                            : ConsoleResult::Fail("no sea chart screen");
                            });

@@ -10,6 +10,7 @@
 #include "game/core/tables/mtrl_store.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/islands/dock_ctrl.h"
+#include "game/ui/text/texts.h"
 
 #include <algorithm>
 
@@ -24,10 +25,10 @@ std::vector<int> SailParts::Ids() {
 
 std::string SailParts::Name(int iid) {
     const std::string& en = ItemStore::GetItem(iid).name;
-    if (en == "mast") return "桅杆";
-    if (en == "anchor") return "锚";
-    if (en == "simple sail") return "帆";
-    if (en == "oar") return "船桨";
+    if (en == "mast") return Texts::Get("part.mast");
+    if (en == "anchor") return Texts::Get("part.anchor");
+    if (en == "simple sail") return Texts::Get("part.sail");
+    if (en == "oar") return Texts::Get("part.oar");
     return en;
 }
 

@@ -14,7 +14,7 @@ public:
 
     // The part ids: the first min(slots, recipes) shipway recipes.
     static std::vector<int> Ids();
-    // Chinese display names of the four parts ("mast" → "桅杆" …); others as in the table.
+    // Display names of the four parts ("mast" and so on, from the text table); others as in the table.
     static std::string Name(int iid);
     // Whether every material of part `iid` is owned in full.
     static bool CanMake(int iid);

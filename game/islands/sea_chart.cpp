@@ -12,6 +12,8 @@
 #include "game/core/state/game_store.h"
 #include "game/core/tables/island_store.h"
 #include "game/islands/bezier.h"
+#include "game/islands/ui_explore.h"
+#include "game/ui/text/texts.h"
 
 #include <array>
 
@@ -38,18 +40,26 @@ bool SeaChart::HasLanding(int id) {
 std::string SeaChart::Refusal(int id, bool* same) {
     if (same) *same = id == GameStore::CurrentIsland();
     if (id == GameStore::CurrentIsland()) return "";
-    if (id < 0 || id >= ISLAND_COUNT) return NO_ISLAND;
+    if (id < 0 || id >= ISLAND_COUNT) return Texts::Get(NO_ISLAND);
     if (id == 0) return "";
-    if (2 * GameStore::RaftLevel() < id) return RAFT_LOW + std::to_string((id + 1) / 2) + LEVEL_SUFFIX;
+    if (2 * GameStore::RaftLevel() < id) return Texts::Format(RAFT_LOW, {std::to_string((id + 1) / 2)});
     const Island& row = IslandStore::GetIsland(id);
-    if (GameStore::Level() < row.openlvl) return PLAYER_LOW + std::to_string(row.openlvl) + LEVEL_SUFFIX;
-    if (!HasLanding(id)) return NO_ISLAND;
+    if (GameStore::Level() < row.openlvl) return Texts::Format(PLAYER_LOW, {std::to_string(row.openlvl)});
+    if (!HasLanding(id)) return Texts::Get(NO_ISLAND);
     return "";
 }
 
-void SeaChart::Open() {
-    if (!NoviceGuide::HasStep(NoviceGuide::SAIL)) NoviceGuide::AddStep(NoviceGuide::SAIL);
-    if (OpenScreen) OpenScreen();
+bool SeaChart::Open(std::function<void()> onClosed) {
+    // The screen records the guide's step when it shows its first-time message; without a
+    // screen the step is recorded here.
+    if (!OpenScreen) {
+        if (!NoviceGuide::HasStep(NoviceGuide::SAIL)) NoviceGuide::AddStep(NoviceGuide::SAIL);
+        return false;
+    }
+    if (!UIExplore::Current()) OpenScreen();
+    UIExplore* chart = UIExplore::Current();
+    if (chart && onClosed) chart->OnClosed.Add(std::move(onClosed));
+    return chart != nullptr;
 }
 
 bool SeaChart::Explore(int id, std::string& message) {
@@ -64,7 +74,7 @@ bool SeaChart::Explore(int id, std::string& message) {
     if (!message.empty()) return false;
     const int cost = id == 0 ? 0 : IslandStore::GetIsland(id).cost;
     if (GameStore::GetPower() < cost) {
-        message = NO_POWER;
+        message = Texts::Get(NO_POWER);
         return false;
     }
     if (cost > 0) GameStore::UsePower(cost);

@@ -14,29 +14,27 @@ class SeaChart {
 public:
     static constexpr int ISLAND_COUNT = 7; // the raft (0) and islands 1..6
 
-    // English: "The raft's level is not enough! Needs level N."
-    static constexpr const char* RAFT_LOW = "筏子的等级是不够的! 需要 ";
-    // English: "The castaway's level is not enough! Needs level N."
-    static constexpr const char* PLAYER_LOW = "玩家级别是不够的 ! 需要 ";
-    static constexpr const char* LEVEL_SUFFIX = " 级.";
-    // English: "Congratulations, you can look for resources in a wider world."
-    static constexpr const char* FIRST_OPEN = "恭喜你，你可以在更广阔的世界里寻找资源了.";
-    // English: "This island cannot be reached yet!"
-    static constexpr const char* NO_ISLAND = "这个岛屿还去不了 !";
-    // English: "Not enough power!"
-    static constexpr const char* NO_POWER = "能量不够 !";
+    // Text-table ids of the chart's messages: the raft's and the castaway's level too low
+    // ("{0}" the level needed), the first opening, an island without a landing, too
+    // little power.
+    static constexpr const char* RAFT_LOW = "sail.raft_low";
+    static constexpr const char* PLAYER_LOW = "sail.player_low";
+    static constexpr const char* FIRST_OPEN = "sail.first_open";
+    static constexpr const char* NO_ISLAND = "sail.no_island";
+    static constexpr const char* NO_POWER = "sail.no_power";
 
     // Where island `id` (0 = the raft) lies on the chart, in chart units.
     static glm::vec2 MapPos(int id);
-    // The message that refuses choosing island `id` from where the castaway is, or ""
-    // when its panel may open. The island the castaway is on refuses with "" too
+    // The message (in the present language) that refuses choosing island `id` from where
+    // the castaway is, or "" when its panel may open. The island the castaway is on refuses with "" too
     // (`same` set).
     static std::string Refusal(int id, bool* same = nullptr);
     // Whether island `id` has a scene to land in and its position files.
     static bool HasLanding(int id);
 
-    // Opens the chart screen (the first time it also records the guide's step 8).
-    static void Open();
+    // Opens the chart screen (the first time it also records the guide's step 8);
+    // `onClosed` runs when that screen closes without a voyage. True when a chart is open.
+    static bool Open(std::function<void()> onClosed = {});
     static inline std::function<void()> OpenScreen; // the screen, filled by its content
 
     // Starts the voyage to `id` as the chart's explore button would: refused (the

@@ -22,6 +22,7 @@
 #include "game/islands/bezier.h"
 #include "game/islands/sea_chart.h"
 #include "game/platform/quill_pref.h"
+#include "game/ui/text/texts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -45,8 +46,9 @@ std::string UIExplore::Clock(int seconds) {
 
 glm::vec2 UIExplore::MapOf(const glm::vec2& chart) const { return chart; }
 
+void UIExplore::Awake() { gChart = eng::WeakRef<eng::Component>(this); }
+
 void UIExplore::Start() {
-    gChart = eng::WeakRef<eng::Component>(this);
     StartGame::CanShowExit = false;
     if (eng::GameObject* s = Shade.get()) s->SetActive(false);
     if (eng::GameObject* f = Fake.get()) f->SetActive(false);
@@ -67,7 +69,7 @@ void UIExplore::Start() {
                 eng::Tween::Position(*c, from, from + glm::vec3(0, -600, 0), 1.5f)->ignoreTimeScale = true;
             }
     if (!NoviceGuide::HasStep(NoviceGuide::SAIL)) {
-        ShowMsg(SeaChart::FIRST_OPEN);
+        ShowMsg(Texts::Get(SeaChart::FIRST_OPEN));
         NoviceGuide::AddStep(NoviceGuide::SAIL);
     }
     InvokeRepeating("UpdatePowerTime", 0.0f, 1.0f, [this] { UpdatePowerTime(); });
@@ -76,6 +78,7 @@ void UIExplore::Start() {
 void UIExplore::OnDestroy() {
     StartGame::CanShowExit = true;
     if (gChart.get() == this) gChart.reset();
+    if (!mIsMoving) OnClosed();
 }
 
 std::vector<bool> UIExplore::clouds() const {
@@ -175,22 +178,32 @@ void UIExplore::OnBtnBackClick() {
     world().Destroy(&gameObject());
 }
 
+std::string UIIsland::NameId(const std::string& en) {
+    if (en == "Deserted Forest") return "island.name.deserted_forest";
+    if (en == "Start Island") return "island.name.start_island";
+    if (en == "Small Island") return "island.name.small_island";
+    if (en == "New Stage") return "island.name.new_stage";
+    if (en == "Rich Island") return "island.name.rich_island";
+    return "";
+}
+
+std::string UIIsland::DescriptionId(const std::string& en) {
+    if (en == "Also unworthy to explore, just go back.") return "island.desc.go_back";
+    if (en == "If you like, just visit this small, simple island.") return "island.desc.small_simple";
+    if (en == "Featureless island, unworthy to explore.") return "island.desc.featureless";
+    if (en == "Just a little resource.") return "island.desc.little";
+    if (en == "Be careful the beasts.") return "island.desc.beasts";
+    return "";
+}
+
 std::string UIIsland::Name(const std::string& en) {
-    if (en == "Deserted Forest") return "荒芜的森林";
-    if (en == "Start Island") return "启动岛";
-    if (en == "Small Island") return "小岛屿";
-    if (en == "New Stage") return "新阶段";
-    if (en == "Rich Island") return "富裕岛屿";
-    return en;
+    const std::string id = NameId(en);
+    return id.empty() ? en : Texts::Get(id);
 }
 
 std::string UIIsland::Description(const std::string& en) {
-    if (en == "Also unworthy to explore, just go back.") return "也不值得去探索，还是回去吧。";
-    if (en == "If you like, just visit this small, simple island.") return "如果你喜欢，就去这个简单的小岛吧。";
-    if (en == "Featureless island, unworthy to explore.") return "没有特色的岛屿，不值得探索。";
-    if (en == "Just a little resource.") return "只有一点点资源。";
-    if (en == "Be careful the beasts.") return "小心那些野兽。";
-    return en;
+    const std::string id = DescriptionId(en);
+    return id.empty() ? en : Texts::Get(id);
 }
 
 int UIIsland::SubstituteOf(int iid) {
@@ -221,9 +234,9 @@ void UIIsland::Init(int id) {
     for (auto& m : mtrls)
         if (eng::GameObject* g = m.get()) g->SetActive(false);
     if (id == 0) {
-        SetText(LabelMsg, "后退");  // "Back"
-        SetText(LabelName, "木筏"); // "Raft"
-        SetText(LabelDesc, "后退");
+        SetText(LabelMsg, Texts::Get("sail.back"));
+        SetText(LabelName, Texts::Get("sail.raft"));
+        SetText(LabelDesc, Texts::Get("sail.back"));
         SetText(LabelPower, "0");
         return;
     }

@@ -31,9 +31,13 @@ public:
     eng::WeakRef<eng::UILabel> LabelGold, LabelPower, LabelPowerTime, LabelMsg;
 
     eng::Event<> OnGoBack;
+    // The chart is gone without a voyage (its back button, or its scene ending while idle);
+    // once a voyage has begun the chart ends with its scene and stays quiet.
+    eng::Event<> OnClosed;
 
     static UIExplore* Current();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -79,7 +83,10 @@ public:
     void OnBtnCancelClick();
     int power() const { return mPower; }
 
-    // Display texts of the table's English names and descriptions.
+    // Display texts of the table's English names and descriptions (their text-table ids;
+    // "" for a text the table has no row for, which shows as it is).
+    static std::string NameId(const std::string& english);
+    static std::string DescriptionId(const std::string& english);
     static std::string Name(const std::string& english);
     static std::string Description(const std::string& english);
     // The item whose icon shows an island resource kind (7006 → 1001 …).

@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "game/core/tables/item_store.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/ui/island/ui_model.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -17,6 +18,8 @@ UIManager* Hub(eng::ConsoleResult& fail) {
 void HudConsole::Register() {
     eng::Console::Register("hud", "hud", "prints what the HUD shows (as the state dump's \"hud\")", "",
                            [](const eng::ConsoleArgs&) {
+                               if (const UIModel* island = UIModel::Instance())
+                                   return eng::ConsoleResult::Ok(island->Describe().dump());
                                eng::ConsoleResult r = eng::ConsoleResult::Ok();
                                UIManager* ui = Hub(r);
                                return ui ? eng::ConsoleResult::Ok(ui->DescribeJson()) : r;
@@ -52,11 +55,19 @@ void HudConsole::Register() {
                            });
     eng::Console::Register("use-tool", "use-tool N", "uses the tool in hand N times, as N swings do", "i",
                            [](const eng::ConsoleArgs& a) {
+                               const int n = a.Int(0);
+                               if (n < 1) return eng::ConsoleResult::Fail("N must be at least 1");
+                               if (UIModel* island = UIModel::Instance()) {
+                                   int broke = 0;
+                                   for (int i = 0; i < n; ++i) broke += island->UseTool() ? 1 : 0;
+                                   // A broken tool leaves the hand bare, as the controller's strokes do.
+                                   if (const auto& take = IslandHud::GetController().takeTool; broke && take) take(0);
+                                   return eng::ConsoleResult::Ok("tool " + std::to_string(island->toolID()) + ", durability " +
+                                                                 std::to_string(island->toolHP()) + (broke ? ", broke" : ""));
+                               }
                                eng::ConsoleResult r = eng::ConsoleResult::Ok();
                                UIManager* ui = Hub(r);
                                if (!ui) return r;
-                               const int n = a.Int(0);
-                               if (n < 1) return eng::ConsoleResult::Fail("N must be at least 1");
                                int broke = 0;
                                for (int i = 0; i < n; ++i) broke += ui->UseTool() ? 1 : 0;
                                return eng::ConsoleResult::Ok("tool " + std::to_string(ui->toolID()) + ", durability " +

@@ -426,9 +426,24 @@ void UIManager::ToUIUpgrade() {
 }
 
 void UIManager::GotoSail() {
+    if (IsOpen("sail")) return;
+    // The sea chart is its own screen over the raft, which hides the HUD while it is open;
+    // without one it is only recorded as open. A voyage leaves the scene with the HUD
+    // still hidden.
     Open("sail");
-    // The sea chart is its own screen over the raft; without one the castaway stays.
-    if (OpenSeaChart) OpenSeaChart();
+    if (!OpenSeaChart) return;
+    EnterPanel();
+    // A chart that goes with its scene (the hub going too) brings nothing back.
+    const bool open = OpenSeaChart([] {
+        if (UIManager* ui = Instance(); ui && !ui->destroyed() && ui->IsOpen("sail")) {
+            ui->CloseScreen("sail");
+            ui->ExitPanel();
+        }
+    });
+    if (!open) {
+        CloseScreen("sail");
+        ExitPanel();
+    }
 }
 
 void UIManager::PauseGame() {

@@ -23,6 +23,7 @@
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
+#include "game/ui/island/island_hud.h"
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
@@ -202,6 +203,7 @@ void UIBlueNew::OnBtnCraftClick() {
     if (mItemID == 0 || crafting() || !hud::Visible(mCraft)) return;
     if (!NewInvStore::CanAddBagItem(mItemID, 1)) {
         if (UIManager* ui = UIManager::Instance()) ui->ShowHint(ItemIntake::BAG_FULL);
+        else IslandHud::Current().ShowHint(ItemIntake::BAG_FULL);
         return;
     }
     // The guide's water purifier earns the extra supplies when the screen closes (the
@@ -238,6 +240,7 @@ void UIBlueNew::OnBtnBackClick() {
     if (closing()) return;
     const int count = mCount;
     Close();
+    OnGoBack.Invoke(count);
     if (UIManager* ui = UIManager::Instance()) ui->OnExitBlue(count);
     if (mShowAdd) eng::MsgCenter::SendMsg(MsgKey::SHOW_ADD);
 }

@@ -5,6 +5,7 @@
 // and Escape close it and the hub grants the crafting XP for what was made.
 #pragma once
 
+#include "engine/core/event.h"
 #include "game/ui/screens/ui_screen.h"
 
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void LoadMtrl(int iid);
     void OnBtnCraftClick();
     void OnBtnBackClick();
+    // Closed by its back button, with the number of items crafted while it was open (the
+    // island's hub listens; the raft's hub is told directly).
+    eng::Event<int> OnGoBack;
     bool OnBack() override;
 
     int itemID() const { return mItemID; }

@@ -91,7 +91,9 @@ public:
     void ToUIUpgrade() override;
     void GotoSail() override {
         Open("sail");
-        if (OpenSeaChart) OpenSeaChart();
+        if (OpenSeaChart) OpenSeaChart([] {
+            if (auto* log = dynamic_cast<ScreenLog*>(&UIHub::Current())) log->CloseScreen("sail");
+        });
     }
     void ExitPanel() override;
     void SetPgsFillAmount(float amount) override { mButtons.power = amount; }

@@ -177,7 +177,9 @@ public:
     static Controller& GetController();
 
     // The sailing screens sit above the hubs: the sea chart and the raft-building screen
-    // are opened through these (filled at start-up; empty, nothing opens).
-    static inline std::function<void()> OpenSeaChart;
+    // are opened through these (filled at start-up; empty, nothing opens). The chart calls
+    // `onClosed` when it closes without a voyage (a voyage ends in another scene); the
+    // answer says whether a chart is open.
+    static inline std::function<bool(std::function<void()> onClosed)> OpenSeaChart;
     static inline std::function<void()> OpenSail;
 };

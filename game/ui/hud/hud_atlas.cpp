@@ -60,9 +60,11 @@ eng::Atlas* Build() {
     IconPainter frame(32, 32);
     frame.Rect(0, 0, 32, 32, {0.85f, 0.92f, 1.0f, 0.9f}, 6).Rect(3, 3, 26, 26, {0.1f, 0.14f, 0.18f, 0.75f}, 4);
     a->Add("slot", 32, 32, frame.pixels().data(), 8);
+    // The selection frame is its border alone, so the slot's icon shows through it (a
+    // shape painted clear would leave what is under it: the painter blends).
     IconPainter sel(32, 32);
-    sel.Rect(0, 0, 32, 32, {1, 0.85f, 0.2f, 1}, 7).Rect(3, 3, 26, 26, {0, 0, 0, 0}, 5);
-    // The selection frame keeps only its border: the inner rect above is painted clear.
+    const eng::UIColor gold{1, 0.85f, 0.2f, 1};
+    sel.Rect(0, 0, 32, 3, gold).Rect(0, 29, 32, 3, gold).Rect(0, 0, 3, 32, gold).Rect(29, 0, 3, 32, gold);
     a->Add("selected", 32, 32, sel.pixels().data(), 8);
     // Vital bars and their kinds.
     IconPainter(16, 16).Rect(0, 0, 16, 16, kWhite, 5).AddTo(*a, "bar");

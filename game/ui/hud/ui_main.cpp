@@ -200,11 +200,11 @@ void UIMain::OnDestroy() {
     if (main == this) main = nullptr;
 }
 
-void UIMain::SetTime(int time) {
+std::string UIMain::ClockText(int time, bool night, float* handAngle) {
     const int t = ((time % 420) + 420) % 420;
     float rotation = 0;
     int hour = 0, m = 0;
-    if (!GameStore::IsNight()) {
+    if (!night) {
         const float d = static_cast<float>(t) / 300.0f;
         rotation = 90.0f - 180.0f * d;
         m = static_cast<int>(std::nearbyint(720.0f * d));
@@ -216,8 +216,15 @@ void UIMain::SetTime(int time) {
         hour = m < 360 ? m / 60 + 18 : m / 60 - 6;
     }
     // The dial's hand turns counter-clockwise from the left by day; the screen's y is down.
-    if (Pointer) Pointer->transform().SetLocalEulerAngles({0, 0, -(rotation - 90.0f)});
-    if (LabelTime) LabelTime->SetText(TwoDigits(hour) + ":" + TwoDigits(m % 60));
+    if (handAngle) *handAngle = -(rotation - 90.0f);
+    return TwoDigits(hour) + ":" + TwoDigits(m % 60);
+}
+
+void UIMain::SetTime(int time) {
+    float hand = 0.0f;
+    const std::string clock = ClockText(time, GameStore::IsNight(), &hand);
+    if (Pointer) Pointer->transform().SetLocalEulerAngles({0, 0, hand});
+    if (LabelTime) LabelTime->SetText(clock);
     if (LabelDay) LabelDay->gameObject().GetComponent<UIText>()->SetArgs({std::to_string(GameStore::PresentDay())});
     const int c = static_cast<int>(std::nearbyint((GameStore::TP() + GameStore::HP() + GameStore::VP()) * 0.3333f));
     if (LabelFP) LabelFP->SetText(std::to_string(c));

@@ -71,6 +71,9 @@ public:
 
     // Clock and day from the present game time (seconds).
     void SetTime(int time);
+    // The clock of game time `time` (seconds into the day cycle, 300 of day then 120 of
+    // night): "HH:MM" and the dial hand's angle in degrees.
+    static std::string ClockText(int time, bool night, float* handAngle);
     void SetVP(float vp);
     void SetTP(float tp);
     void SetHP(float hp);

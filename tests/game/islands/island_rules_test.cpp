@@ -15,8 +15,10 @@
 #include "game/islands/island_model.h"
 #include "game/islands/island_random.h"
 #include "game/islands/position_file.h"
+#include "game/islands/sail_parts.h"
 #include "game/islands/sea_chart.h"
 #include "game/islands/ui_explore.h"
+#include "game/ui/text/texts.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -201,8 +203,17 @@ TEST(SeaChartTexts, TheCountdown) {
     EXPECT_EQ(UIExplore::Clock(-3), "00:00");
     EXPECT_EQ(UIIsland::SubstituteOf(7006), 1001);
     EXPECT_EQ(UIIsland::SubstituteOf(7011), 7011);
+    eng::Assets::SetRoot(SALTWAKE_TEST_ASSETS);
+    TableStores::InitAll();
+    Texts::Init();
     EXPECT_EQ(UIIsland::Description("Small,simple"), "Small,simple");
     EXPECT_EQ(UIIsland::Name("Rich Island"), "富裕岛屿");
+    EXPECT_EQ(UIIsland::Description("Be careful the beasts."), "小心那些野兽。");
+    // In English the table's own words come back from the text table.
+    Texts::SetLanguage(Texts::lang::en, false);
+    EXPECT_EQ(UIIsland::Name("Rich Island"), "Rich Island");
+    EXPECT_EQ(SailParts::Name(5000), "Mast");
+    Texts::SetLanguage(Texts::lang::zh, false);
 }
 
 class SeaChartRules : public ::testing::Test {
@@ -211,6 +222,7 @@ protected:
         eng::Assets::SetRoot(SALTWAKE_TEST_ASSETS);
         eng::Prefs::Install(&store);
         TableStores::InitAll();
+        Texts::Init();
         GameStore::ResetForTests();
         GameStore::Reload();
     }
@@ -237,7 +249,10 @@ TEST_F(SeaChartRules, RaftLevelThenCastawayLevel) {
     bool same = false;
     EXPECT_EQ(SeaChart::Refusal(0, &same), ""); // home: the castaway is there
     EXPECT_TRUE(same);
-    EXPECT_EQ(SeaChart::Refusal(9), std::string(SeaChart::NO_ISLAND));
+    EXPECT_EQ(SeaChart::Refusal(9), std::string("这个岛屿还去不了 !"));
+    Texts::SetLanguage(Texts::lang::en, false);
+    EXPECT_EQ(SeaChart::Refusal(3), std::string("The raft's level is not enough! Needs level 2."));
+    Texts::SetLanguage(Texts::lang::zh, false);
     // Power is untouched by refusals.
     std::string message;
     const int power = GameStore::GetPower();
