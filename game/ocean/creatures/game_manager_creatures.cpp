@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/core/ids/iid.h"
+#include "game/core/state/global_define.h"
 #include "game/core/state/game_store.h"
 #include "game/core/tables/monster_store.h"
 #include "game/ocean/creatures/attack_schedule.h"
@@ -17,10 +18,12 @@
 #include "game/platform/bridge/flurry_key.h"
 #include "game/ui/hub/ui_hub.h"
 
+#include <cmath>
+
 namespace {
-// English: "The shark is coming!" / "The octopus is coming!"
-constexpr const char* kSharkHint = "鲨鱼来了 !";
-constexpr const char* kOctopusHint = "章鱼来了 !";
+// Text-table ids of the hints a few seconds into an attack.
+constexpr const char* kSharkHint = "creature.shark_coming";
+constexpr const char* kOctopusHint = "creature.octopus_coming";
 constexpr float kHintDelay = 4.0f;
 
 SharkCtrl* SharkOf(const eng::WeakRef<eng::GameObject>& g) { return g ? g->GetComponent<SharkCtrl>() : nullptr; }
@@ -92,16 +95,36 @@ void GameManager::OctopusAttack() {
 void GameManager::MonsterDetector() {
     UIHub& hub = UIHub::Current();
     eng::GameObject* target = nullptr;
-    if (SharkCtrl* s = SharkOf(mShark); s && s->IsAttacking()) target = mShark.get();
-    else if (OctopusCtrl* o = OctopusOf(mOctopus); o && o->IsAttacking()) target = mOctopus.get();
+    const char* cue = nullptr;
+    if (SharkCtrl* s = SharkOf(mShark); s && s->IsAttacking()) {
+        target = mShark.get();
+        cue = SharkCtrl::CUE;
+    } else if (OctopusCtrl* o = OctopusOf(mOctopus); o && o->IsAttacking()) {
+        target = mOctopus.get();
+        cue = OctopusCtrl::CUE;
+    }
     eng::GameObject* camObj = MainCamTrans.get();
     const eng::Camera* cam = camObj ? camObj->GetComponent<eng::Camera>() : nullptr;
     if (!target || !cam) {
         hub.HideMonster();
+        hub.HideCreatureCue();
         return;
     }
     const glm::vec3 at = target->transform().position();
     const glm::vec3 d = at - camObj->transform().position();
+    // The cue on every device: where the creature is, on the water's plane, from the way
+    // the castaway looks, to the nearest eighth of a turn (clockwise, 0 straight ahead).
+    {
+        glm::vec3 fwd = camObj->transform().forward();
+        fwd.y = 0.0f;
+        if (glm::dot(fwd, fwd) < 1e-8f) fwd = glm::vec3(0, 0, 1);
+        fwd = glm::normalize(fwd);
+        const glm::vec3 right(fwd.z, 0.0f, -fwd.x); // a quarter turn to the right about +y
+        const float deg = glm::degrees(std::atan2(glm::dot(d, right), glm::dot(d, fwd)));
+        hub.ShowCreatureCue(cue, static_cast<int>(std::lround(deg / 45.0f)));
+    }
+    // The side arrows only on capable devices.
+    if (!GlobalDefine::IsNewPhone()) return;
     const glm::ivec2 win = eng::Input::WindowSize();
     const float aspect = win.y > 0 ? static_cast<float>(win.x) / static_cast<float>(win.y) : 800.0f / 480.0f;
     const glm::vec4 clip = cam->ProjectionMatrix(aspect) * cam->ViewMatrix() * glm::vec4(at, 1.0f);
