@@ -154,18 +154,20 @@ std::pair<int, double> EighthOf(const nlohmann::json& dump) {
 const char* kDirections[] = {"ahead", "ahead-right", "right", "behind-right", "behind", "behind-left", "left", "ahead-left"};
 
 TEST_F(CreaturesFlowTest, AnAttackingCreatureShowsAnOnScreenCueWithItsDirectionAndEnglishWords) {
-    ProcessResult r = Play(kEastEdge + Dump("sent") + "wait 17.5\n" + Dump("biting") + "console aim shark\nwait 0.6\n" +
+    ProcessResult r = Play(Dump("calm") + kEastEdge + "wait 17.5\n" + Dump("biting") + "console aim shark\nwait 0.6\n" +
                                Dump("facing") + "console teleport 10.3 0.3 2.2\n" + Strikes("shark", 3) + "wait 1\n" +
                                Dump("beaten"),
                            {"--headless", "--lang", "en"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json sent = Read("sent"), biting = Read("biting"), facing = Read("facing"), beaten = Read("beaten");
-    EXPECT_TRUE(sent["creatures"]["cue"].is_null()) << "no cue before the shark sets off";
+    const nlohmann::json calm = Read("calm"), biting = Read("biting"), facing = Read("facing"), beaten = Read("beaten");
+    EXPECT_TRUE(calm["creatures"]["cue"].is_null()) << "no cue before the shark is sent";
     const auto& cue = biting["creatures"]["cue"];
     ASSERT_TRUE(cue.is_object()) << biting["creatures"].dump();
     EXPECT_EQ(cue["text"], "Shark");
     const auto [eighth, margin] = EighthOf(biting);
-    if (margin > 3.0) EXPECT_EQ(cue["direction"], kDirections[eighth]) << biting["hud"]["creatureCue"].dump();
+    if (margin > 3.0) {
+        EXPECT_EQ(cue["direction"], kDirections[eighth]) << biting["hud"]["creatureCue"].dump();
+    }
     EXPECT_GE(cue["pulses"].get<int>(), 1) << "the bite's sound flashed it";
     EXPECT_EQ(facing["creatures"]["cue"]["direction"], "ahead") << "turned to look at it";
     EXPECT_TRUE(beaten["creatures"]["cue"].is_null()) << "gone with the beaten shark";
@@ -223,12 +225,12 @@ TEST_F(CreaturesFlowTest, TheOctopusStrikesWithinSixUnitsOncePerIdleCycleAndItsK
     EXPECT_EQ(o["position"][0], 12.5) << "in the open water next to the castaway";
     EXPECT_EQ(striking["creatures"]["warning"], "章鱼在攻击!");
     EXPECT_EQ(striking["creatures"]["cue"]["text"], "章鱼") << "its on-screen cue";
-    EXPECT_GE(striking["creatures"]["cue"]["pulses"].get<int>(), up["creatures"]["cue"]["pulses"].get<int>() + blows)
-        << "every blow's sound flashes it";
     // Blows at 2.4 s idle + 0.9 s attack: two or three in the ten seconds, 5 HP each.
     const int blows = o["strikes"].get<int>() - up["creatures"]["octopus"]["strikes"].get<int>();
     EXPECT_GE(blows, 2);
     EXPECT_LE(blows, 4);
+    auto pulses = [](const nlohmann::json& cue) { return cue.is_object() ? cue["pulses"].get<int>() : 0; };
+    EXPECT_GE(pulses(striking["creatures"]["cue"]), pulses(up["creatures"]["cue"]) + blows) << "every blow's sound flashes it";
     EXPECT_NEAR(Number(up, "hp", 100) - Number(striking, "hp", 100), 5.0 * blows, 1.01);
     EXPECT_EQ(killed["creatures"]["octopus"]["state"], "dead");
     EXPECT_EQ(Bag(killed)[2013], 1) << "an octopus foot";

@@ -94,27 +94,25 @@ void GameManager::OctopusAttack() {
 
 void GameManager::MonsterDetector() {
     UIHub& hub = UIHub::Current();
-    eng::GameObject* target = nullptr;
-    const char* cue = nullptr;
-    if (SharkCtrl* s = SharkOf(mShark); s && s->IsAttacking()) {
-        target = mShark.get();
-        cue = SharkCtrl::CUE;
-    } else if (OctopusCtrl* o = OctopusOf(mOctopus); o && o->IsAttacking()) {
-        target = mOctopus.get();
-        cue = OctopusCtrl::CUE;
-    }
     eng::GameObject* camObj = MainCamTrans.get();
     const eng::Camera* cam = camObj ? camObj->GetComponent<eng::Camera>() : nullptr;
-    if (!target || !cam) {
-        hub.HideMonster();
-        hub.HideCreatureCue();
-        return;
+    SharkCtrl* s = SharkOf(mShark);
+    OctopusCtrl* o = OctopusOf(mOctopus);
+
+    // The cue, on every device, from the moment a creature is sent until it leaves: where it
+    // is on the water's plane from the way the castaway looks, to the nearest eighth of a
+    // turn (clockwise, 0 straight ahead).
+    eng::GameObject* coming = nullptr;
+    const char* cue = nullptr;
+    if (s && (s->IsAttacking() || (!s->IsIdle() && s->State() == SharkCtrl::state::swim))) {
+        coming = mShark.get();
+        cue = SharkCtrl::CUE;
+    } else if (o && o->IsAttacking()) {
+        coming = mOctopus.get();
+        cue = OctopusCtrl::CUE;
     }
-    const glm::vec3 at = target->transform().position();
-    const glm::vec3 d = at - camObj->transform().position();
-    // The cue on every device: where the creature is, on the water's plane, from the way
-    // the castaway looks, to the nearest eighth of a turn (clockwise, 0 straight ahead).
-    {
+    if (coming && camObj) {
+        const glm::vec3 d = coming->transform().position() - camObj->transform().position();
         glm::vec3 fwd = camObj->transform().forward();
         fwd.y = 0.0f;
         if (glm::dot(fwd, fwd) < 1e-8f) fwd = glm::vec3(0, 0, 1);
@@ -122,9 +120,20 @@ void GameManager::MonsterDetector() {
         const glm::vec3 right(fwd.z, 0.0f, -fwd.x); // a quarter turn to the right about +y
         const float deg = glm::degrees(std::atan2(glm::dot(d, right), glm::dot(d, fwd)));
         hub.ShowCreatureCue(cue, static_cast<int>(std::lround(deg / 45.0f)));
+    } else {
+        hub.HideCreatureCue();
     }
-    // The side arrows only on capable devices.
-    if (!GlobalDefine::IsNewPhone()) return;
+
+    // The side arrows, on capable devices, toward a creature attacking out of view.
+    eng::GameObject* target = nullptr;
+    if (s && s->IsAttacking()) target = mShark.get();
+    else if (o && o->IsAttacking()) target = mOctopus.get();
+    if (!GlobalDefine::IsNewPhone() || !target || !cam) {
+        hub.HideMonster();
+        return;
+    }
+    const glm::vec3 at = target->transform().position();
+    const glm::vec3 d = at - camObj->transform().position();
     const glm::ivec2 win = eng::Input::WindowSize();
     const float aspect = win.y > 0 ? static_cast<float>(win.x) / static_cast<float>(win.y) : 800.0f / 480.0f;
     const glm::vec4 clip = cam->ProjectionMatrix(aspect) * cam->ViewMatrix() * glm::vec4(at, 1.0f);

@@ -235,7 +235,9 @@ TEST_F(CreatureTest, TheArrowAndTheCuePointToAnAttackingCreature) {
     for (const Case& c : cases) {
         Look(c.yaw, 10.0f);
         gm->MonsterDetector();
-        if (c.side) EXPECT_EQ(hub.monster(), c.side) << "yaw " << c.yaw;
+        if (c.side) {
+            EXPECT_EQ(hub.monster(), c.side) << "yaw " << c.yaw;
+        }
         EXPECT_EQ(hub.cue(), "鲨鱼") << "yaw " << c.yaw;
         EXPECT_EQ(hub.cueEighth(), c.eighth) << "yaw " << c.yaw;
     }
