@@ -269,7 +269,8 @@ LifeBarView* UIManager::CreateLifeBar(eng::GameObject* point) {
 }
 
 void UIManager::ShowCreatureCue(const std::string& id, int eighth) {
-    if (!mCue) mCue = &CreatureCue::Create(world(), &gameObject())->gameObject();
+    // Under the HUD: it goes with it (build mode, screens that replace it).
+    if (!mCue) mCue = &CreatureCue::Create(world(), &mScriptMain->gameObject())->gameObject();
     mCue->GetComponent<CreatureCue>()->Show(id, eighth);
 }
 
@@ -537,6 +538,7 @@ std::string UIManager::DescribeJson() const {
                             {"direction", CreatureCue::DirectionName(cue->eighth())},
                             {"pulses", cue->pulses()},
                             {"flash", cue->flash()},
+                            {"onScreen", IsUIMainShowing()}, // with the HUD, not over build mode
                             {"at", {at.x, at.y}},
                             {"size", {CreatureCue::kSize.x, CreatureCue::kSize.y}}};
     } else {

@@ -178,9 +178,11 @@ TEST_F(CreaturesFlowTest, AnAttackingCreatureShowsAnOnScreenCueWithItsDirectionA
 
 TEST_F(CreaturesFlowTest, TheCreatureCueCanBeSeenInAScreenshot) {
     ::setenv("LP_NUM_THREADS", "2", 0);
-    ProcessResult r = Play(kEastEdge + "screenshot " + dir + "/calm.png\n" + Dump("calm") + "wait 17.5\n" +
+    // The lowest quality grade keeps the software rasteriser's frames short; the cue shows
+    // from the moment the shark is sent.
+    ProcessResult r = Play("screenshot " + dir + "/calm.png\n" + Dump("calm") + kEastEdge + "wait 3\n" +
                                "screenshot " + dir + "/biting.png\n" + Dump("biting"),
-                           {"--screenshot", dir + "/end.png"});
+                           {"--screenshot", dir + "/end.png", "--exec", "quality 0"});
     if (r.output.find("no display") != std::string::npos || r.output.find("GL 3.3") != std::string::npos)
         GTEST_SKIP() << "no offscreen GL here: " << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -111,7 +111,7 @@ TEST_F(CraftingTest, TheQueueNeverRunsAheadOfTheGameClock) {
     Run(*q, 3);
     EXPECT_EQ(q->CurrentTime, 37);
     EXPECT_EQ(Stored("1queue"), "2001,0,0,0,0,40") << "a plain second of work is not written";
-    EXPECT_EQ(Stored("1queueAt"), "0") << "the record speaks of the second the order came in";
+    EXPECT_EQ(mStore.GetInt("1queueAt", -1), 0) << "the record speaks of the second the order came in";
     // Three game seconds in one go still make one second of work per tick.
     for (int i = 0; i < 3; ++i) GameStore::Clock();
     q->Tick();
@@ -163,7 +163,7 @@ TEST_F(CraftingTest, TheStoredRecordAndItsMarkGiveTheQueueAtEveryLaterSecond) {
         EXPECT_EQ(again->RecordText(), c.after);
         EXPECT_EQ(again->State(), c.state);
         EXPECT_EQ(Stored(key), c.after) << "stored again at once";
-        EXPECT_EQ(Stored(key + "At"), std::to_string(GameStore::PresentTime())) << "and marked with this second";
+        EXPECT_EQ(mStore.GetInt(key + "At", -1), GameStore::PresentTime()) << "and marked with this second";
         ++no;
     }
     // A mark after the clock (a damaged save) credits nothing, with a warning.

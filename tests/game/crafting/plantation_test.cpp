@@ -49,7 +49,7 @@ TEST_F(PlotTest, ACarrotGrowsRipensAndATapReapsThreeAndDeletesTheKey) {
     ASSERT_TRUE(p->TapRipe());
     EXPECT_EQ(NewInvStore::GetBagItemNum(2009), 3);
     EXPECT_EQ(Stored("4plantation"), "<none>");
-    EXPECT_EQ(Stored("4plantationAt"), "<none>");
+    EXPECT_FALSE(mStore.HasKey("4plantationAt"));
     EXPECT_TRUE(p->IsIdle());
     EXPECT_EQ(p->Cid, 0);
 }
@@ -134,7 +134,7 @@ TEST_F(PlotTest, TheStoredRecordAndItsMarkGiveThePlotAtEveryLaterSecond) {
         EXPECT_EQ(again->Cid, c.cid);
         EXPECT_EQ(again->State(), c.state);
         EXPECT_EQ(Stored(key), std::to_string(c.seed) + "," + std::to_string(c.left)) << "stored again at once";
-        EXPECT_EQ(Stored(key + "At"), std::to_string(GameStore::PresentTime())) << "and marked with this second";
+        EXPECT_EQ(mStore.GetInt(key + "At", -1), GameStore::PresentTime()) << "and marked with this second";
         ++no;
     }
 }
