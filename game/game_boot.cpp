@@ -56,6 +56,7 @@
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/hud_console.h"
+#include "game/ui/inventory/inventory_screens.h"
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/settings_store.h"
 #include "game/ui/ui_manager.h"
@@ -191,6 +192,7 @@ void GameBoot::Register() {
     HudConsole::Register();
     PlatformBoot::Register();
     Screens::Install();
+    InventoryScreens::Install();
     BuildConsole::Register();
     // Build mode's state, for the tests that read state dumps.
     eng::Application::AddDumpSection("build", [] {

@@ -192,6 +192,18 @@ ConsoleResult ChestPut(const eng::ConsoleArgs& a) {
                              std::to_string(no) + " slot " + std::to_string(slot));
 }
 
+// Opens chest NO's screen beside the bag, as using the chest does.
+ConsoleResult ChestOpen(const eng::ConsoleArgs& a) {
+    BuildMode* bm = BuildMode::Instance();
+    if (!bm) return ConsoleResult::Fail("the raft scene is not running");
+    const int no = a.Int(0);
+    eng::GameObject* obj = bm->FindStct(no);
+    Chest* chest = obj ? obj->GetComponent<Chest>() : nullptr;
+    if (!chest) return ConsoleResult::Fail("structure No " + std::to_string(no) + " is not a chest on the raft");
+    UIHub::Current().OpenChest(&chest->Slots());
+    return ConsoleResult::Ok("opened chest No " + std::to_string(no));
+}
+
 ConsoleResult RaftLevel(const eng::ConsoleArgs& a) {
     const int level = a.Int(0);
     if (level < GameStore::RaftLevel() || level > 3)
@@ -216,6 +228,8 @@ void BuildConsole::Register() {
                            Move);
     eng::Console::Register("chest-put", "chest-put NO IID N", "moves N of item IID from the bag into chest NO", "iii",
                            ChestPut);
+    eng::Console::Register("chest-open", "chest-open NO", "opens chest NO beside the bag, as using it does", "i",
+                           ChestOpen);
     eng::Console::Register("raft-level", "raft-level N", "raises the raft level to N (up to 3), as upgrades would", "i",
                            RaftLevel);
     eng::Console::Register("upgrade-screen", "upgrade-screen", "opens the raft-upgrade screen, as the shipway does", "",

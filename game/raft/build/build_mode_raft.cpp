@@ -22,6 +22,7 @@
 #include "game/raft/net_store.h"
 #include "game/raft/stairs_store.h"
 #include "game/raft/stct_ctrl.h"
+#include "game/inventory/chest.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -178,6 +179,9 @@ void BuildMode::UseStct() {
             eng::GameObject* player = Player();
             door->Open(player ? player->transform().forward() : GridMath::Forward());
         }
+        break;
+    case Sid::CHEST:
+        if (Chest* chest = s->GetComponent<Chest>()) UIHub::Current().OpenChest(&chest->Slots());
         break;
     case Sid::SHIPWAY: {
         const int level = GameStore::RaftLevel();

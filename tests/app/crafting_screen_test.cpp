@@ -1,0 +1,132 @@
+// The crafting screen played through the real binary: C opens it, a blueprint shows its
+// materials as owned/needed, crafting pays them and adds the item at once while the bar
+// runs half a second, too few materials leave only the disabled look, a blueprint above
+// the castaway's level shows its lock even with everything at hand, a full bag makes
+// crafting take nothing, and back closes the screen.
+#include "support/run_process.h"
+
+#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+nlohmann::json Load(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+int CountIn(const nlohmann::json& dump, int iid) {
+    const auto& p = dump["prefs"];
+    if (!p.contains("bag")) return -1;
+    std::vector<std::string> f;
+    std::stringstream ss(p["bag"]["value"].get<std::string>());
+    for (std::string c; std::getline(ss, c, ',');) f.push_back(c);
+    int n = 0;
+    for (std::size_t i = 0; i + 1 < f.size(); i += 2)
+        if (f[i] == std::to_string(iid)) n += std::stoi(f[i + 1]);
+    return n;
+}
+
+const nlohmann::json* Screen(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& s : dump["screens"])
+        if (s["name"] == name) return &s;
+    return nullptr;
+}
+
+bool Has(const nlohmann::json& screen, const std::string& widget) {
+    for (const auto& w : screen["ui"])
+        if (w["name"] == widget) return true;
+    return false;
+}
+
+bool Says(const nlohmann::json& screen, const std::string& text) {
+    for (const auto& l : screen["labels"])
+        if (l == text) return true;
+    return false;
+}
+
+class CraftingScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = MakeTempDir("saltwake-craft");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+    ProcessResult Run(const std::string& body) {
+        const std::string path = dir + "/s.txt";
+        std::ofstream(path) << body;
+        return RunProcess(SALTWAKE_EXE, {"--headless", "--script", path, "--data-dir", dir + "/data", "--lang", "en",
+                                         "--exec", "guide-done", "--exec", "continue"});
+    }
+    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
+    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
+    std::string dir;
+};
+
+TEST_F(CraftingScreenTest, CraftsWithEnoughShowsShortAndLockedAndBackCloses) {
+    // Rope needs 2 of item 1003; the axe needs level 5.
+    ProcessResult r = Run("wait 0.5\nconsole give 1003 2\nconsole give 1001 2\nconsole give 1009 2\nconsole give 1010 2\n"
+                          "key c down\nwait-frames 1\nkey c up\nwait 0.3\n"
+                          "tap-widget Blue_1010\nwait 0.1\n" + Dump("chosen") +
+                          "tap-widget BtnCraft\nwait 0.1\n" + Dump("busy") + "wait 0.6\n" + Dump("done") +
+                          "tap-widget Blue_3003\nwait 0.1\n" + Dump("locked") +
+                          "tap-widget BtnBack\nwait 0.3\n" + Dump("closed") + "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json chosen = Read("chosen");
+    const nlohmann::json* s = Screen(chosen, "crafting");
+    ASSERT_NE(s, nullptr) << chosen["screens"].dump();
+    EXPECT_EQ((*s)["title"], "Crafting");
+    EXPECT_TRUE(Says(*s, "2/2")) << (*s)["labels"].dump();
+    EXPECT_TRUE(Has(*s, "BtnCraft"));
+    EXPECT_FALSE(Has(*s, "Craft"));
+
+    const nlohmann::json busy = Read("busy");
+    EXPECT_EQ(CountIn(busy, 1010), 3) << "one rope added at once";
+    EXPECT_EQ(CountIn(busy, 1003), 0) << "its materials paid";
+    ASSERT_NE(Screen(busy, "crafting"), nullptr);
+    EXPECT_TRUE(Has(*Screen(busy, "crafting"), "PBCraft"));
+    EXPECT_FALSE(Has(*Screen(busy, "crafting"), "BtnCraft"));
+
+    // The bar has run out; nothing left to pay a second rope with.
+    const nlohmann::json doneDump = Read("done");
+    const nlohmann::json* done = Screen(doneDump, "crafting");
+    ASSERT_NE(done, nullptr);
+    EXPECT_FALSE(Has(*done, "PBCraft"));
+    EXPECT_FALSE(Has(*done, "BtnCraft"));
+    EXPECT_TRUE(Has(*done, "Craft")) << "too few materials: the disabled look";
+    EXPECT_TRUE(Says(*done, "0/2"));
+
+    // Everything for the axe is at hand, but the castaway is below its level.
+    const nlohmann::json lockedDump = Read("locked");
+    const nlohmann::json* locked = Screen(lockedDump, "crafting");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(Says(*locked, "LV.5 REQUIRED")) << (*locked)["labels"].dump();
+    EXPECT_FALSE(Has(*locked, "BtnCraft"));
+    EXPECT_FALSE(Has(*locked, "Craft"));
+
+    const nlohmann::json closed = Read("closed");
+    EXPECT_EQ(Screen(closed, "crafting"), nullptr);
+    EXPECT_TRUE(closed["hud"]["visible"].get<bool>());
+}
+
+TEST_F(CraftingScreenTest, AFullBagMakesCraftingTakeNothing) {
+    // The hook, the rope's materials and 20 full stacks of planks: no room for a rope.
+    ProcessResult r = Run("wait 0.5\nconsole give 1003 2\nconsole give 1001 600\n"
+                          "key c down\nwait-frames 1\nkey c up\nwait 0.3\n"
+                          "tap-widget Blue_1010\nwait 0.1\ntap-widget BtnCraft\nwait 0.7\n" + Dump("full") + "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json full = Read("full");
+    EXPECT_EQ(CountIn(full, 1003), 2);
+    EXPECT_EQ(CountIn(full, 1010), 0);
+    EXPECT_EQ(full["hud"]["hint"], "The bag is full!");
+}
+
+} // namespace
