@@ -17,6 +17,7 @@
 #include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr Plantation::Crop kCrops[] = {
@@ -141,6 +142,7 @@ void Plantation::Clock() {
     switch (mState) {
     case state::running:
         --CurrentTime;
+        ++mCounted;
         if (CurrentTime <= 0) {
             CurrentTime = 0;
             mState = state::done;
@@ -149,6 +151,10 @@ void Plantation::Clock() {
         } else if (mIid == kPalmSeed && Cid == kPalmYoung && CurrentTime < TotalTime / 2) {
             Cid = kPalmMiddle;
             if (mObj) mObj->transform().SetLocalScale(glm::vec3(2.0f));
+            Save();
+        } else if (std::abs(GameStore::PresentTime() - mMark - mCounted) > 1) {
+            // The plot grew while the game clock stood still (the start screen over the
+            // raft): the mark cannot give those seconds, so the record takes them.
             Save();
         }
         // A plain second of growth is not written: the record with its mark gives it.
@@ -188,9 +194,11 @@ void Plantation::Reap() {
 void Plantation::Save() {
     const int no = No();
     if (no <= 0) return;
+    mMark = GameStore::PresentTime();
+    mCounted = 0;
     eng::Prefs::Batch batch; // the record and the second it speaks of, in one commit
     SaveAndLoad::SetString(SaveAndLoad::StctKey(no, Key::PLANTATION), PrefText::Join({mIid, CurrentTime}));
-    SaveAndLoad::SetInt(SaveAndLoad::StctKey(no, Key::PLANTATION_AT), GameStore::PresentTime());
+    SaveAndLoad::SetInt(SaveAndLoad::StctKey(no, Key::PLANTATION_AT), mMark);
 }
 
 void Plantation::Load(const Record& rec, int grown) {

@@ -92,6 +92,8 @@ private:
     eng::WeakRef<eng::GameObject> mObj;
     state mState = state::idle;
     int mIid = 0;
+    int mMark = 0;    // the game second the stored record speaks of
+    int mCounted = 0; // seconds grown since then
     bool mLoaded = false;
     bool mClocked = false;
 

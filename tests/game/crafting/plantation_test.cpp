@@ -100,16 +100,19 @@ TEST_F(PlotTest, AStoredPlotResumesWhereItStoodAndARipeOneKeepsItsTotal) {
 TEST_F(PlotTest, TheStoredRecordAndItsMarkGiveThePlotAtEveryLaterSecond) {
     struct Case {
         const char* name;
-        int seed, ran, away;
+        int seed, still, ran, away;
         int left, cid;
         Plantation::state state;
     };
     const Case cases[] = {
-        {"stopped at once", 2010, 0, 0, 240, 7005, Plantation::state::running},
-        {"a minute in", 2010, 60, 0, 180, 7005, Plantation::state::running},
-        {"a minute in, an hour away", 2010, 60, 3600, 180, 7005, Plantation::state::running},
-        {"ripe", 2010, 240, 0, 0, 7011, Plantation::state::done},
-        {"a palm past half time", 2012, 301, 50, 299, 7000, Plantation::state::running}, // 7001 on its next tick
+        {"stopped at once", 2010, 0, 0, 0, 240, 7005, Plantation::state::running},
+        {"a minute in", 2010, 0, 60, 0, 180, 7005, Plantation::state::running},
+        {"a minute in, an hour away", 2010, 0, 60, 3600, 180, 7005, Plantation::state::running},
+        {"ripe", 2010, 0, 240, 0, 0, 7011, Plantation::state::done},
+        {"a palm past half time", 2012, 0, 301, 50, 299, 7000, Plantation::state::running}, // 7001 on its next tick
+        // Growing while the game clock stands still (the start screen over the raft).
+        {"twenty seconds under the start screen, then a minute", 2010, 20, 60, 0, 160, 7005, Plantation::state::running},
+        {"twenty seconds under the start screen alone", 2010, 20, 0, 0, 220, 7005, Plantation::state::running},
     };
     int no = 40;
     for (const Case& c : cases) {
@@ -117,6 +120,7 @@ TEST_F(PlotTest, TheStoredRecordAndItsMarkGiveThePlotAtEveryLaterSecond) {
         GameStore::ResetForTests();
         Plantation* p = Plot(c.seed == 2012 ? kTreePlot : kSimplePlot, no);
         p->Plant(c.seed);
+        for (int i = 0; i < c.still; ++i) p->Clock();
         for (int i = 0; i < c.ran; ++i) {
             GameStore::Clock();
             mStore.SetInt("lastHomeTime", GameStore::PresentTime()); // as the raft tick stores it
