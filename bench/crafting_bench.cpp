@@ -1,6 +1,6 @@
-// One game second of 50 running production queues and 50 growing crop plots, each
-// storing its record through to the SQLite preference store in the one commit of the
-// frame's timed tasks.
+// One game second of 50 running production queues and 50 growing crop plots with what
+// they store through to the SQLite preference store (a record when more than a countdown
+// changes), in the one commit of the frame's timed tasks.
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -61,12 +61,19 @@ void BM_FiftyQueuesAndFiftyPlotsTick(benchmark::State& state) {
         };
         refill();
         for (auto _ : state) {
-            {
-                // As the frame's timed tasks run them: their sets in one commit (argument 1),
-                // or each set committed alone (argument 0, for the ratio).
-                std::optional<eng::Prefs::Batch> batch;
-                if (state.range(0) == 1) batch.emplace();
+            if (state.range(0) == 2) {
+                // The game clock's own second (it stores "time") apart: the queues' and
+                // plots' share alone.
+                state.PauseTiming();
                 GameStore::Clock();
+                state.ResumeTiming();
+            }
+            {
+                // As the frame's timed tasks run them: their sets in one commit (arguments 1
+                // and 2), or each set committed alone (argument 0, for the ratio).
+                std::optional<eng::Prefs::Batch> batch;
+                if (state.range(0) >= 1) batch.emplace();
+                if (state.range(0) != 2) GameStore::Clock();
                 for (ComposeQueue* q : queues) q->Tick();
                 for (Plantation* p : plots) p->Clock();
             }
@@ -78,6 +85,6 @@ void BM_FiftyQueuesAndFiftyPlotsTick(benchmark::State& state) {
         eng::Prefs::Install(nullptr);
     }
 }
-BENCHMARK(BM_FiftyQueuesAndFiftyPlotsTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyQueuesAndFiftyPlotsTick)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "game/platform/quill_pref.h"
 #include "game/ui/hud/btn_main.h"
 #include "game/ui/hud/btn_vice.h"
+#include "game/ui/hud/creature_cue.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_info.h"
 #include "game/ui/hud/ui_life_bar.h"
@@ -283,7 +284,25 @@ void UIManager::HideWarning() {
 void UIManager::ShowMonster(bool isLeft) { mScriptMain->ShowMonster(isLeft); }
 void UIManager::HideMonster() { mScriptMain->HideMonster(); }
 
-LifeBarView* UIManager::CreateLifeBar(eng::GameObject* point) { return mScriptMain->CreateLifeBar(point); }
+LifeBarView* UIManager::CreateLifeBar(eng::GameObject* point) {
+    UILifeBar* bar = mScriptMain->CreateLifeBar(point);
+    if (bar) mLifeBars.emplace_back(&bar->gameObject());
+    return bar;
+}
+
+void UIManager::ShowCreatureCue(const std::string& id, int eighth) {
+    // Under the HUD: it goes with it (build mode, screens that replace it).
+    if (!mCue) mCue = &CreatureCue::Create(world(), &mScriptMain->gameObject())->gameObject();
+    mCue->GetComponent<CreatureCue>()->Show(id, eighth);
+}
+
+void UIManager::PulseCreatureCue() {
+    if (mCue) mCue->GetComponent<CreatureCue>()->Pulse();
+}
+
+void UIManager::HideCreatureCue() {
+    if (mCue) mCue->GetComponent<CreatureCue>()->Hide();
+}
 
 void UIManager::Drowning(float ratio) {
     if (!mScriptPB) {
@@ -563,6 +582,35 @@ std::string UIManager::DescribeJson() const {
     j["quickBar"] = std::move(slots);
     j["selected"] = mSelectedIndex;
     j["monster"] = m.leftShown() ? "left" : m.rightShown() ? "right" : "";
+    // The creature cue: its text, where it points, its flashes, and its place on the
+    // screen (centre and size in UI units).
+    if (const CreatureCue* cue = mCue ? mCue->GetComponent<CreatureCue>() : nullptr; cue && cue->shown()) {
+        const glm::vec3 at = cue->transform().position();
+        j["creatureCue"] = {{"text", cue->text()},
+                            {"direction", CreatureCue::DirectionName(cue->eighth())},
+                            {"pulses", cue->pulses()},
+                            {"flash", cue->flash()},
+                            {"onScreen", IsUIMainShowing()}, // with the HUD, not over build mode
+                            {"at", {at.x, at.y}},
+                            {"size", {CreatureCue::kSize.x, CreatureCue::kSize.y}}};
+    } else {
+        j["creatureCue"] = nullptr;
+    }
+    // The creatures' life bars: whose point, health shown, and whether the bar is on the
+    // screen now (near, in front and in view, and not in its rest after a death).
+    nlohmann::json bars = nlohmann::json::array();
+    for (const auto& g : mLifeBars) {
+        const UILifeBar* bar = g ? g->GetComponent<UILifeBar>() : nullptr;
+        if (!bar) continue;
+        const eng::GameObject* point = bar->Target.get();
+        const eng::GameObject* owner = point && point->parent() ? point->parent() : point;
+        bars.push_back({{"point", owner ? owner->name() : std::string()},
+                        {"fill", bar->LifeBar ? bar->LifeBar->fillAmount() : 0.0f},
+                        {"shown", bar->isVisible() && !bar->isDead()},
+                        {"dead", bar->isDead()},
+                        {"distance", bar->distance()}});
+    }
+    j["lifeBars"] = std::move(bars);
     j["open"] = mOpen;
     j["bag"] = mBagOpen;
     j["buildMode"] = mIsBuildMode;

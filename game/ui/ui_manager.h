@@ -114,6 +114,9 @@ public:
     void ShowMonster(bool isLeft) override;
     void HideMonster() override;
     LifeBarView* CreateLifeBar(eng::GameObject* point) override;
+    void ShowCreatureCue(const std::string& id, int eighth) override;
+    void PulseCreatureCue() override;
+    void HideCreatureCue() override;
     void StartBuild() override;
     void EnterBuild(int layer) override;
     void ExitBuild() override;
@@ -247,6 +250,8 @@ private:
     XPUI* mXPUI = nullptr;
     eng::GameObject *mTopAnchor = nullptr, *mBannerAnchor = nullptr, *mBagButton = nullptr;
     eng::WeakRef<eng::GameObject> mHint, mScriptPB, mWarning, mHand, mSpearHand, mCupHand, mXPText, mEvaluatePanel, mAdsIcon;
+    eng::WeakRef<eng::GameObject> mCue;                      // the creature cue, made on first use
+    std::vector<eng::WeakRef<eng::GameObject>> mLifeBars;    // the creatures' bars, for the dump
 
     ActionButtons mButtons;
     eng::WeakRef<eng::GameObject> mBuild, mUpgrade; // the build and raft-upgrade screens

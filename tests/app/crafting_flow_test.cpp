@@ -100,7 +100,9 @@ TEST(CraftingFlowTest, ACarrotGrowsIsReapedByATapAndARipePlotSurvivesAReload) {
     EXPECT_EQ(plot["seed"], 2010);
     EXPECT_EQ(plot["state"], "running");
     EXPECT_EQ(plot["left"].get<int>() + 1, plot["total"].get<int>()) << plot.dump();
-    EXPECT_EQ(Pref(tick, "3plantation"), "2010," + std::to_string(plot["left"].get<int>()));
+    // Stored as planted, with the second it speaks of: a plain second of growth is not written.
+    EXPECT_EQ(Pref(tick, "3plantation"), "2010," + std::to_string(plot["total"].get<int>()));
+    EXPECT_NE(Pref(tick, "3plantationAt"), "<none>");
     // The ripe potato reloaded keeps its growing time for the crop screen.
     EXPECT_EQ(tick["crafting"]["plots"]["4"]["state"], "done");
     EXPECT_GT(tick["crafting"]["plots"]["4"]["total"].get<int>(), 0);
@@ -114,6 +116,53 @@ TEST(CraftingFlowTest, ACarrotGrowsIsReapedByATapAndARipePlotSurvivesAReload) {
     EXPECT_EQ(reaped["crafting"]["plots"]["4"]["state"], "idle");
     EXPECT_NE(Pref(reaped, "bag").find("2011,3"), std::string::npos) << Pref(reaped, "bag");
     std::filesystem::remove_all(dir);
+}
+
+int LastField(const std::string& record) { return std::stoi(record.substr(record.rfind(',') + 1)); }
+
+TEST(CraftingFlowTest, AKilledGameResumesItsQueueAndPlotWhereTheyStoodAtTheLastSecond) {
+    namespace fs = std::filesystem;
+    const std::string dir = MakeTempDir("saltwake-queue-kill");
+    ASSERT_FALSE(dir.empty());
+    const std::string script = dir + "/kill.txt", before = dir + "/before.json";
+    std::ofstream(script) << "console new-game\nwait 6\n"
+                             "console prefs-set 1stct string 24,0,0,0,0\n"
+                             "console prefs-set 3stct string 94,2,0,0,0\n"
+                             "console prefs-set maxNo int 3\n"
+                             "console away 0\nwait 0.5\n"
+                             "console give 2000 2\nconsole give 1001 5\nconsole give 2010 1\n"
+                             "console make 1 2001\nconsole make 1 2001\nconsole plant 3 2010\n"
+                             "wait 25\n"
+                             "dump-state " + before + "\nwait 60\n";
+    const bool killed = RunProcessUntilKilled(
+        SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done", "--script", script},
+        [&] { return fs::exists(before) && fs::file_size(before) > 0; }, 120000);
+    ASSERT_TRUE(killed);
+    const nlohmann::json was = Load(before);
+    const std::string record = was["crafting"]["queues"]["1"]["record"];
+    ASSERT_EQ(record.substr(0, 16), "2001,2001,0,0,0,") << "the first water still being made: " << record;
+    const int queueLeft = LastField(record), plotLeft = was["crafting"]["plots"]["3"]["left"].get<int>();
+    ASSERT_LT(queueLeft, 40 - 20) << "it has been running";
+
+    std::ofstream(dir + "/again.txt") << "wait 0.5\ndump-state " + dir + "/after.json\nquit\n";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done",
+                                                "--exec", "continue", "--script", dir + "/again.txt"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json after = Load(dir + "/after.json");
+    // The save held the second the game died in, or the one before: nothing more is lost.
+    const std::string resumed = after["crafting"]["queues"]["1"]["record"];
+    EXPECT_EQ(resumed.substr(0, 16), "2001,2001,0,0,0,") << resumed;
+    EXPECT_LE(LastField(resumed), queueLeft);
+    EXPECT_GE(LastField(resumed), queueLeft - 1);
+    EXPECT_EQ(after["crafting"]["queues"]["1"]["state"], "running");
+    const int grown = after["crafting"]["plots"]["3"]["left"].get<int>();
+    EXPECT_EQ(after["crafting"]["plots"]["3"]["seed"], 2010);
+    EXPECT_LE(grown, plotLeft);
+    EXPECT_GE(grown, plotLeft - 1);
+    // And the second run stored both again at once, as they stand.
+    EXPECT_EQ(Pref(after, "1queue"), resumed);
+    EXPECT_EQ(Pref(after, "3plantation"), "2010," + std::to_string(grown));
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -137,7 +137,8 @@ void GameManager::GameStart() {
     });
     InvokeRepeating("TryClearStoreBag", 1.2f, 0.5f, [] { NewInvStore::TryClearStoreBag(); });
     if (GlobalDefine::IsNewPhone()) InvokeRepeating("ShowHolo", 1.3f, 1.0f, [this] { ShowHolo(); });
-    if (GlobalDefine::IsNewPhone()) InvokeRepeating("MonsterDetector", 1.4f, 0.5f, [this] { MonsterDetector(); });
+    // The creature indicator: its side arrows on capable devices, its on-screen cue on every one.
+    InvokeRepeating("MonsterDetector", 1.4f, 0.5f, [this] { MonsterDetector(); });
     // The creatures, then today's attack.
     CreateCreatures();
     MonsterAttack();

@@ -59,6 +59,9 @@ void StructureLoader::Install() { SaveAndLoad::GetHooks().load = &StructureLoade
 
 void StructureLoader::LoadStcts() {
     mLastLoaded = 0;
+    // One commit: "lastHomeTime" moves on together with the records credited with the time
+    // away and marked again, so a kill during the load credits that time once or not at all.
+    eng::Prefs::Batch batch;
     // A home time after the clock (or before its start) would credit or charge time that
     // never passed: it counts as none elapsed.
     const int homeTime =
@@ -162,7 +165,7 @@ void StructureLoader::LoadByKind(eng::GameObject& obj, const StctKind& kind, con
     if (kind.plot) {
         if (mHooks.loadPlantation) {
             const auto f = fields(Key::PLANTATION);
-            mHooks.loadPlantation(obj, f ? &*f : nullptr);
+            mHooks.loadPlantation(obj, f ? &*f : nullptr, elapsed);
         }
     } else if (rec.sid == Sid::SHIPWAY) {
         if (GameStore::RaftLevel() != 0 && mHooks.showBoat) mHooks.showBoat(obj);

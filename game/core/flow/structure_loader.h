@@ -34,8 +34,9 @@ public:
         std::function<eng::GameObject*(int iid)> spawn;
         // Gives the structure its number (StctCtrl.No).
         std::function<void(eng::GameObject&, int no)> setNo;
-        // Crop plots 94 and 104 (Plantation.Load); fields of No + "plantation", none when missing.
-        std::function<void(eng::GameObject&, const Fields*)> loadPlantation;
+        // Crop plots 94 and 104 (Plantation.Load); fields of No + "plantation", none when
+        // missing, with the game seconds spent away from the raft.
+        std::function<void(eng::GameObject&, const Fields*, int elapsed)> loadPlantation;
         // Shipway 114 while RaftLevel is not 0 (DockCtrl.OnCraftRaft).
         std::function<void(eng::GameObject&)> showBoat;
         // Water purifier 24 while guide step 7 is not done (NoviceGuide, GameManager.SetWaterPurifier).

@@ -19,6 +19,12 @@ public:
     static constexpr const char* RAFT = "raft";
     static constexpr const char* RAFT_LEVEL = "raft_Level";
     static constexpr const char* PLANTATION = "plantation";
+    // No + QUEUE_AT / No + PLANTATION_AT: the game second the record No + QUEUE / No +
+    // PLANTATION speaks of. The clocks in those records count down in memory every second;
+    // the records are written only when more than the clock changes, and the loader counts
+    // the seconds since this mark (a record without one speaks of "lastHomeTime").
+    static constexpr const char* QUEUE_AT = "queueAt";
+    static constexpr const char* PLANTATION_AT = "plantationAt";
     static constexpr const char* STAGE = "stage";
     static constexpr const char* LAST_HOME_TIME = "lastHomeTime";
     static constexpr const char* STORE_BAG = "storeBag";

@@ -35,7 +35,7 @@ bool Holds(const std::string& key, type want) {
     return false;
 }
 
-constexpr const char* kSideSuffixes[] = {"stct", "chest", "tool", "queue", "plantation"};
+constexpr const char* kSideSuffixes[] = {"stct", "chest", "tool", "queue", "queueAt", "plantation", "plantationAt"};
 } // namespace
 
 int SaveAndLoad::GetInt(const std::string& key, int def) {
@@ -132,15 +132,19 @@ void SaveAndLoad::AddStct(int no, int sid, const eng::Transform& t) {
 void SaveAndLoad::DeleteStctTemp(int no) { eng::Prefs::DeleteKey(StctKey(no, Key::STCT)); }
 
 void SaveAndLoad::DeleteStct(int no, int sid) {
+    eng::Prefs::Batch batch; // the structure and its side records go in one commit
     eng::Prefs::DeleteKey(StctKey(no, Key::STCT));
     const StctKind* kind = StctKinds::Find(sid);
     if (!kind) return;
     if (kind->chest)
         eng::Prefs::DeleteKey(StctKey(no, Key::CHEST));
-    else if (kind->queue)
+    else if (kind->queue) {
         eng::Prefs::DeleteKey(StctKey(no, Key::QUEUE));
-    else if (kind->plot)
+        eng::Prefs::DeleteKey(StctKey(no, Key::QUEUE_AT));
+    } else if (kind->plot) {
         eng::Prefs::DeleteKey(StctKey(no, Key::PLANTATION));
+        eng::Prefs::DeleteKey(StctKey(no, Key::PLANTATION_AT));
+    }
 }
 
 namespace {

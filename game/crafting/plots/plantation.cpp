@@ -4,17 +4,20 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/prefs/pref_store.h"
 #include "game/core/ids/key.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/tag.h"
 #include "game/core/save/pref_text.h"
 #include "game/core/save/save_and_load.h"
+#include "game/core/state/game_store.h"
 #include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr Plantation::Crop kCrops[] = {
@@ -58,7 +61,7 @@ std::optional<Plantation::Record> Plantation::ParseRecord(const std::vector<std:
     return Record{(*ints)[0], (*ints)[1]};
 }
 
-void Plantation::LoadInto(eng::GameObject& obj, const std::vector<std::string>* fields) {
+void Plantation::LoadInto(eng::GameObject& obj, const std::vector<std::string>* fields, int elapsed) {
     if (!fields) return;
     Plantation* p = obj.GetComponent<Plantation>();
     if (!p) {
@@ -78,7 +81,14 @@ void Plantation::LoadInto(eng::GameObject& obj, const std::vector<std::string>* 
                           std::to_string(rec->seed) + " does not grow on this plot (record kept)");
         return;
     }
-    p->Load(*rec);
+    // Growth counts while the raft scene runs: from the record's mark up to the last second
+    // it ran. A record without a mark speaks of that second; a mark outside the clock's
+    // range counts as none grown.
+    const int now = GameStore::PresentTime();
+    const int home = now - std::max(0, elapsed);
+    const std::string mark = SaveAndLoad::StctKey(p->No(), Key::PLANTATION_AT);
+    const int at = eng::Prefs::HasKey(mark) ? SaveAndLoad::GetInt(mark, home, 0, now) : home;
+    p->Load(*rec, std::max(0, home - at));
 }
 
 int Plantation::StctSid() const {
@@ -113,6 +123,12 @@ void Plantation::AddModel(int cid, float height) {
 }
 
 void Plantation::Plant(int seed) {
+    Grow(seed);
+    // Stored at once: the seed has left the bag.
+    Save();
+}
+
+void Plantation::Grow(int seed) {
     mIid = seed;
     mState = state::running;
     float height = 0.0f;
@@ -130,15 +146,22 @@ void Plantation::Clock() {
     switch (mState) {
     case state::running:
         --CurrentTime;
+        ++mCounted;
         if (CurrentTime <= 0) {
             CurrentTime = 0;
             mState = state::done;
             Ripe();
+            Save();
         } else if (mIid == kPalmSeed && Cid == kPalmYoung && CurrentTime < TotalTime / 2) {
             Cid = kPalmMiddle;
             if (mObj) mObj->transform().SetLocalScale(glm::vec3(2.0f));
+            Save();
+        } else if (std::abs(GameStore::PresentTime() - mMark - mCounted) > 1) {
+            // The plot grew while the game clock stood still (the start screen over the
+            // raft): the mark cannot give those seconds, so the record takes them.
+            Save();
         }
-        Save();
+        // A plain second of growth is not written: the record with its mark gives it.
         break;
     case state::done:
         // The ripe palm is felled like a tree: once its model is gone, the plot empties.
@@ -165,19 +188,28 @@ void Plantation::Reap() {
     if (const Crop* c = CropOf(mIid); c && c->harvest != 0) UIHub::Current().Reap(c->harvest, c->harvestNum);
     const int no = No();
     Reset();
-    if (no > 0) SaveAndLoad::DeleteKey(SaveAndLoad::StctKey(no, Key::PLANTATION));
+    if (no > 0) {
+        eng::Prefs::Batch batch;
+        SaveAndLoad::DeleteKey(SaveAndLoad::StctKey(no, Key::PLANTATION));
+        SaveAndLoad::DeleteKey(SaveAndLoad::StctKey(no, Key::PLANTATION_AT));
+    }
 }
 
 void Plantation::Save() {
     const int no = No();
     if (no <= 0) return;
+    mMark = GameStore::PresentTime();
+    mCounted = 0;
+    eng::Prefs::Batch batch; // the record and the second it speaks of, in one commit
     SaveAndLoad::SetString(SaveAndLoad::StctKey(no, Key::PLANTATION), PrefText::Join({mIid, CurrentTime}));
+    SaveAndLoad::SetInt(SaveAndLoad::StctKey(no, Key::PLANTATION_AT), mMark);
 }
 
-void Plantation::Load(const Record& rec) {
+void Plantation::Load(const Record& rec, int grown) {
     mLoaded = true;
     ScriptCtrl = gameObject().GetComponent<StctCtrl>();
-    if (rec.time <= 0) {
+    const int left = rec.time - std::max(0, grown);
+    if (left <= 0) {
         mIid = rec.seed;
         mState = state::done;
         // The crop screen shows 1 - CurrentTime / TotalTime: a ripe plant keeps its
@@ -185,10 +217,13 @@ void Plantation::Load(const Record& rec) {
         if (const Crop* c = CropOf(rec.seed)) TotalTime = ComposeQueue::RecipeTime(c->timeOf);
         CurrentTime = 0;
         Ripe();
-        return;
+    } else {
+        Grow(rec.seed);
+        CurrentTime = left;
     }
-    Plant(rec.seed);
-    CurrentTime = rec.time;
+    // Marked again with the present second, so that time away never counts and the
+    // seconds already grown are not counted twice.
+    Save();
 }
 
 bool Plantation::DropSeed(int seed) {

@@ -15,8 +15,12 @@ class GameObject;
 class StctCtrl;
 
 // On each crop-plot structure (simple plot 94: carrot seed 2010, raw potato 2011; tree
-// plot 104: palm seed 2012). Saved as No + "plantation" = "seed,CurrentTime" every second
-// while it grows; the key goes at harvest.
+// plot 104: palm seed 2012). Saved as No + "plantation" = "seed,CurrentTime" with
+// No + "plantationAt" = the game second it speaks of, in one commit, when a seed is
+// planted, a palm grows into its middle stage, the plant ripens, and at every raft-scene
+// load; the keys go at harvest. The countdown is not written every second: the loader
+// subtracts the seconds the raft scene ran since the mark, so a killed game loses no more
+// than the frame it died in.
 class Plantation : public eng::Component {
 public:
     enum class state { idle = 0, running = 1, done = 2 };
@@ -42,9 +46,11 @@ public:
         int time = 0;
     };
     static std::optional<Record> ParseRecord(const std::vector<std::string>& fields, std::string* why);
-    // The structure loader's hook; a damaged record is skipped with a warning and kept in
-    // the store, and the plot stands empty.
-    static void LoadInto(eng::GameObject& obj, const std::vector<std::string>* fields);
+    // The structure loader's hook, `elapsed` game seconds after the raft scene last ran
+    // (spent away: they do not count for growth; the seconds from the record's mark up to
+    // then do). A damaged record is skipped with a warning and kept in the store, and the
+    // plot stands empty.
+    static void LoadInto(eng::GameObject& obj, const std::vector<std::string>* fields, int elapsed);
 
     void Start() override;
 
@@ -54,7 +60,8 @@ public:
     void Ripe();
     void Reap();
     void Save();
-    void Load(const Record& rec);
+    // Restores a record that has grown `grown` seconds since it was written.
+    void Load(const Record& rec, int grown = 0);
 
     // A seed dragged from the bag onto the plot: planted, and one unit taken from the
     // bag, only when the plot is idle, the seed fits it and the bag holds one.
@@ -78,12 +85,15 @@ public:
 
 private:
     void Reset();
+    void Grow(int seed); // Plant without the save
     void AddModel(int cid, float height);
 
     StctCtrl* ScriptCtrl = nullptr;
     eng::WeakRef<eng::GameObject> mObj;
     state mState = state::idle;
     int mIid = 0;
+    int mMark = 0;    // the game second the stored record speaks of
+    int mCounted = 0; // seconds grown since then
     bool mLoaded = false;
     bool mClocked = false;
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/prefs/pref_store.h"
 #include "game/core/ids/key.h"
 #include "game/core/ids/sid.h"
 #include "game/core/save/pref_text.h"
@@ -16,6 +17,19 @@
 #include <algorithm>
 
 namespace {
+// The game second a record speaks of, from its mark key; a record without a mark speaks of
+// the last second the raft scene ran (PresentTime - elapsed). A mark after the clock or
+// before its start would credit or charge time that never passed: it counts as none
+// elapsed, with a warning.
+int RecordMark(int no, const char* suffix, int elapsed) {
+    const int now = GameStore::PresentTime();
+    const int home = now - std::max(0, elapsed);
+    if (no <= 0) return home;
+    const std::string key = SaveAndLoad::StctKey(no, suffix);
+    if (!eng::Prefs::HasKey(key)) return home;
+    return SaveAndLoad::GetInt(key, now, 0, now);
+}
+
 bool KnownProduct(int iid) {
     for (const Compose& c : ComposeStore::GetAll())
         if (c.iid == iid) return true;
@@ -93,7 +107,7 @@ void ComposeQueue::LoadInto(eng::GameObject& obj, const std::vector<std::string>
         q->Init();
         return;
     }
-    q->Load(*rec, std::max(0, elapsed));
+    q->Load(*rec, std::max(0, GameStore::PresentTime() - RecordMark(q->No(), Key::QUEUE_AT, elapsed)));
 }
 
 int ComposeQueue::No() const {
@@ -131,8 +145,10 @@ void ComposeQueue::Tick() {
             } else {
                 Done();
             }
+            // A plain second of work is not written: the stored record with its mark
+            // already gives it. A finished product is, so the record reads as it stands.
+            SaveQueue();
         }
-        SaveQueue();
     }
     Glow();
 }
@@ -210,10 +226,9 @@ void ComposeQueue::Load(const Record& rec, int elapsed) {
         mState = state::idle;
         ClearVisuals();
     }
-    // What the time away did is stored at once: "lastHomeTime" moves on with the next
-    // tick, so a queue left unsaved would lose that time if the game closed before its
-    // next change.
-    if (elapsed > 0) SaveQueue();
+    // Stored at once with the present second as its mark: the time away is credited once,
+    // and the record's mark never reaches back before this load.
+    SaveQueue();
 }
 
 std::string ComposeQueue::RecordText() const {
@@ -223,7 +238,9 @@ std::string ComposeQueue::RecordText() const {
 void ComposeQueue::SaveQueue() {
     const int no = No();
     if (no <= 0) return; // not placed yet: nothing to key it by
+    eng::Prefs::Batch batch; // the record and the second it speaks of, in one commit
     SaveAndLoad::SetString(SaveAndLoad::StctKey(no, Key::QUEUE), RecordText());
+    SaveAndLoad::SetInt(SaveAndLoad::StctKey(no, Key::QUEUE_AT), mTime);
 }
 
 void ComposeQueue::ClearVisuals() {

@@ -20,8 +20,11 @@ class StctCtrl;
 // A component on each production structure, main thread only. Filled slots are contiguous
 // from slot 0; slots before CurrentIndex are finished, the one at CurrentIndex is being
 // made (CurrentTime > 0, running) or finished (CurrentTime 0, done), later ones wait.
-// Saved as No + "queue" = "id0,id1,id2,id3,CurrentIndex,CurrentTime" on every change and
-// every running tick.
+// Saved as No + "queue" = "id0,id1,id2,id3,CurrentIndex,CurrentTime" with No + "queueAt" =
+// the queue's own clock at that moment, in one commit, whenever more than the countdown
+// changes (an order, a product taken out, a product finished, skipping, a load). The
+// countdown itself is not written every second: the record and its mark give the time
+// left at any later second, so a killed game loses no more than the frame it died in.
 class ComposeQueue : public eng::Component {
 public:
     enum class state { idle = 0, running = 1, done = 2 };
@@ -46,8 +49,9 @@ public:
     static int RecipeTime(int iid);
 
     // The structure loader's hook: restores the record on the structure's queue, crediting
-    // `elapsed` game seconds. A record that does not parse is skipped with a warning and
-    // left in the store; the queue stays empty.
+    // the game seconds since the record's mark (No + "queueAt"; without one, `elapsed`:
+    // the seconds since the raft scene last ran). A record that does not parse is skipped
+    // with a warning and left in the store; the queue stays empty.
     static void LoadInto(eng::GameObject& obj, const std::vector<std::string>& fields, int elapsed);
 
     void Start() override;

@@ -14,6 +14,7 @@
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/hud/creature_cue.h"
 #include "game/ui/ui_manager.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -134,11 +135,17 @@ nlohmann::json Dump() {
         for (const auto& b : log->lifeBars())
             bars.push_back({{"point", b->point}, {"hp", b->hp}, {"maxHP", b->maxHP}, {"shown", b->shown}});
         j["lifeBars"] = std::move(bars);
+        j["cue"] = log->cue().empty() ? nlohmann::json(nullptr)
+                                      : nlohmann::json{{"text", log->cue()},
+                                                       {"direction", CreatureCue::DirectionName(log->cueEighth())},
+                                                       {"pulses", log->cuePulses()}};
     } else if (const UIManager* ui = UIManager::Instance()) {
         // The raft scene's hub: what its HUD shows.
         const nlohmann::json hud = nlohmann::json::parse(ui->DescribeJson());
         j["warning"] = hud.value("topWarning", std::string());
         j["arrow"] = hud.value("monster", std::string());
+        j["lifeBars"] = hud.value("lifeBars", nlohmann::json::array());
+        j["cue"] = hud.value("creatureCue", nlohmann::json(nullptr));
     }
     return j;
 }

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/core/ids/iid.h"
+#include "game/core/state/global_define.h"
 #include "game/core/state/game_store.h"
 #include "game/core/tables/monster_store.h"
 #include "game/ocean/creatures/attack_schedule.h"
@@ -17,10 +18,12 @@
 #include "game/platform/bridge/flurry_key.h"
 #include "game/ui/hub/ui_hub.h"
 
+#include <cmath>
+
 namespace {
-// English: "The shark is coming!" / "The octopus is coming!"
-constexpr const char* kSharkHint = "鲨鱼来了 !";
-constexpr const char* kOctopusHint = "章鱼来了 !";
+// Text-table ids of the hints a few seconds into an attack.
+constexpr const char* kSharkHint = "creature.shark_coming";
+constexpr const char* kOctopusHint = "creature.octopus_coming";
 constexpr float kHintDelay = 4.0f;
 
 SharkCtrl* SharkOf(const eng::WeakRef<eng::GameObject>& g) { return g ? g->GetComponent<SharkCtrl>() : nullptr; }
@@ -91,12 +94,41 @@ void GameManager::OctopusAttack() {
 
 void GameManager::MonsterDetector() {
     UIHub& hub = UIHub::Current();
-    eng::GameObject* target = nullptr;
-    if (SharkCtrl* s = SharkOf(mShark); s && s->IsAttacking()) target = mShark.get();
-    else if (OctopusCtrl* o = OctopusOf(mOctopus); o && o->IsAttacking()) target = mOctopus.get();
     eng::GameObject* camObj = MainCamTrans.get();
     const eng::Camera* cam = camObj ? camObj->GetComponent<eng::Camera>() : nullptr;
-    if (!target || !cam) {
+    SharkCtrl* s = SharkOf(mShark);
+    OctopusCtrl* o = OctopusOf(mOctopus);
+
+    // The cue, on every device, from the moment a creature is sent until it leaves: where it
+    // is on the water's plane from the way the castaway looks, to the nearest eighth of a
+    // turn (clockwise, 0 straight ahead).
+    eng::GameObject* coming = nullptr;
+    const char* cue = nullptr;
+    if (s && (s->IsAttacking() || (!s->IsIdle() && s->State() == SharkCtrl::state::swim))) {
+        coming = mShark.get();
+        cue = SharkCtrl::CUE;
+    } else if (o && o->IsAttacking()) {
+        coming = mOctopus.get();
+        cue = OctopusCtrl::CUE;
+    }
+    if (coming && camObj) {
+        const glm::vec3 d = coming->transform().position() - camObj->transform().position();
+        glm::vec3 fwd = camObj->transform().forward();
+        fwd.y = 0.0f;
+        if (glm::dot(fwd, fwd) < 1e-8f) fwd = glm::vec3(0, 0, 1);
+        fwd = glm::normalize(fwd);
+        const glm::vec3 right(fwd.z, 0.0f, -fwd.x); // a quarter turn to the right about +y
+        const float deg = glm::degrees(std::atan2(glm::dot(d, right), glm::dot(d, fwd)));
+        hub.ShowCreatureCue(cue, static_cast<int>(std::lround(deg / 45.0f)));
+    } else {
+        hub.HideCreatureCue();
+    }
+
+    // The side arrows, on capable devices, toward a creature attacking out of view.
+    eng::GameObject* target = nullptr;
+    if (s && s->IsAttacking()) target = mShark.get();
+    else if (o && o->IsAttacking()) target = mOctopus.get();
+    if (!GlobalDefine::IsNewPhone() || !target || !cam) {
         hub.HideMonster();
         return;
     }

@@ -137,6 +137,7 @@ void OctopusCtrl::AttackFrame(float dt) {
             if (GameManager* gm = GameManager::Instance()) gm->Injure(static_cast<float>(-ATK));
         }
         SoundManager::PlaySound(Sound::OCTOPUS_ATTACK);
+        UIHub::Current().PulseCreatureCue(); // each blow seen as well as heard
     }
     if (!mAnim->isPlaying()) Play("idle");
 }

@@ -32,8 +32,9 @@ public:
     static constexpr float SINK = 1.0f;        // units a second once dead
     static constexpr float REACH_SQ = 36.0f;   // strikes within 6 units
     static constexpr float KEEP_AWAY = 30.0f;  // seconds of the castaway away before it gives up
-    // English: "The octopus is attacking!"
-    static constexpr const char* WARNING = "章鱼在攻击!";
+    // Text-table ids: the top warning while it is up, and its on-screen cue.
+    static constexpr const char* WARNING = "creature.octopus_attack";
+    static constexpr const char* CUE = "creature.cue_octopus";
 
     // Set by the template.
     eng::WeakRef<eng::GameObject> LifeBarPoint;

@@ -191,6 +191,7 @@ void SharkCtrl::Update() {
             tState = state::bite;
             Play("bite");
             SoundManager::PlaySound(Sound::SHARK_BITE);
+            UIHub::Current().PulseCreatureCue(); // the bite seen as well as heard
             UIHub::Current().ShowWarning(WARNING);
             OnHPChange.Invoke(tHP, MaxHP);
         }

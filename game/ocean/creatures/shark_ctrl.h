@@ -30,8 +30,9 @@ public:
     static constexpr float SPEED = 2.0f;            // units a second
     static constexpr float CORNER = 40.0f;          // the patrol square's corners at x, z = ±40
     static constexpr float JUMP = 1.55f;            // forward leap when it takes up its patrol again
-    // English: "The shark is attacking!"
-    static constexpr const char* WARNING = "鲨鱼攻击了！";
+    // Text-table ids: the top warning while it bites, and its on-screen cue.
+    static constexpr const char* WARNING = "creature.shark_attack";
+    static constexpr const char* CUE = "creature.cue_shark";
 
     // Set by the template: where the life bar hangs, the body collider (switched on while
     // it can be struck), the splinter effect's template.

@@ -32,6 +32,11 @@ void ScreenLog::Init() {
 }
 
 void ScreenLog::ShowHint(const std::string& id) { mHints.push_back(Texts::Has(id) ? Texts::Get(id) : id); }
+void ScreenLog::ShowWarning(const std::string& id) { mWarning = Texts::Has(id) ? Texts::Get(id) : id; }
+void ScreenLog::ShowCreatureCue(const std::string& id, int eighth) {
+    mCue = Texts::Has(id) ? Texts::Get(id) : id;
+    mCueEighth = ((eighth % 8) + 8) % 8;
+}
 
 void ScreenLog::OnDeath() {
     mHud = false;
@@ -112,6 +117,8 @@ void ScreenLog::Reset() {
     mBanner.clear();
     mLastXP = 0;
     mWarning.clear();
+    HideCreatureCue();
+    mCuePulses = 0;
     mMonster.clear();
     mLifeBars.clear();
     mBarViews.clear();

@@ -122,8 +122,19 @@ public:
     void ShowCom(ComposeQueue* queue) override;
     void OpenPlantation(int sid, Plantation* plot) override;
     void Reap(int iid, int num) override;
-    void ShowWarning(const std::string& text) override { mWarning = text; }
+    void ShowWarning(const std::string& id) override;
     void HideWarning() override { mWarning.clear(); }
+    void ShowCreatureCue(const std::string& id, int eighth) override;
+    void PulseCreatureCue() override { ++mCuePulses; }
+    void HideCreatureCue() override {
+        mCue.clear();
+        mCueEighth = -1;
+    }
+    // The creature cue as shown (its text in the present language; "" when hidden), its
+    // direction (-1 hidden) and how often it flashed.
+    const std::string& cue() const { return mCue; }
+    int cueEighth() const { return mCueEighth; }
+    int cuePulses() const { return mCuePulses; }
     void ShowMonster(bool isLeft) override { mMonster = isLeft ? "left" : "right"; }
     void HideMonster() override { mMonster.clear(); }
     LifeBarView* CreateLifeBar(eng::GameObject* point) override;
@@ -180,6 +191,9 @@ private:
     std::string mBanner;
     float mLastXP = 0;
     std::string mWarning;
+    std::string mCue;
+    int mCueEighth = -1;
+    int mCuePulses = 0;
     std::string mMonster;
     std::vector<std::shared_ptr<LifeBar>> mLifeBars;
     std::vector<std::unique_ptr<LifeBarView>> mBarViews;

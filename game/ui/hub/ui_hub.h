@@ -151,6 +151,13 @@ public:
     virtual void HideWarning() {}
     virtual void ShowMonster(bool /*isLeft*/) {}
     virtual void HideMonster() {}
+    // The on-screen cue of an attacking creature, for players who cannot hear it: what
+    // comes (a text-table id) and where it is, in eighths of a turn clockwise from the
+    // castaway's view (0 ahead, 2 right, 4 behind, 6 left). PulseCreatureCue flashes it as
+    // the creature's sound plays; HideCreatureCue takes it away when no creature attacks.
+    virtual void ShowCreatureCue(const std::string& /*id*/, int /*eighth*/) {}
+    virtual void PulseCreatureCue() {}
+    virtual void HideCreatureCue() {}
     // A health bar over a creature's `point`; none from the screen log. The hub owns it.
     virtual LifeBarView* CreateLifeBar(eng::GameObject* /*point*/) { return nullptr; }
     // The production screen on a structure's queue; the crop screen beside the bag on a

@@ -7,6 +7,8 @@
 #include "game/core/ids/item_type.h"
 #include "game/core/tables/item_store.h"
 
+#include <glm/glm.hpp>
+
 #include <cmath>
 #include <set>
 
@@ -143,6 +145,24 @@ eng::Atlas* Build() {
     IconPainter right(64, 96);
     right.Polygon({{56, 48}, {8, 8}, {8, 88}}, {1, 0.25f, 0.2f, 0.85f});
     right.AddTo(*a, "arrow-right");
+    // The creature cue: its frame, a warning sign, and an arrow for each eighth of a turn
+    // (0 points up, for straight ahead, then clockwise).
+    IconPainter cueFrame(32, 32);
+    cueFrame.Rect(0, 0, 32, 32, {1, 0.4f, 0.3f, 1}, 8).Rect(3, 3, 26, 26, kWhite, 6);
+    a->Add("cue-frame", 32, 32, cueFrame.pixels().data(), 10);
+    IconPainter warn(64, 56);
+    warn.Polygon({{32, 2}, {62, 54}, {2, 54}}, {1, 0.8f, 0.15f, 1}).Polygon({{32, 12}, {53, 49}, {11, 49}}, {0.25f, 0.05f, 0.02f, 1});
+    warn.Rect(29, 20, 6, 17, {1, 0.8f, 0.15f, 1}, 2).Circle(32, 43, 3.5f, {1, 0.8f, 0.15f, 1});
+    warn.AddTo(*a, "cue-warn");
+    for (int e = 0; e < 8; ++e) {
+        const float turn = glm::radians(45.0f * static_cast<float>(e));
+        const glm::vec2 c(32, 32), up(std::sin(turn), -std::cos(turn)), side(-up.y, up.x);
+        auto at = [&](float along, float across) { return c + up * along + side * across; };
+        IconPainter arrow(64, 64);
+        arrow.Polygon({at(28, 0), at(4, 20), at(4, 8), at(-26, 8), at(-26, -8), at(4, -8), at(4, -20)},
+                      {1, 0.85f, 0.2f, 1});
+        arrow.AddTo(*a, "cue-dir-" + std::to_string(e));
+    }
     IconPainter guide(64, 64);
     guide.Rect(22, 24, 26, 30, {1, 0.9f, 0.8f, 1}, 9).Rect(22, 4, 9, 28, {1, 0.9f, 0.8f, 1}, 4).Ring(30, 36, 24, 2, {0.2f, 0.2f, 0.2f, 0.4f});
     guide.AddTo(*a, "guide-hand");

@@ -110,7 +110,8 @@ TEST_F(CraftingTest, TheQueueNeverRunsAheadOfTheGameClock) {
     EXPECT_EQ(q->CurrentTime, 40);
     Run(*q, 3);
     EXPECT_EQ(q->CurrentTime, 37);
-    EXPECT_EQ(Stored("1queue"), "2001,0,0,0,0,37") << "every running tick is stored";
+    EXPECT_EQ(Stored("1queue"), "2001,0,0,0,0,40") << "a plain second of work is not written";
+    EXPECT_EQ(mStore.GetInt("1queueAt", -1), 0) << "the record speaks of the second the order came in";
     // Three game seconds in one go still make one second of work per tick.
     for (int i = 0; i < 3; ++i) GameStore::Clock();
     q->Tick();
@@ -120,6 +121,59 @@ TEST_F(CraftingTest, TheQueueNeverRunsAheadOfTheGameClock) {
     q->Tick();
     EXPECT_EQ(q->CurrentTime, 34);
     EXPECT_EQ(q->OwnClock(), GameStore::PresentTime());
+}
+
+// The record is written when more than the countdown changes; with its mark it gives the
+// queue as it stood at the last second the game ran, whenever the game stops (a kill, a
+// closed game, an island trip), and the time away on top.
+TEST_F(CraftingTest, TheStoredRecordAndItsMarkGiveTheQueueAtEveryLaterSecond) {
+    struct Case {
+        const char* name;
+        int ran, away;
+        const char* after;
+        ComposeQueue::state state;
+    };
+    // 2002 potato 25 s, then 2004 fish 30 s.
+    const Case cases[] = {
+        {"stopped at once", 0, 0, "2002,2004,0,0,0,25", ComposeQueue::state::running},
+        {"ten seconds in", 10, 0, "2002,2004,0,0,0,15", ComposeQueue::state::running},
+        {"the first just made", 25, 0, "2002,2004,0,0,1,30", ComposeQueue::state::running},
+        {"into the second", 31, 0, "2002,2004,0,0,1,24", ComposeQueue::state::running},
+        {"ten seconds in, twenty away", 10, 20, "2002,2004,0,0,1,25", ComposeQueue::state::running},
+        {"both made", 40, 100, "2002,2004,0,0,1,0", ComposeQueue::state::done},
+    };
+    int no = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameStore::ResetForTests();
+        ComposeQueue* q = Queue(kCooking, no);
+        ASSERT_TRUE(q->PollID(2002));
+        ASSERT_TRUE(q->PollID(2004));
+        for (int i = 0; i < c.ran; ++i) {
+            GameStore::Clock();
+            mStore.SetInt("lastHomeTime", GameStore::PresentTime()); // as the raft tick stores it
+            q->Tick();
+        }
+        for (int i = 0; i < c.away; ++i) GameStore::Clock();
+        // The game stops here; the next run's loader finds only what was stored.
+        const std::string key = std::to_string(no) + "queue";
+        const int elapsed = GameStore::PresentTime() - mStore.GetInt("lastHomeTime", 0);
+        ComposeQueue* again = Stct(kCooking, no)->AddComponent<ComposeQueue>();
+        ComposeQueue::LoadInto(again->gameObject(), Fields(Stored(key)), elapsed);
+        EXPECT_EQ(again->RecordText(), c.after);
+        EXPECT_EQ(again->State(), c.state);
+        EXPECT_EQ(Stored(key), c.after) << "stored again at once";
+        EXPECT_EQ(mStore.GetInt(key + "At", -1), GameStore::PresentTime()) << "and marked with this second";
+        ++no;
+    }
+    // A mark after the clock (a damaged save) credits nothing, with a warning.
+    mLog.Clear();
+    mStore.SetString("50queue", "2001,0,0,0,0,45");
+    mStore.SetInt("50queueAt", GameStore::PresentTime() + 500);
+    ComposeQueue* ahead = Stct(kPurifier, 50)->AddComponent<ComposeQueue>();
+    ComposeQueue::LoadInto(ahead->gameObject(), Fields("2001,0,0,0,0,45"), 0);
+    EXPECT_EQ(ahead->RecordText(), "2001,0,0,0,0,45");
+    EXPECT_EQ(mLog.Count({"50queueAt", "outside"}), 1);
 }
 
 TEST_F(CraftingTest, ADamagedQueueRecordIsSkippedKeptAndLeavesTheStationEmpty) {

@@ -8,6 +8,8 @@
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
 
+#include <sstream>
+
 namespace {
 
 constexpr int kSimplePlot = 4009, kTreePlot = 4010;
@@ -31,20 +33,23 @@ TEST_F(PlotTest, ACarrotGrowsRipensAndATapReapsThreeAndDeletesTheKey) {
     EXPECT_FALSE(p->DropSeed(2012)) << "a palm seed does not fit a simple plot";
     ASSERT_TRUE(p->DropSeed(2010));
     EXPECT_EQ(NewInvStore::GetBagItemNum(2010), 1);
+    EXPECT_EQ(Stored("4plantation"), "2010,240") << "stored at once: the seed has left the bag";
     EXPECT_FALSE(p->DropSeed(2010)) << "a busy plot takes no second seed";
     EXPECT_EQ(NewInvStore::GetBagItemNum(2010), 1);
     EXPECT_EQ(p->Cid, 7005);
     EXPECT_EQ(p->TotalTime, 240);
     p->Clock();
     EXPECT_EQ(p->CurrentTime, 239);
-    EXPECT_EQ(Stored("4plantation"), "2010,239");
+    EXPECT_EQ(Stored("4plantation"), "2010,240") << "a plain second of growth is not written";
     EXPECT_FALSE(p->TapRipe()) << "not ripe yet";
     for (int i = 0; i < 239; ++i) p->Clock();
     EXPECT_EQ(p->State(), Plantation::state::done);
     EXPECT_EQ(p->Cid, 7011);
+    EXPECT_EQ(Stored("4plantation"), "2010,0") << "ripening is stored";
     ASSERT_TRUE(p->TapRipe());
     EXPECT_EQ(NewInvStore::GetBagItemNum(2009), 3);
     EXPECT_EQ(Stored("4plantation"), "<none>");
+    EXPECT_FALSE(mStore.HasKey("4plantationAt"));
     EXPECT_TRUE(p->IsIdle());
     EXPECT_EQ(p->Cid, 0);
 }
@@ -74,19 +79,68 @@ TEST_F(PlotTest, APalmTurnsMiddleBelowHalfTimeAndEmptiesOnceFelled) {
 TEST_F(PlotTest, AStoredPlotResumesWhereItStoodAndARipeOneKeepsItsTotal) {
     Plantation* growing = Plot(kSimplePlot, 1);
     const std::vector<std::string> resumed{"2011", "30"};
-    Plantation::LoadInto(growing->gameObject(), &resumed);
+    Plantation::LoadInto(growing->gameObject(), &resumed, 0);
     EXPECT_EQ(growing->CurrentTime, 30);
     EXPECT_EQ(growing->Cid, 7003);
     EXPECT_EQ(growing->State(), Plantation::state::running);
 
     Plantation* ripe = Plot(kSimplePlot, 2);
     const std::vector<std::string> fields{"2010", "0"};
-    Plantation::LoadInto(ripe->gameObject(), &fields);
+    Plantation::LoadInto(ripe->gameObject(), &fields, 0);
     EXPECT_EQ(ripe->State(), Plantation::state::done);
     EXPECT_EQ(ripe->Cid, 7011);
     EXPECT_EQ(ripe->TotalTime, 240) << "the crop screen divides by it";
     ASSERT_TRUE(ripe->TapRipe());
     EXPECT_EQ(NewInvStore::GetBagItemNum(2009), 3);
+}
+
+// The record is written when a seed goes in, the palm grows up and the plant ripens; with
+// its mark it gives the plot as it stood at the last second the raft scene ran, however
+// the game stopped. Time away from the raft does not grow it.
+TEST_F(PlotTest, TheStoredRecordAndItsMarkGiveThePlotAtEveryLaterSecond) {
+    struct Case {
+        const char* name;
+        int seed, still, ran, away;
+        int left, cid;
+        Plantation::state state;
+    };
+    const Case cases[] = {
+        {"stopped at once", 2010, 0, 0, 0, 240, 7005, Plantation::state::running},
+        {"a minute in", 2010, 0, 60, 0, 180, 7005, Plantation::state::running},
+        {"a minute in, an hour away", 2010, 0, 60, 3600, 180, 7005, Plantation::state::running},
+        {"ripe", 2010, 0, 240, 0, 0, 7011, Plantation::state::done},
+        {"a palm past half time", 2012, 0, 301, 50, 299, 7000, Plantation::state::running}, // 7001 on its next tick
+        // Growing while the game clock stands still (the start screen over the raft).
+        {"twenty seconds under the start screen, then a minute", 2010, 20, 60, 0, 160, 7005, Plantation::state::running},
+        {"twenty seconds under the start screen alone", 2010, 20, 0, 0, 220, 7005, Plantation::state::running},
+    };
+    int no = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameStore::ResetForTests();
+        Plantation* p = Plot(c.seed == 2012 ? kTreePlot : kSimplePlot, no);
+        p->Plant(c.seed);
+        for (int i = 0; i < c.still; ++i) p->Clock();
+        for (int i = 0; i < c.ran; ++i) {
+            GameStore::Clock();
+            mStore.SetInt("lastHomeTime", GameStore::PresentTime()); // as the raft tick stores it
+            p->Clock();
+        }
+        for (int i = 0; i < c.away; ++i) GameStore::Clock();
+        const std::string key = std::to_string(no) + "plantation";
+        const int elapsed = GameStore::PresentTime() - mStore.GetInt("lastHomeTime", 0);
+        std::vector<std::string> fields;
+        std::stringstream ss(Stored(key));
+        for (std::string f; std::getline(ss, f, ',');) fields.push_back(f);
+        Plantation* again = Plot(c.seed == 2012 ? kTreePlot : kSimplePlot, no);
+        Plantation::LoadInto(again->gameObject(), &fields, elapsed);
+        EXPECT_EQ(again->CurrentTime, c.left);
+        EXPECT_EQ(again->Cid, c.cid);
+        EXPECT_EQ(again->State(), c.state);
+        EXPECT_EQ(Stored(key), std::to_string(c.seed) + "," + std::to_string(c.left)) << "stored again at once";
+        EXPECT_EQ(mStore.GetInt(key + "At", -1), GameStore::PresentTime()) << "and marked with this second";
+        ++no;
+    }
 }
 
 TEST_F(PlotTest, ADamagedPlotRecordIsSkippedKeptAndThePlotStandsEmpty) {
@@ -99,7 +153,7 @@ TEST_F(PlotTest, ADamagedPlotRecordIsSkippedKeptAndThePlotStandsEmpty) {
         const std::string key = std::to_string(no) + "plantation";
         mStore.SetString(key, "kept");
         Plantation* p = Plot(kSimplePlot, no);
-        Plantation::LoadInto(p->gameObject(), &f);
+        Plantation::LoadInto(p->gameObject(), &f, 0);
         EXPECT_TRUE(p->IsIdle());
         EXPECT_EQ(p->Model(), nullptr);
         EXPECT_EQ(Stored(key), "kept");
@@ -114,7 +168,7 @@ TEST_F(PlotTest, AFullBagLosesTheHarvestWithAHintAndThePlotEmpties) {
     ASSERT_FALSE(NewInvStore::CanAddBagItem(2009, 3));
     Plantation* p = Plot(kSimplePlot, 6);
     const std::vector<std::string> fields{"2010", "0"};
-    Plantation::LoadInto(p->gameObject(), &fields);
+    Plantation::LoadInto(p->gameObject(), &fields, 0);
     ASSERT_TRUE(p->TapRipe());
     EXPECT_TRUE(p->IsIdle());
     EXPECT_EQ(NewInvStore::GetBagItemNum(2009), 0);

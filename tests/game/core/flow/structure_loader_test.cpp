@@ -225,8 +225,9 @@ protected:
         h.loadQueue = [this](eng::GameObject& g, const StructureLoader::Fields& f, int elapsed) {
             mCalls.push_back("queue " + g.name() + " " + f.back() + " after " + std::to_string(elapsed));
         };
-        h.loadPlantation = [this](eng::GameObject& g, const StructureLoader::Fields* f) {
-            mCalls.push_back("plot " + g.name() + " " + (f ? (*f)[0] : std::string("none")));
+        h.loadPlantation = [this](eng::GameObject& g, const StructureLoader::Fields* f, int elapsed) {
+            mCalls.push_back("plot " + g.name() + " " + (f ? (*f)[0] : std::string("none")) + " after " +
+                             std::to_string(elapsed));
         };
         h.showBoat = [this](eng::GameObject&) { mCalls.push_back("boat"); };
         h.guideStepDone = [this](int step) { return step == 7 && mStep7Done; };
@@ -256,7 +257,7 @@ TEST_F(StructureSideRecordTest, EachKindGetsItsOwnRecord) {
     SaveAndLoad::Load();
     EXPECT_EQ(LoadedNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(mCalls, (std::vector<std::string>{"chest Stct_4001 6", "tool none", "guide Stct_4002",
-                                                "queue Stct_4002 17 after 60", "plot Stct_4009 7000", "boat"}));
+                                                "queue Stct_4002 17 after 60", "plot Stct_4009 7000 after 60", "boat"}));
     // Only "lastHomeTime" moves on, to the present: the 60 s away are credited once.
     auto expected = before;
     expected["lastHomeTime"] = "i:1000";
@@ -277,7 +278,7 @@ TEST_F(StructureSideRecordTest, GuideAndBoatOnlyWhenDue) {
     Record(3, "104,2,0,4,0"); // tree plot without a record
     mStore.SetString("1tool", "0,5"); // a stray side record of another kind is ignored
     SaveAndLoad::Load();
-    EXPECT_EQ(mCalls, (std::vector<std::string>{"plot Stct_4010 none"}));
+    EXPECT_EQ(mCalls, (std::vector<std::string>{"plot Stct_4010 none after 60"}));
 }
 
 TEST_F(StructureSideRecordTest, ElapsedTimeDefaultsToNone) {

@@ -166,10 +166,10 @@ TEST_F(StctRecordTest, DeletingAStructureTakesItsOwnSideRecordOnly) {
         std::vector<std::string> gone;
     };
     const Case cases[] = {
-        {14, {"stct", "chest"}},  {24, {"stct", "queue"}},      {54, {"stct", "queue"}},
-        {94, {"stct", "plantation"}}, {104, {"stct", "plantation"}}, {6, {"stct"}},
+        {14, {"stct", "chest"}},  {24, {"stct", "queue", "queueAt"}},      {54, {"stct", "queue", "queueAt"}},
+        {94, {"stct", "plantation", "plantationAt"}}, {104, {"stct", "plantation", "plantationAt"}}, {6, {"stct"}},
     };
-    const std::vector<std::string> all = {"stct", "chest", "tool", "queue", "plantation"};
+    const std::vector<std::string> all = {"stct", "chest", "tool", "queue", "queueAt", "plantation", "plantationAt"};
     for (const Case& c : cases) {
         mStore.DeleteAll();
         for (const std::string& s : all) {
@@ -297,7 +297,7 @@ TEST_F(SaveWipeTest, NewGameReloadGivesAFreshGame) {
 }
 
 TEST(SaveAndLoadKeys, NumberedRecordKeys) {
-    for (const char* k : {"1stct", "17chest", "3tool", "40queue", "5plantation", "123456stct"})
+    for (const char* k : {"1stct", "17chest", "3tool", "40queue", "40queueAt", "5plantation", "5plantationAt", "123456stct"})
         EXPECT_TRUE(SaveAndLoad::IsStctRecordKey(k)) << k;
     for (const char* k : {"stct", "tool", "0stct", "07stct", "1stctx", "x1stct", "1bag", "1", "-1stct", "1 stct"})
         EXPECT_FALSE(SaveAndLoad::IsStctRecordKey(k)) << k;

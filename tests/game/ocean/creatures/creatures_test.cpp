@@ -83,7 +83,7 @@ TEST_F(CreatureTest, TheSharkBitesTheOutermostTileAndDestroysItAfterItsAttackTim
     EXPECT_EQ(shark->Target()->GetComponent<StctCtrl>()->No(), nos.back()) << "the outermost tile on its line";
     const double contact = eng::Time::time();
     ASSERT_TRUE(SharkIn(SharkCtrl::state::bite, 3.0f));
-    EXPECT_EQ(hub.warning(), SharkCtrl::WARNING);
+    EXPECT_EQ(hub.warning(), "鲨鱼攻击了！") << "the text table's words for " << SharkCtrl::WARNING;
     EXPECT_FLOAT_EQ(shark->ATKTime, 10.0f); // time 10 x 30 / atk 30
     // Still there just before the attack time is up, gone just after.
     Frames(static_cast<float>(contact + 9.8 - eng::Time::time()));
@@ -178,7 +178,7 @@ TEST_F(OctopusTest, ACastawayWithinSixUnitsIsStruckOncePerIdleCycleAndTheKillGiv
     Surface({8.5f, 0.3f, 0.5f});
     EXPECT_EQ(octopus->transform().position().x, 10.5f) << "in the empty cell next to the castaway";
     EXPECT_EQ(octopus->StartForward(), glm::vec3(-1, 0, 0)) << "facing the raft";
-    EXPECT_EQ(hub.warning(), OctopusCtrl::WARNING);
+    EXPECT_EQ(hub.warning(), "章鱼在攻击!") << "the text table's words for " << OctopusCtrl::WARNING;
     EXPECT_TRUE(hub.lifeBars().at(1)->shown);
     const int before = octopus->Strikes();
     Frames(10.0f);
@@ -219,24 +219,38 @@ TEST_F(OctopusTest, KeepAwayTimeAddsUpOverStretchesAndEachHeldTileGoesOnce) {
     EXPECT_EQ(octopus->Held(), 0u);
 }
 
-TEST_F(CreatureTest, TheArrowPointsToAnAttackingCreatureOutOfView) {
+TEST_F(CreatureTest, TheArrowAndTheCuePointToAnAttackingCreature) {
     Row(4.5f, 3);
     SendShark(20.0f, 0.5f, {4.5f, 0.3f, 0.5f});
     ASSERT_TRUE(SharkIn(SharkCtrl::state::attack, 10.0f));
     // The shark lies at +x: looking along +z it is to the right, along -z to the left,
-    // along +x in view.
-    const std::pair<float, std::string> cases[] = {{0.0f, "right"}, {180.0f, "left"}, {90.0f, ""}};
-    for (const auto& [yaw, side] : cases) {
-        Look(yaw, 10.0f);
+    // along +x in view (no side arrow). The cue always says where it is, by eighths.
+    struct Case {
+        float yaw;
+        const char* side;
+        int eighth;
+    };
+    const Case cases[] = {{0.0f, "right", 2}, {180.0f, "left", 6}, {90.0f, "", 0},
+                          {45.0f, nullptr, 1}, {-90.0f, nullptr, 4}, {135.0f, nullptr, 7}};
+    for (const Case& c : cases) {
+        Look(c.yaw, 10.0f);
         gm->MonsterDetector();
-        EXPECT_EQ(hub.monster(), side) << "yaw " << yaw;
+        if (c.side) {
+            EXPECT_EQ(hub.monster(), c.side) << "yaw " << c.yaw;
+        }
+        EXPECT_EQ(hub.cue(), "鲨鱼") << "yaw " << c.yaw;
+        EXPECT_EQ(hub.cueEighth(), c.eighth) << "yaw " << c.yaw;
     }
+    const int pulses = hub.cuePulses();
     shark->UnderAttack(1000); // not while rearing: still attacking
     ASSERT_TRUE(SharkIn(SharkCtrl::state::bite, 3.0f));
+    EXPECT_EQ(hub.cuePulses(), pulses + 1) << "the bite's sound flashes the cue";
     shark->UnderAttack(1000);
     Look(0.0f, 10.0f);
     gm->MonsterDetector();
     EXPECT_EQ(hub.monster(), "") << "no creature attacking, no arrow";
+    EXPECT_EQ(hub.cue(), "") << "and no cue";
+    EXPECT_EQ(hub.cueEighth(), -1);
 }
 
 // The day's draw, from a stored clock: `hasAttack` 0 on the given time and stage.
