@@ -7,6 +7,7 @@
 #include "app/backend_factory.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/headless_backend.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/ui_root.h"
 
@@ -19,7 +20,7 @@ std::unique_ptr<eng::Backend> MakeBackend(const eng::AppOptions& options, std::s
             eng::Input::SetWindowSize(options.windowWidth, options.windowHeight);
             eng::UIRoot::SetScreenPixels(options.windowWidth, options.windowHeight);
         }
-        return std::make_unique<eng::NullBackend>();
+        return std::make_unique<eng::HeadlessBackend>();
     }
     eng::SdlBackend::Config config;
     config.gles = options.gles;

@@ -7,6 +7,7 @@
 #include "engine/app/monkey.h"
 #include "engine/app/script_runner.h"
 #include "engine/ui/ui_console.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/run_seed.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
             while (auto n = notices->TakeNotice()) GameBoot::ShowNotice(*n);
         });
         eng::UIConsole::Install(); // `timescale`, `scene` and the backquote console
+        eng::UIFocus::Install();   // the pad's focus on the screens' buttons
         if (!GameBoot::Start(app)) {
             std::fprintf(stderr, "saltwake: there is no scene \"%s\"\n%s", opt.startScene.c_str(),
                          CommandLine::Usage().c_str());

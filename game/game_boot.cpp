@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_gallery.h"
+#include "game/content/crafting_models.h"
+#include "game/content/creature_content.h"
 #include "game/content/debris_content.h"
 #include "game/content/flow_scenes.h"
 #include "game/content/quality_levels.h"
@@ -15,16 +17,22 @@
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_sample.h"
 #include "game/content/structure_templates.h"
+#include "game/core/controls/controls_console.h"
 #include "game/core/flow/flow_console.h"
 #include "game/core/flow/structure_loader.h"
 #include "game/core/guide/guide_console.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/ids/scene.h"
+#include "game/core/ids/sid.h"
+#include "game/platform/bridge/flurry_key.h"
 #include "game/core/save/save_notice.h"
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
 #include "game/core/tables/table_stores.h"
 #include "game/core/flow/spine_console.h"
+#include "game/crafting/crafting_console.h"
+#include "game/crafting/plots/plantation.h"
+#include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform/quill_pref.h"
@@ -42,9 +50,11 @@
 #include "game/raft/build/build_mode.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hub/screen_log.h"
+#include "game/ocean/creatures/creature_console.h"
 #include "game/ocean/ocean_console.h"
 #include "game/ui/action_console.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/raft_controls_hud.h"
 #include "game/ui/hud_console.h"
 #include "game/ui/inventory/inventory_screens.h"
 #include "game/ui/screens/screens.h"
@@ -53,6 +63,10 @@
 #include "game/ui/text/text_console.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/window/framework_windows.h"
+#include "game/ui/shop/shop_console.h"
+#include "game/ui/shop/shop_opener.h"
+#include "game/content/shop_screens.h"
+#include "game/ui/ui_key_bindings.h"
 
 #include <string>
 
@@ -67,7 +81,10 @@ void GameBoot::Register() {
     DebrisContent::Register();      // drifting debris, the special box
     HandToolsContent::Register();   // tools in hand, the hook, the rod, their effects
     StructureSample::Register();    // the look-only scene "raft-sample"
+    CraftingModels::Register();     // fire, glow, goods and crop stages
+    CreatureContent::Register();    // the shark and the octopus
     Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
+    ShopScreens::Register();             // the shop, the offers, the daily bonus, the about screen
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
     // death reset; saved chests fill when their structure loads.
     StructureLoader::Install();
@@ -92,9 +109,27 @@ void GameBoot::Register() {
         ui->OnCompose.Add(xp);
         ui->OnCraft.Add([] { UIHub::Current().ToUIUpgrade(); });
     };
+    // Saved production queues and crop plots fill when their structure loads.
+    StructureLoader::GetHooks().loadQueue = &ComposeQueue::LoadInto;
+    StructureLoader::GetHooks().loadPlantation = &Plantation::LoadInto;
+    // Using a production structure opens its production screen, a crop plot its crop screen.
+    BuildMode::UseHook() = [](eng::GameObject& structure, int sid) {
+        if (ComposeQueue* q = structure.GetComponent<ComposeQueue>()) {
+            if (sid == Sid::WATER_PURIFIER) FlurryKey::FlurryLogEvent(FlurryKey::WATER, FlurryKey::WATER_OPEN);
+            UIHub::Current().ShowCom(q);
+            return true;
+        }
+        if (Plantation* p = structure.GetComponent<Plantation>()) {
+            UIHub::Current().OpenPlantation(sid, p);
+            return true;
+        }
+        return false;
+    };
     FlowScenes::Register();
     FlowConsole::Register();
     eng::Application::AddDumpSection("tables", &TableStores::Dump);
+    ControlsConsole::Register();
+    UIKeyBindings::Register();
     // The render quality follows the device's grade (and the `quality` setting).
     GlobalDefine::QualityChanged.Add([](int grade) { QualityLevels::Apply(grade); });
     QualityLevels::Apply(GlobalDefine::QualityGrade());
@@ -116,6 +151,7 @@ void GameBoot::Register() {
             j["selected"] = log->selectedIndex();
             j["itemBanner"] = {{"iid", log->bannerIid()}, {"num", log->bannerNum()}};
             j["gold"] = log->gold();
+            j["drowningCue"] = RaftControlsHud::DrowningCueShown();
         } else if (const auto* ui = dynamic_cast<const UIManager*>(&UIHub::Current())) {
             j["open"] = ui->open();
             j["hints"] = ui->hints();
@@ -131,6 +167,7 @@ void GameBoot::Register() {
             j["selected"] = ui->selectedIndex();
             j["itemBanner"] = {{"iid", ui->bannerIid()}, {"num", ui->bannerNum()}};
             j["gold"] = QuillPref::GetUserCoins();
+            j["drowningCue"] = RaftControlsHud::DrowningCueShown();
         }
         if (GameManager* gm = GameManager::Instance()) {
             const eng::GameObject* held = gm->toolObject();
@@ -149,6 +186,7 @@ void GameBoot::Register() {
     });
     SpineConsole::Register();
     InventoryConsole::Register();
+    CraftingConsole::Register();
     GuideConsole::Register();
     TextConsole::Register();
     HudConsole::Register();
@@ -178,8 +216,30 @@ void GameBoot::Register() {
         return j;
     });
     OceanConsole::Register();
+    CreatureConsole::Register();
     ActionConsole::Register();
     IslandsConsole::Register();
+    ShopConsole::Register();
+    // The hub opens the shop side's screens: the shop from the HUD's coin button, the daily
+    // bonus (the special offer after it while an offer runs) and the special-offer screen.
+    UIManager::ScreenHooks& screens = UIManager::Screens();
+    if (!screens.store)
+        screens.store = [] {
+            ShopOpener::OpenStore(true, [] {
+                if (UIManager* ui = UIManager::Instance()) {
+                    ui->CloseScreen("store");
+                    ui->ExitPanel();
+                }
+            });
+        };
+    if (!screens.dailyBonus)
+        screens.dailyBonus = [] {
+            ShopOpener::OpenDailyBonus([] {
+                if (UIManager* ui = UIManager::Instance()) ui->CloseScreen("daily-bonus");
+                ShopOpener::OpenSpecialOffer();
+            });
+        };
+    if (!screens.specialOffer) screens.specialOffer = [] { ShopOpener::OpenSpecialOffer(); };
 }
 
 bool GameBoot::Start(eng::Application& app) {

@@ -8,6 +8,7 @@
 #include "game/platform/bridge/ad_setting.h"
 #include "game/platform/bridge/game_call_sdk.h"
 #include "game/platform/bridge/mask_mgr.h"
+#include "game/platform/bridge/platform.h"
 #include "game/platform/offers/ad_pacing.h"
 #include "game/platform/offers/offer_periods.h"
 #include "game/platform/offers/purchase_delivery.h"
@@ -15,6 +16,7 @@
 #include "game/platform/sdk/scripted_plugin.h"
 #include "game/platform/console/sdk_console.h"
 #include "game/platform/sdk/ui_ad_panel.h"
+#include "game/core/state/game_clock.h"
 #include "game/ui/hub/ui_hub.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +37,8 @@ void PlatformBoot::Register() {
     if (!h.showText) h.showText = [](const std::string& text, float) { UIHub::Current().ShowHint(text); };
     if (!h.loadFirstScene) h.loadFirstScene = [] { eng::World::Current().scenes().Load(Scene::START); };
     PurchaseDelivery::Install();
+    // The daily bonus counts the days of the game's local clock.
+    Platform::LocalDay = [] { return GameClock::LocalDay(); };
     SdkConsole::Register();
     eng::Application::AddDumpSection("sdk", [] {
         nlohmann::json j = nlohmann::json::object();

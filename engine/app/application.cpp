@@ -65,6 +65,7 @@ void Application::Frame(float dt) {
         // A paused program may be killed without a quit: make the save durable now.
         if (*paused) Prefs::Get().Flush();
     }
+    if (std::optional<bool> focused = mBackend.TakeFocusChange()) mWorld.BroadcastFocus(*focused);
     mWorld.BeginFrame(dt);
     Physics::Step(); // colliders follow this frame's moves; trigger enter/exit go out
     mBackend.Render(mWorld);
@@ -79,8 +80,15 @@ int Application::Run() {
     double simulated = 0.0;
     long frames = 0;
     bool execsDone = false;
+    double frameStart = last;
     while (!mQuit) {
         float dt = step;
+        if (!fixed && frames > 0 && slowFrames()) {
+            // Paused or away: the frame waits out the rest of its slow period.
+            const double wait = kSlowFrameSeconds - (mBackend.Seconds() - frameStart);
+            if (wait > 0) mBackend.Sleep(wait);
+        }
+        frameStart = mBackend.Seconds();
         if (!fixed) {
             double now = mBackend.Seconds();
             dt = static_cast<float>(now - last);

@@ -1,8 +1,8 @@
 // The application loop: runs frames on a backend until asked to stop, runs the console
 // lines of the command line after the first frame, writes the state dump on exit.
 //
-// Frame order: pre-frame hooks (script input) -> backend events (and pause/resume
-// call-backs, the store flushed on pause) -> world frame
+// Frame order: pre-frame hooks (script input) -> backend events (and pause/resume and
+// focus call-backs, the store flushed on pause) -> world frame
 // (Start, Update, invokes, routines, LateUpdate) -> physics step (colliders follow
 // their transforms, trigger call-backs) -> render -> world end of frame (scene loads,
 // destruction) -> post-frame hooks.
@@ -44,6 +44,14 @@ public:
     nlohmann::json DumpState();
     bool WriteDump(const std::string& path);
 
+    // Windowed runs draw at most 10 frames a second while the game says it is paused or
+    // the window has no focus (or is minimised): a paused game need not heat the machine.
+    static constexpr double kSlowFrameSeconds = 0.1;
+    void SetPausedFrameRate(bool paused) { mSlow = paused; }
+    bool pausedFrameRate() const { return mSlow; }
+    // Whether the next frame of a windowed run waits for the slow rate.
+    bool slowFrames() const { return mSlow || !mBackend.focused(); }
+
     Event<float> preFrame;  // unscaled dt of the frame about to run
     Event<float> postFrame; // after the frame's end
 
@@ -55,6 +63,7 @@ private:
     Backend& mBackend;
     World mWorld;
     bool mQuit = false;
+    bool mSlow = false;
     int mExitCode = 0;
     Application* mPrevious;
 };

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace eng {
 
 class World;
+
+// Window events a script can stand in for (the same path the platform's take).
+enum class WindowEvent { focusLost, focusGained, minimised, restored };
 
 class Backend {
 public:
@@ -23,6 +27,18 @@ public:
     // The application went to the background (true) or came back (false) since the last
     // call: minimised window, or the phone's home button. None when nothing changed.
     virtual std::optional<bool> TakePauseChange() { return std::nullopt; }
+    // The window lost (false) or regained (true) the keyboard focus since the last call.
+    virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
+    // Whether the window has the focus and is on screen (the loop slows down otherwise).
+    virtual bool focused() const { return true; }
+    // Waits this long (the loop's low frame rate while paused or away).
+    virtual void Sleep(double seconds);
+    // A script's stand-in for a window event; false with `error` when it cannot be had.
+    virtual bool InjectWindowEvent(WindowEvent e, std::string& error);
+    // Pads for scripts: sets a button ("a", "dpup"...; value 1 down, 0 up) or an axis
+    // ("leftx", "righttrigger"...; -1..1, triggers 0..1) on a virtual controller that the
+    // platform's own controller path reads. False with `error` when it cannot be had.
+    virtual bool SetVirtualPad(const std::string& control, float value, std::string& error);
     // The loop has ended: complete what the frames started (pictures being written) and
     // report it, while the application still runs.
     virtual void Finish() {}
@@ -34,6 +50,16 @@ public:
     void Render(World&) override {}
     bool fixedStep() const override { return true; }
     double Seconds() const override { return 0.0; }
+    std::optional<bool> TakePauseChange() override;
+    std::optional<bool> TakeFocusChange() override;
+    bool focused() const override { return mFocused && !mMinimised; }
+    bool InjectWindowEvent(WindowEvent e, std::string& error) override;
+
+private:
+    bool mFocused = true;
+    bool mMinimised = false;
+    std::optional<bool> mPauseChange;
+    std::optional<bool> mFocusChange;
 };
 
 } // namespace eng

@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/pad.h"
+#include "engine/input/scancode.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
@@ -46,7 +48,10 @@ void SendTouch(int phase, glm::vec2 pos) {
 void SendKey(const std::string& name, bool down) {
     if (KeySinkRef()) KeySinkRef()(name, down);
     else if (std::optional<Key> k = Input::KeyFromName(name)) Input::InjectKey(*k, down);
+    else if (std::optional<int> sc = Scancode::FromName(name)) Input::PushScancode(*sc, down);
 }
+
+const char* kWindowEvents[] = {"focus-lost", "focus-gained", "minimise", "restore"};
 
 bool ParseNumber(const std::string& w, float& out) {
     char* end = nullptr;
@@ -226,6 +231,17 @@ private:
             Input::PushText(c.text);
             return true;
         }
+        if (c.verb == "pad") {
+            std::string why;
+            if (!mApp.backend().SetVirtualPad(c.text, n[0], why)) Fail(c, "pad " + c.text + ": " + why);
+            return true;
+        }
+        if (c.verb == "window") {
+            std::string why;
+            if (!mApp.backend().InjectWindowEvent(static_cast<WindowEvent>(c.frames), why))
+                Fail(c, "window " + c.text + ": " + why);
+            return true;
+        }
         if (c.verb == "wheel") {
             Input::PushWheel(n[0]);
             return true;
@@ -340,10 +356,34 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             if (!numbers(1, "") || c.numbers[0] == 0) return fail("wheel needs NOTCHES (a number, not 0)");
         } else if (c.verb == "key") {
             if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return fail("key needs NAME down|up");
-            if (!Input::KeyFromName(args[0]))
-                return fail("unknown key \"" + args[0] + "\" (keys: " + Input::KeyNames() + ")");
+            if (!Input::KeyFromName(args[0]) && !Scancode::FromName(args[0]))
+                return fail("unknown key \"" + args[0] + "\" (keys: " + Input::KeyNames() +
+                            ", or any key position: a..z, 0..9, f1..f12, tab, leftbracket...)");
             c.text = args[0];
             c.down = args[1] == "down";
+        } else if (c.verb == "pad") {
+            // pad BUTTON down|up, or pad AXIS VALUE
+            if (args.size() != 2) return fail("pad needs BUTTON down|up or AXIS VALUE");
+            c.text = args[0];
+            if (Pad::ButtonFromName(args[0])) {
+                if (args[1] != "down" && args[1] != "up") return fail("pad " + args[0] + " needs down|up");
+                c.down = args[1] == "down";
+                c.numbers.push_back(c.down ? 1.0f : 0.0f);
+            } else if (std::optional<PadAxis> axis = Pad::AxisFromName(args[0])) {
+                float v = 0;
+                const float lo = Pad::IsTrigger(*axis) ? 0.0f : -1.0f;
+                if (!ParseNumber(args[1], v) || v < lo || v > 1.0f)
+                    return fail("pad " + args[0] + " needs a VALUE from " + (lo < 0 ? "-1" : "0") + " to 1");
+                c.numbers.push_back(v);
+            } else {
+                return fail("unknown pad control \"" + args[0] + "\" (" + Pad::Names() + ")");
+            }
+        } else if (c.verb == "window") {
+            c.frames = -1;
+            for (int i = 0; i < 4; ++i)
+                if (args.size() == 1 && args[0] == kWindowEvents[i]) c.frames = i;
+            if (c.frames < 0) return fail("window needs focus-lost, focus-gained, minimise or restore");
+            c.text = args[0];
         } else if (c.verb == "tap-widget" || c.verb == "screenshot" || c.verb == "dump-state") {
             if (args.size() != 1) return fail(c.verb + " needs one " + (c.verb == "tap-widget" ? "NAME" : "FILE"));
             c.text = args[0];

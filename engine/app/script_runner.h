@@ -11,9 +11,15 @@
 //   dump-state FILE | console LINE | quit
 //   rdrag X1 Y1 X2 Y2 SECONDS   (the same drag with the mouse's right button)
 //   wheel NOTCHES               (the mouse wheel; positive turned away from the user)
+//   pad BUTTON down|up | pad AXIS VALUE   (a virtual game controller through the
+//                                platform's controller path: "a", "start", "dpup"...;
+//                                "leftx" "lefty" "rightx" "righty" -1..1 (y down),
+//                                "lefttrigger" "righttrigger" 0..1)
+//   window focus-lost|focus-gained|minimise|restore   (as the desktop reports them)
 //
 // Key names are the input service's (Input::KeyName: "w", "up", "space", "escape",
-// "return", "backquote", "1".."6", "mouse-right"...). `wheel N` turns the mouse wheel N
+// "return", "backquote", "1".."6", "mouse-right"...) or any key position's name
+// (engine/input/scancode.h: "j", "tab", "f1", "leftbracket"...). `wheel N` turns the mouse wheel N
 // notches (positive up). `screenshot` writes the next drawn frame (UI included) and
 // is skipped with a log line in headless runs. With --screenshot FILE the run is
 // offscreen and FILE is written when the script ends (its last line or `quit`); the run

@@ -53,6 +53,8 @@ public:
     virtual void OnTriggerEnter(GameObject& /*other*/) {}
     virtual void OnTriggerExit(GameObject& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The window lost (false) or regained (true) the keyboard focus.
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 

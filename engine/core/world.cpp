@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 
 #include "engine/core/log.h"
+#include "engine/prefs/pref_store.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -134,7 +135,11 @@ void World::BeginFrame(float unscaledDt) {
         Component* c = mComponents[i];
         if (c->mStarted && !c->mDestroyed && c->mEnabled && c->gameObject().activeInHierarchy()) c->Update();
     }
-    mInvokes.Run(mClock.time);
+    {
+        // The frame's timed tasks store what they change in one commit.
+        Prefs::Batch batch;
+        mInvokes.Run(mClock.time);
+    }
     RunRoutines();
     const std::size_t lateCount = mComponents.size();
     for (std::size_t i = 0; i < lateCount && i < mComponents.size(); ++i) {
@@ -256,6 +261,11 @@ void World::DestroySceneNow(int sceneId) {
 void World::BroadcastPause(bool paused) {
     for (std::size_t i = 0; i < mComponents.size(); ++i)
         if (!mComponents[i]->mDestroyed) mComponents[i]->OnApplicationPause(paused);
+}
+
+void World::BroadcastFocus(bool focused) {
+    for (std::size_t i = 0; i < mComponents.size(); ++i)
+        if (!mComponents[i]->mDestroyed) mComponents[i]->OnApplicationFocus(focused);
 }
 
 void World::BroadcastQuit() {

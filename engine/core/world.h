@@ -63,6 +63,7 @@ public:
     void EndFrame();
 
     void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
     void BroadcastQuit();
     // Destroys every object now (program end), with OnDestroy call-backs.
     void Clear();

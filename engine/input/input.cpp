@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 
 #include "engine/core/world.h"
+#include "engine/input/scancode.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,7 @@
 namespace eng {
 namespace {
 struct QueuedEvent {
-    enum class kind { touch, key, text, wheel, button, pointer };
+    enum class kind { touch, key, text, wheel, button, pointer, scancode, padButton, padAxis };
     kind what;
     Key key;
     bool down;
@@ -21,7 +22,25 @@ struct QueuedEvent {
     std::string text;
     float amount = 0.0f;                         // wheel notches
     MouseButton button = MouseButton::Count;     // mouse button events
+    int code = 0;                                // scancode, pad button or pad axis
 };
+
+// Positions of the named keys, in enum order (0: none).
+constexpr int kKeyCodes[] = {26, 4,  22, 7,  82, 81, 80, 79, 44, 41, 40, 68, 53, 225, 8, 20, 42,
+                             75, 78, 43, 6,  9,  11, 21, 76, 5,  30, 31, 32, 33, 34, 35, 0};
+static_assert(std::size(kKeyCodes) == static_cast<std::size_t>(Key::Count), "one position per key");
+
+// The named key at a position (the keypad's Enter and Android's back key read as their kin).
+std::optional<Key> KeyAt(int code) {
+    if (code == 88) return Key::Enter;
+    if (code == 270) return Key::Escape;
+    for (std::size_t i = 0; i < std::size(kKeyCodes); ++i)
+        if (kKeyCodes[i] != 0 && kKeyCodes[i] == code) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
+constexpr std::size_t kPadAxes = static_cast<std::size_t>(PadAxis::Count);
 
 // Names by Key, in enum order.
 constexpr const char* kKeyNames[] = {"w",      "a",         "s",         "d",      "up", "down",
@@ -49,7 +68,23 @@ struct State {
     bool hasMouse = false;
     unsigned generation = 0; // bumped by Reset, so an apply interrupted by one stops
     bool keyboardCaptured = false;
+    std::array<bool, Scancode::kCount> scHeld{};
+    std::array<bool, Scancode::kCount> scDown{};
+    std::array<bool, Scancode::kCount> scUp{};
+    std::array<bool, static_cast<std::size_t>(MouseButton::Count)> buttonDown{};
+    std::array<bool, static_cast<std::size_t>(MouseButton::Count)> buttonUp{};
+    std::array<bool, kPadButtons> padHeld{};
+    std::array<bool, kPadButtons> padDown{};
+    std::array<bool, kPadButtons> padUp{};
+    std::array<float, kPadAxes> axes{};
+    int pads = 0;
+    InputDevice device = InputDevice::keyboardMouse;
 };
+
+std::function<std::string(int)>& Labeller() {
+    static std::function<std::string(int)> l;
+    return l;
+}
 
 Input::Listener& TheListener() {
     static Input::Listener l;
@@ -97,6 +132,12 @@ void Apply() {
     }
     s.down.fill(false);
     s.up.fill(false);
+    s.scDown.fill(false);
+    s.scUp.fill(false);
+    s.buttonDown.fill(false);
+    s.buttonUp.fill(false);
+    s.padDown.fill(false);
+    s.padUp.fill(false);
     s.look = {0, 0};
     s.wheel = 0.0f;
     s.mouseDelta = {0, 0};
@@ -111,27 +152,60 @@ void Apply() {
         }
         if (e.what == QueuedEvent::kind::wheel) {
             s.wheel += e.amount;
+            s.device = InputDevice::keyboardMouse;
             continue;
         }
         if (e.what == QueuedEvent::kind::button || e.what == QueuedEvent::kind::pointer) {
             if (s.hasMouse) s.mouseDelta += e.px - s.mouse;
             s.mouse = e.px;
             s.hasMouse = true;
-            if (e.what == QueuedEvent::kind::button) s.buttons[static_cast<std::size_t>(e.button)] = e.down;
+            if (e.what == QueuedEvent::kind::button) {
+                const std::size_t b = static_cast<std::size_t>(e.button);
+                if (e.down && !s.buttons[b]) s.buttonDown[b] = true;
+                if (!e.down && s.buttons[b]) s.buttonUp[b] = true;
+                s.buttons[b] = e.down;
+                if (e.down) s.device = InputDevice::keyboardMouse;
+            }
             continue;
         }
-        if (e.what == QueuedEvent::kind::key) {
-            std::size_t i = Index(e.key);
+        if (e.what == QueuedEvent::kind::padButton) {
+            const std::size_t b = static_cast<std::size_t>(e.code);
+            if (e.down && !s.padHeld[b]) s.padDown[b] = true;
+            if (!e.down && s.padHeld[b]) s.padUp[b] = true;
+            s.padHeld[b] = e.down;
+            if (e.down) s.device = InputDevice::pad;
+            continue;
+        }
+        if (e.what == QueuedEvent::kind::padAxis) {
+            s.axes[static_cast<std::size_t>(e.code)] = e.amount;
+            if (std::abs(e.amount) > Pad::kActiveThreshold) s.device = InputDevice::pad;
+            continue;
+        }
+        if (e.what == QueuedEvent::kind::key || e.what == QueuedEvent::kind::scancode) {
+            // Both kinds move the position and, where it has one, the named key.
+            const int code = e.what == QueuedEvent::kind::key ? kKeyCodes[Index(e.key)] : e.code;
+            if (code > 0 && code < Scancode::kCount) {
+                const std::size_t c = static_cast<std::size_t>(code);
+                if (e.down && !s.scHeld[c]) s.scDown[c] = true;
+                if (!e.down && s.scHeld[c]) s.scUp[c] = true;
+                s.scHeld[c] = e.down;
+            }
+            if (e.down) s.device = InputDevice::keyboardMouse;
+            const std::optional<Key> named = e.what == QueuedEvent::kind::key ? std::optional<Key>(e.key) : KeyAt(code);
+            if (!named) continue;
+            std::size_t i = Index(*named);
             const bool changed = e.down != s.held[i];
             if (e.down && !s.held[i]) s.down[i] = true;
             if (!e.down && s.held[i]) s.up[i] = true;
             s.held[i] = e.down;
-            if (changed && TheListener().key) TheListener().key(e.key, e.down);
+            if (changed && TheListener().key) TheListener().key(*named, e.down);
             continue;
         }
         Touch* it = Find(s.touches, e.id);
         glm::vec2 ref = Input::WindowToReference(e.px);
         if (e.phase == Touch::phase::began) {
+            // Negative ids are stand-ins (the pad's presses on a focused button): no device.
+            if (e.id >= 0) s.device = e.id == 0 ? InputDevice::keyboardMouse : InputDevice::touch;
             if (it) {
                 // A lost end: the old touch is cancelled, then it starts afresh.
                 it->touchPhase = Touch::phase::canceled;
@@ -234,6 +308,106 @@ void Input::PushMouseMove(const glm::vec2& windowPx) {
     S().queue.push_back({QueuedEvent::kind::pointer, Key::Count, false, 0, Touch::phase::began, windowPx, {}});
 }
 
+void Input::PushScancode(int code, bool down) {
+    if (code <= 0 || code >= Scancode::kCount) return;
+    QueuedEvent e{QueuedEvent::kind::scancode, Key::Count, down, 0, Touch::phase::began, {}, {}};
+    e.code = code;
+    S().queue.push_back(std::move(e));
+}
+
+void Input::PushPadButton(PadButton button, bool down) {
+    if (button == PadButton::Count) return;
+    QueuedEvent e{QueuedEvent::kind::padButton, Key::Count, down, 0, Touch::phase::began, {}, {}};
+    e.code = static_cast<int>(button);
+    S().queue.push_back(std::move(e));
+}
+
+void Input::PushPadAxis(PadAxis axis, float value) {
+    if (axis == PadAxis::Count || !std::isfinite(value)) return;
+    QueuedEvent e{QueuedEvent::kind::padAxis, Key::Count, false, 0, Touch::phase::began, {}, {}};
+    e.code = static_cast<int>(axis);
+    e.amount = std::clamp(value, Pad::IsTrigger(axis) ? 0.0f : -1.0f, 1.0f);
+    S().queue.push_back(std::move(e));
+}
+
+void Input::SetPadsConnected(int count) { S().pads = std::max(0, count); }
+int Input::PadsConnected() { return S().pads; }
+
+bool Input::GetScancode(int code) {
+    EnsureFrame();
+    return code > 0 && code < Scancode::kCount && !S().keyboardCaptured && S().scHeld[static_cast<std::size_t>(code)];
+}
+bool Input::GetScancodeDown(int code) {
+    EnsureFrame();
+    return code > 0 && code < Scancode::kCount && !S().keyboardCaptured && S().scDown[static_cast<std::size_t>(code)];
+}
+bool Input::GetScancodeUp(int code) {
+    EnsureFrame();
+    return code > 0 && code < Scancode::kCount && !S().keyboardCaptured && S().scUp[static_cast<std::size_t>(code)];
+}
+
+std::optional<int> Input::ScancodePressed() {
+    EnsureFrame();
+    for (int c = 1; c < Scancode::kCount; ++c)
+        if (S().scDown[static_cast<std::size_t>(c)]) return c;
+    return std::nullopt;
+}
+
+int Input::ScancodeOf(Key key) { return key == Key::Count ? 0 : kKeyCodes[Index(key)]; }
+
+void Input::SetScancodeLabeller(std::function<std::string(int)> labeller) { Labeller() = std::move(labeller); }
+
+std::string Input::ScancodeLabel(int code) {
+    if (Labeller()) {
+        std::string l = Labeller()(code);
+        if (!l.empty()) return l;
+    }
+    return Scancode::UsLabel(code);
+}
+
+bool Input::GetPadButton(PadButton button) {
+    EnsureFrame();
+    return button != PadButton::Count && S().padHeld[static_cast<std::size_t>(button)];
+}
+bool Input::GetPadButtonDown(PadButton button) {
+    EnsureFrame();
+    return button != PadButton::Count && S().padDown[static_cast<std::size_t>(button)];
+}
+bool Input::GetPadButtonUp(PadButton button) {
+    EnsureFrame();
+    return button != PadButton::Count && S().padUp[static_cast<std::size_t>(button)];
+}
+float Input::GetPadAxis(PadAxis axis) {
+    EnsureFrame();
+    return axis == PadAxis::Count ? 0.0f : S().axes[static_cast<std::size_t>(axis)];
+}
+
+glm::vec2 Input::GetPadStick(bool right) {
+    const glm::vec2 raw = right ? glm::vec2(GetPadAxis(PadAxis::RightX), GetPadAxis(PadAxis::RightY))
+                                : glm::vec2(GetPadAxis(PadAxis::LeftX), GetPadAxis(PadAxis::LeftY));
+    const glm::vec2 shaped = Pad::ShapeStick(raw);
+    return {shaped.x, -shaped.y}; // pads report down as positive
+}
+
+float Input::GetPadTrigger(bool right) {
+    return Pad::ShapeTrigger(GetPadAxis(right ? PadAxis::RightTrigger : PadAxis::LeftTrigger));
+}
+
+InputDevice Input::LastDevice() {
+    EnsureFrame();
+    return S().device;
+}
+
+bool Input::GetMouseButtonDown(MouseButton button) {
+    EnsureFrame();
+    return button != MouseButton::Count && S().buttonDown[static_cast<std::size_t>(button)];
+}
+
+bool Input::GetMouseButtonUp(MouseButton button) {
+    EnsureFrame();
+    return button != MouseButton::Count && S().buttonUp[static_cast<std::size_t>(button)];
+}
+
 bool Input::GetMouseButton(MouseButton button) {
     EnsureFrame();
     return button != MouseButton::Count && S().buttons[static_cast<std::size_t>(button)];
@@ -274,8 +448,10 @@ void Input::Reset() {
     glm::ivec2 w = s.window;
     const unsigned generation = s.generation + 1;
     const bool captured = s.keyboardCaptured; // the text field that holds it is still open
+    const int pads = s.pads;                   // the controllers stay plugged in
     s = State{};
     s.window = w;
+    s.pads = pads;
     s.generation = generation;
     s.keyboardCaptured = captured;
 }

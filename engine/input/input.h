@@ -1,7 +1,8 @@
 // Player input as the game reads it: touches (the mouse is touch 0) with id, phase and
 // position in window pixels and in reference units, keys by position (a small engine
-// key set), typed text, a movement vector from WASD/arrows, look deltas from drags on
-// the free screen area, and the back key. Platform backends and the script runner feed
+// key set, and every key by scancode), typed text, a movement vector from WASD/arrows,
+// look deltas from drags on the free screen area, the back key, gamepads (buttons,
+// sticks and triggers of every connected pad together) and which device spoke last. Platform backends and the script runner feed
 // it; a null backend leaves it empty. Events queue up and are applied at the first read
 // of each world frame (edges last exactly one frame); the listener (the widget toolkit)
 // sees each applied event first and claims the touches it takes. Main thread only.
@@ -11,6 +12,8 @@
 // window narrower than 5:3 is 800 wide and taller than 480. A reference point is the
 // same spot on the screen as the UI point of the same value at every window size.
 #pragma once
+
+#include "engine/input/pad.h"
 
 #include <glm/glm.hpp>
 
@@ -27,8 +30,8 @@ enum class Key {
     PageDown, Tab, C, F, H, R, Delete, B, Num1, Num2, Num3, Num4, Num5, Num6, MouseRight, Count
 };
 
-// The mouse buttons besides the left one, which is touch 0.
-enum class MouseButton { Right, Middle, Count };
+// The mouse buttons. The left one is also touch 0 (the pointer the UI follows).
+enum class MouseButton { Right, Middle, Left, Count };
 
 struct Touch {
     enum class phase { began, moved, stationary, ended, canceled };
@@ -71,6 +74,16 @@ public:
     static void PushWheel(float notches);
     static void PushMouseButton(MouseButton button, bool down, const glm::vec2& windowPx);
     static void PushMouseMove(const glm::vec2& windowPx);
+    // Any key by its position (engine/input/scancode.h). A named key's position also moves
+    // its Key; a Key injected by name also moves its position.
+    static void PushScancode(int code, bool down);
+    // Pads: a button, or an axis (sticks -1..1 with y down, triggers 0..1). All connected
+    // pads feed one state; the backend releases what a pad held when it goes away.
+    static void PushPadButton(PadButton button, bool down);
+    static void PushPadAxis(PadAxis axis, float value);
+    // How many game controllers are open (the platform's count; prompts and tests read it).
+    static void SetPadsConnected(int count);
+    static int PadsConnected();
     // Forgets every touch and key (focus lost, scene reset, tests); keeps the listener.
     static void Reset();
 
@@ -111,6 +124,8 @@ public:
     // Whether a mouse button is held; how far the pointer moved this frame in window pixels
     // (x right, y down) and where it is now. (The wheel: GetWheel below.)
     static bool GetMouseButton(MouseButton button);
+    static bool GetMouseButtonDown(MouseButton button);
+    static bool GetMouseButtonUp(MouseButton button);
     static glm::vec2 GetMouseDelta();
     static glm::vec2 MousePosition();
     // x right, y forward, each -1..1, length at most 1.
@@ -119,6 +134,36 @@ public:
     static glm::vec2 GetLookDelta();
     // Wheel notches turned this frame (0 while the keyboard is captured).
     static float GetWheel();
+
+    // Keys by position: held, pressed and released this frame (false while the keyboard
+    // is captured, like the named keys).
+    static bool GetScancode(int code);
+    static bool GetScancodeDown(int code);
+    static bool GetScancodeUp(int code);
+    // The lowest key position pressed this frame, even while the keyboard is captured (a
+    // "press the new key" prompt holds it); none when no key went down.
+    static std::optional<int> ScancodePressed();
+    // The position of a named key (0 for the mouse's right button, which has none).
+    static int ScancodeOf(Key key);
+    // What the player's keyboard layout prints on a key position: the platform's answer
+    // when it set a labeller, the US label otherwise.
+    static void SetScancodeLabeller(std::function<std::string(int)> labeller);
+    static std::string ScancodeLabel(int code);
+
+    // Pads as the frame holds them.
+    static bool GetPadButton(PadButton button);
+    static bool GetPadButtonDown(PadButton button);
+    static bool GetPadButtonUp(PadButton button);
+    static float GetPadAxis(PadAxis axis); // raw
+    // A stick with its dead zone, x right and y up (forward), length at most 1.
+    static glm::vec2 GetPadStick(bool right);
+    // A trigger with its dead zone, 0..1.
+    static float GetPadTrigger(bool right);
+    // The device of the last deliberate input: a key, a mouse button, the wheel or touch 0
+    // (the mouse) -> keyboardMouse; a finger -> touch; a pad button or an axis pushed past
+    // half way -> pad; touches with negative ids (stand-ins such as the pad's press of a
+    // focused button) change nothing. Starts as keyboardMouse.
+    static InputDevice LastDevice();
 
     // Applies the frame's queued events if nobody has read them yet this frame (the UI
     // root calls it every Update so the listener hears events on quiet frames too).

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/scancode.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/png_image.h"
 #include "engine/ui/ui_gl_renderer.h"
@@ -21,45 +22,7 @@
 
 namespace eng {
 namespace {
-bool KeyFor(SDL_Scancode sc, Key& out) {
-    switch (sc) {
-    case SDL_SCANCODE_W: out = Key::W; return true;
-    case SDL_SCANCODE_A: out = Key::A; return true;
-    case SDL_SCANCODE_S: out = Key::S; return true;
-    case SDL_SCANCODE_D: out = Key::D; return true;
-    case SDL_SCANCODE_E: out = Key::E; return true;
-    case SDL_SCANCODE_Q: out = Key::Q; return true;
-    case SDL_SCANCODE_UP: out = Key::Up; return true;
-    case SDL_SCANCODE_DOWN: out = Key::Down; return true;
-    case SDL_SCANCODE_LEFT: out = Key::Left; return true;
-    case SDL_SCANCODE_RIGHT: out = Key::Right; return true;
-    case SDL_SCANCODE_SPACE: out = Key::Space; return true;
-    case SDL_SCANCODE_ESCAPE: out = Key::Escape; return true;
-    case SDL_SCANCODE_AC_BACK: out = Key::Escape; return true;
-    case SDL_SCANCODE_RETURN: out = Key::Enter; return true;
-    case SDL_SCANCODE_KP_ENTER: out = Key::Enter; return true;
-    case SDL_SCANCODE_BACKSPACE: out = Key::Backspace; return true;
-    case SDL_SCANCODE_F11: out = Key::F11; return true;
-    case SDL_SCANCODE_GRAVE: out = Key::Backquote; return true;
-    case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
-    case SDL_SCANCODE_PAGEUP: out = Key::PageUp; return true;
-    case SDL_SCANCODE_PAGEDOWN: out = Key::PageDown; return true;
-    case SDL_SCANCODE_TAB: out = Key::Tab; return true;
-    case SDL_SCANCODE_C: out = Key::C; return true;
-    case SDL_SCANCODE_F: out = Key::F; return true;
-    case SDL_SCANCODE_H: out = Key::H; return true;
-    case SDL_SCANCODE_R: out = Key::R; return true;
-    case SDL_SCANCODE_DELETE: out = Key::Delete; return true;
-    case SDL_SCANCODE_B: out = Key::B; return true;
-    case SDL_SCANCODE_1: out = Key::Num1; return true;
-    case SDL_SCANCODE_2: out = Key::Num2; return true;
-    case SDL_SCANCODE_3: out = Key::Num3; return true;
-    case SDL_SCANCODE_4: out = Key::Num4; return true;
-    case SDL_SCANCODE_5: out = Key::Num5; return true;
-    case SDL_SCANCODE_6: out = Key::Num6; return true;
-    default: return false;
-    }
-}
+constexpr int kF11 = SDL_SCANCODE_F11;
 } // namespace
 
 bool SdlBackend::UsesGles(const Config& config) {
@@ -149,6 +112,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Config& config, std::string
         self->RequestScreenshot(path, std::move(done));
     });
     if (!config.offscreen) SDL_StartTextInput();
+    // Windows on a desktop read real pads; offscreen runs only the scripts' virtual one.
+    b->mPads = std::make_unique<SdlPads>(!config.offscreen);
+    if (!config.offscreen) b->mPads->Start();
+    Input::SetScancodeLabeller([](int code) -> std::string {
+        const SDL_Keycode k = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code));
+        const char* name = k == SDLK_UNKNOWN ? "" : SDL_GetKeyName(k);
+        return name ? name : "";
+    });
     Log::Info(std::string("GL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (config.audio) Audio::OpenDevice();
@@ -163,6 +134,8 @@ SdlBackend::~SdlBackend() {
         Log::Warning("the run ended before frame " + std::to_string(mConfig.screenshotFrame) +
                      "; no screenshot was written");
     Audio::CloseDevice();
+    Input::SetScancodeLabeller(nullptr);
+    mPads.reset();
     ScriptRunner::SetScreenshotHook(nullptr);
     if (mOverlayToken) Renderer::RemoveOverlayPass(mOverlayToken);
     if (mContext) glFinish(); // the rasteriser's threads idle before anything goes
@@ -215,20 +188,20 @@ void SdlBackend::PushOtherButton(const SDL_MouseButtonEvent& b, bool down) {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& e) {
+    if (mPads && mPads->HandleEvent(e)) return;
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat) break;
-        Key k;
-        if (!KeyFor(e.key.keysym.scancode, k)) break;
-        Input::PushKey(k, e.type == SDL_KEYDOWN);
-        if (k == Key::F11 && e.type == SDL_KEYDOWN) ToggleFullscreen();
+        Input::PushScancode(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+        if (e.key.keysym.scancode == kF11 && e.type == SDL_KEYDOWN) ToggleFullscreen();
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, true);
         PushOtherButton(e.button, true);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        Input::PushMouseButton(MouseButton::Left, true, MousePixels(e.button.x, e.button.y));
         mMouseDown = true;
         Input::PushTouch(0, Touch::phase::began, MousePixels(e.button.x, e.button.y));
         break;
@@ -242,6 +215,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, false);
         PushOtherButton(e.button, false);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
+        Input::PushMouseButton(MouseButton::Left, false, MousePixels(e.button.x, e.button.y));
         mMouseDown = false;
         Input::PushTouch(0, Touch::phase::ended, MousePixels(e.button.x, e.button.y));
         break;
@@ -271,9 +245,14 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            SetFocused(false);
             // Keys released while away would stay held forever.
             for (int k = 0; k < static_cast<int>(Key::Count); ++k) Input::PushKey(static_cast<Key>(k), false);
+            for (int c = 1; c < Scancode::kCount; ++c) Input::PushScancode(c, false);
+            for (MouseButton b : {MouseButton::Right, MouseButton::Middle, MouseButton::Left})
+                Input::PushMouseButton(b, false, Input::MousePosition());
             if (mMouseDown) Input::PushTouch(0, Touch::phase::canceled, {0, 0});
             mMouseDown = false;
         }
@@ -290,6 +269,40 @@ void SdlBackend::SetPaused(bool paused) {
 }
 
 std::optional<bool> SdlBackend::TakePauseChange() { return std::exchange(mPauseChange, std::nullopt); }
+
+void SdlBackend::SetFocused(bool focused) {
+    if (focused == mFocused) return;
+    mFocused = focused;
+    mFocusChange = mFocusChange ? std::nullopt : std::optional<bool>(focused);
+}
+
+std::optional<bool> SdlBackend::TakeFocusChange() { return std::exchange(mFocusChange, std::nullopt); }
+
+void SdlBackend::Sleep(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+bool SdlBackend::InjectWindowEvent(WindowEvent w, std::string& error) {
+    // Through SDL's own queue, so the event takes the platform's path.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(mWindow);
+    switch (w) {
+    case WindowEvent::focusLost: e.window.event = SDL_WINDOWEVENT_FOCUS_LOST; break;
+    case WindowEvent::focusGained: e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED; break;
+    case WindowEvent::minimised: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
+    case WindowEvent::restored: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
+    }
+    if (SDL_PushEvent(&e) < 0) {
+        error = std::string("cannot queue the window event: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool SdlBackend::SetVirtualPad(const std::string& control, float value, std::string& error) {
+    return mPads->SetVirtual(control, value, error);
+}
 
 bool SdlBackend::PumpEvents() {
     bool keepGoing = true;

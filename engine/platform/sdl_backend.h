@@ -8,10 +8,13 @@
 // While it lives the backend draws the widget toolkit as the renderer's overlay pass,
 // gives the script runner its screenshot hook (the next drawn frame, UI included, goes
 // to a PNG) and keeps the input service's and the UI's screen size at the drawable size.
-// Keys, mouse, fingers and typed text (SDL text events) go into eng::Input.
+// Keys (by scancode, labelled by the layout), mouse, fingers, typed text (SDL text
+// events) and game controllers (SdlPads) go into eng::Input; window focus and
+// minimising reach the loop.
 #pragma once
 
 #include "engine/app/backend.h"
+#include "engine/platform/sdl_pads.h"
 #include "engine/render/renderer.h"
 
 #include <glm/glm.hpp>
@@ -61,6 +64,11 @@ public:
     bool fixedStep() const override { return mConfig.offscreen; }
     double Seconds() const override;
     std::optional<bool> TakePauseChange() override;
+    std::optional<bool> TakeFocusChange() override;
+    bool focused() const override { return mFocused && !mPaused; }
+    void Sleep(double seconds) override;
+    bool InjectWindowEvent(WindowEvent e, std::string& error) override;
+    bool SetVirtualPad(const std::string& control, float value, std::string& error) override;
     // Waits for the pictures being written and tells their requesters.
     void Finish() override;
 
@@ -82,6 +90,7 @@ private:
     void PushOtherButton(const SDL_MouseButtonEvent& b, bool down);
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
+    void SetFocused(bool focused);
     glm::vec2 MousePixels(int x, int y) const;
     int FingerId(std::int64_t sdlFinger);
 
@@ -95,6 +104,9 @@ private:
     bool mMouseDown = false;
     bool mPaused = false;                    // minimised or sent to the background
     std::optional<bool> mPauseChange;
+    bool mFocused = true;
+    std::optional<bool> mFocusChange;
+    std::unique_ptr<SdlPads> mPads;
     bool mShotDone = false;
     struct ShotRequest {
         std::string path;

@@ -35,6 +35,14 @@ public:
     // Makes everything durable now (clean quit). Sets are already committed; this
     // checkpoints the log and retries anything held in memory after a write error.
     virtual void Flush() = 0;
+
+    // A batch: the sets and deletes between BeginBatch and the matching EndBatch are
+    // committed together, in one transaction, when the outermost batch ends (the timed
+    // tasks of one frame, so a second of many production queues is one commit). A crash
+    // inside a batch loses the whole batch and nothing before it: the save always holds
+    // the state of a finished batch. Batches nest; the base keeps no batches.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };
 
 // The store the game uses, reached like a platform service. Tests and headless runs
@@ -55,6 +63,18 @@ public:
     static bool HasKey(const std::string& key) { return Get().HasKey(key); }
     static void DeleteKey(const std::string& key) { Get().DeleteKey(key); }
     static void DeleteAll() { Get().DeleteAll(); }
+
+    // Scope of one batch on the store installed when it begins.
+    class Batch {
+    public:
+        Batch() : mStore(&Get()) { mStore->BeginBatch(); }
+        ~Batch() { mStore->EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PrefStore* mStore;
+    };
 };
 
 } // namespace eng

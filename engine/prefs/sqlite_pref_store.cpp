@@ -29,7 +29,7 @@ SqlitePrefStore::SqlitePrefStore(std::string dataDir) : mDir(std::move(dataDir))
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (mFailing && !WriteHeld()) {
+    if ((mFailing || !mHeld.empty() || mHeldDeleteAll) && !WriteHeld()) {
         const std::string count = std::to_string(mHeld.size() + (mHeldDeleteAll ? 1 : 0));
         if (mDetached || mUnread)
             Log::Warning("prefs: " + count + " changes of this run were not saved; " + mPath + " is kept as it was");
@@ -59,6 +59,10 @@ void SqlitePrefStore::DeleteKey(const std::string& key) {
     // Not in memory means not on disk either, unless the file could not even be read.
     if (!mCache.HasKey(key) && mRead) return;
     mCache.DeleteKey(key);
+    if (mBatch > 0 && !mFailing) {
+        mHeld.insert(key);
+        return;
+    }
     if (mFailing) {
         mHeld.insert(key);
         RetryIfDue();
@@ -73,6 +77,11 @@ void SqlitePrefStore::DeleteKey(const std::string& key) {
 
 void SqlitePrefStore::DeleteAll() {
     mCache.DeleteAll();
+    if (mBatch > 0 && !mFailing) {
+        mHeld.clear();
+        mHeldDeleteAll = true;
+        return;
+    }
     if (mFailing) {
         mHeld.clear();
         mHeldDeleteAll = true;
@@ -85,6 +94,15 @@ void SqlitePrefStore::DeleteAll() {
         mHeldDeleteAll = true;
         WriteFailed(rc, "deleting every key");
     }
+}
+
+void SqlitePrefStore::EndBatch() {
+    if (mBatch == 0) {
+        Log::Warning("prefs: a batch ended that never began");
+        return;
+    }
+    if (--mBatch > 0 || mFailing || (mHeld.empty() && !mHeldDeleteAll)) return;
+    if (!WriteHeld()) WriteFailed(mDb ? sqlite3_extended_errcode(mDb) : SQLITE_CANTOPEN, "writing a batch of changes");
 }
 
 void SqlitePrefStore::Flush() {
@@ -117,6 +135,11 @@ void SqlitePrefStore::SimulateFullDisk(bool full) {
 
 void SqlitePrefStore::Write(const std::string& key, PrefValue value) {
     if (const PrefValue* old = mCache.Find(key); old && old->SameAs(value)) return;
+    if (mBatch > 0 && !mFailing) {
+        mCache.Put(key, std::move(value));
+        mHeld.insert(key);
+        return;
+    }
     if (mFailing) {
         mCache.Put(key, std::move(value));
         mHeld.insert(key);

@@ -35,6 +35,8 @@ class PrefCheckpointer;
 // began without it) unless it turns out to hold nothing.
 // Before the first write of a run the store is copied to backups/prefs-<stamp>.db.
 //
+// Batches: inside one, sets and deletes wait with the held keys below and are written in
+// one transaction when the outermost batch ends.
 // Writes: a failed write (read-only folder, full disk, I/O error) keeps the value in
 // memory and marks the key; the marked keys are written in one transaction on the next
 // set a second or more later, and on Flush. A set that returned while writing worked
@@ -69,6 +71,8 @@ public:
     void DeleteAll() override;
     std::vector<std::string> Keys() const override;
     void Flush() override;
+    void BeginBatch() override { ++mBatch; }
+    void EndBatch() override;
 
     // The next thing the player must be told, each kind given once; none when there is
     // nothing to tell. The game words and shows these; the log has the details.
@@ -139,6 +143,7 @@ private:
     std::unordered_set<std::string> mHeld; // keys changed in memory but not on disk
     bool mHeldDeleteAll = false;           // a DeleteAll not yet on disk (comes before mHeld)
     bool mFailing = false;
+    int mBatch = 0; // open batches: sets wait in mHeld for the outermost one to end
     std::chrono::steady_clock::time_point mLastTry{};
     long long mDefaultMaxPages = 0;
     long long mPageSize = 4096;

@@ -78,18 +78,21 @@ void UIConsole::Install() {
     clipPanel->SetDepth(100001);
     GameObject* out = w.CreateObject("ConsoleOutput", clip);
     auto* outLabel = out->AddComponent<UILabel>();
+    outLabel->SetFollowsTextScale(false); // the console counts its lines at its own size
     outLabel->SetFontSize(kOutputFontSize);
     outLabel->SetAlign(TextAlign::left);
     outLabel->SetWrap(false); // wrapped by the console, line by line
     GameObject* in = w.CreateObject("ConsoleInput", win);
     in->transform().SetLocalPosition({0, kInputY, 0});
     auto* inLabel = in->AddComponent<UILabel>();
+    inLabel->SetFollowsTextScale(false); // the console counts its lines at its own size
     inLabel->SetFontSize(kInputFontSize);
     inLabel->SetAlign(TextAlign::left);
     inLabel->SetColor({1, 1, 0.6f, 1});
     GameObject* more = w.CreateObject("ConsoleMore", win);
     more->transform().SetLocalPosition({0, kInputY, 0});
     auto* moreLabel = more->AddComponent<UILabel>();
+    moreLabel->SetFollowsTextScale(false); // the console counts its lines at its own size
     moreLabel->SetFontSize(14);
     moreLabel->SetAlign(TextAlign::right);
     moreLabel->SetColor({0.7f, 0.8f, 1, 1});

@@ -4,6 +4,7 @@
 #include "engine/ui/font.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -37,12 +38,33 @@ void UILabel::SetFont(Font* font) {
     mDirty = true;
 }
 
+namespace {
+float& Scale() {
+    static float s = 1.0f;
+    return s;
+}
+} // namespace
+
+void UILabel::SetTextScale(float scale) {
+    if (!std::isfinite(scale)) return;
+    Scale() = std::clamp(scale, 0.5f, 2.0f);
+}
+float UILabel::textScale() { return Scale(); }
+void UILabel::SetFollowsTextScale(bool on) { mFollowsScale = on; }
+
+int UILabel::effectiveFontSize() const {
+    if (!mFollowsScale) return mFontSize;
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(mFontSize) * Scale())), 1, 256);
+}
+
 void UILabel::Relayout() {
     const float width = mWrap || mAlign != TextAlign::left ? size().x : 0.0f;
-    if (!mDirty && width == mLaidOutWidth) return;
+    const int fontSize = effectiveFontSize();
+    if (!mDirty && width == mLaidOutWidth && fontSize == mLaidOutSize) return;
     mDirty = false;
     mLaidOutWidth = width;
-    mBlock = mFont ? TextLayout::Layout(*mFont, mText, mFontSize, mWrap ? width : 0.0f, mAlign, 0.0f, width)
+    mLaidOutSize = fontSize;
+    mBlock = mFont ? TextLayout::Layout(*mFont, mText, fontSize, mWrap ? width : 0.0f, mAlign, 0.0f, width)
                    : TextBlock{};
 }
 

@@ -30,6 +30,14 @@ public:
     // None when the font is missing (logged once by the font).
     void SetFont(Font* font);
 
+    // The player's text size for every label that follows it (0.5..2, default 1): the
+    // glyphs grow, wrapped text wraps to its width again. The console keeps its own size.
+    static void SetTextScale(float scale);
+    static float textScale();
+    void SetFollowsTextScale(bool on);
+    // The size the text is laid out at: the font size, times the text scale if it follows.
+    int effectiveFontSize() const;
+
     // The laid-out text (block coordinates from the top-left of the text box).
     const TextBlock& block();
     // Where the block's top-left lands on the screen this frame.
@@ -44,6 +52,8 @@ private:
     Font* mFont;
     std::string mText;
     int mFontSize = 20;
+    bool mFollowsScale = true;
+    int mLaidOutSize = 0;
     TextAlign mAlign = TextAlign::center;
     bool mWrap = false;
     effect mEffect = effect::none;

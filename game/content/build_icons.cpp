@@ -39,22 +39,26 @@ constexpr C kSea{0.20f, 0.50f, 0.70f, 1};
 using Paint = std::function<void(IconPainter&)>;
 
 void Floor(IconPainter& p) {
-    p.Rect(6, 6, 52, 52, kWoodDark, 5);
-    for (int i = 0; i < 3; ++i) p.Rect(9.0f + 15.5f * static_cast<float>(i), 9, 14, 46, i == 1 ? kWoodLight : kWood, 3);
-    for (float y : {18.0f, 44.0f}) p.Rect(7, y, 50, 4, kRope, 2);
+    // A tile seen from above at a slant: a rhombus of planks, its rope lashings across.
+    p.Polygon({{32, 8}, {60, 32}, {32, 56}, {4, 32}}, kWoodDark);
+    p.Polygon({{32, 13}, {54, 32}, {32, 51}, {10, 32}}, kWood);
+    for (float t : {-9.0f, 9.0f}) p.Line({21 + t, 22 - t}, {43 + t, 42 - t}, 2.5f, kWoodLight);
+    p.Line({18, 26}, {38, 46}, 2, kRope).Line({26, 18}, {46, 38}, 2, kRope);
 }
 
 void Boards(IconPainter& p) {
-    p.Rect(6, 8, 52, 50, kWoodDark, 3);
-    for (int i = 0; i < 5; ++i) p.Rect(8.0f + 9.8f * static_cast<float>(i), 10, 8.4f, 46, i % 2 ? kWood : kWoodLight, 2);
-    p.Rect(6, 20, 52, 4, kWoodDark);
-    p.Rect(6, 44, 52, 4, kWoodDark);
+    // An upright wall section: planks between two posts, taller than wide.
+    p.Rect(14, 4, 36, 56, kWoodDark, 2);
+    for (int i = 0; i < 4; ++i) p.Rect(17.0f + 7.8f * static_cast<float>(i), 6, 6.6f, 52, i % 2 ? kWood : kWoodLight, 1);
+    for (float x : {10.0f, 50.0f}) p.Rect(x, 2, 5, 60, kWoodDark, 2);
 }
 
 void Window(IconPainter& p) {
-    Boards(p);
-    p.Rect(20, 18, 24, 22, kWoodDark, 2).Rect(23, 21, 18, 16, kGlass, 1);
-    p.Line({32, 21}, {32, 37}, 2, kWoodDark).Line({23, 29}, {41, 29}, 2, kWoodDark);
+    // A window frame on its own: a round-topped pane with cross bars over a sill.
+    p.Circle(32, 24, 20, kWoodDark).Rect(12, 24, 40, 22, kWoodDark);
+    p.Circle(32, 24, 15, kGlass).Rect(17, 24, 30, 18, kGlass);
+    p.Line({32, 9}, {32, 42}, 3, kWoodDark).Line({17, 28}, {47, 28}, 3, kWoodDark);
+    p.Rect(6, 46, 52, 8, kWood, 2);
 }
 
 void Door(IconPainter& p) {
@@ -71,10 +75,12 @@ void Stairs(IconPainter& p) {
 }
 
 void Bed(IconPainter& p) {
-    p.Rect(8, 10, 48, 46, kWoodDark, 4);
-    p.Rect(11, 13, 42, 40, kBlanket, 3);
-    p.Rect(14, 14, 36, 10, kCloth, 4);
-    p.Line({11, 30}, {53, 30}, 2, C{0.22f, 0.38f, 0.60f, 1});
+    // From the side: a long low frame on legs, a high headboard, the pillow and blanket.
+    p.Rect(4, 14, 8, 40, kWoodDark, 2);
+    p.Rect(4, 34, 56, 10, kWoodDark, 2);
+    for (float x : {8.0f, 54.0f}) p.Rect(x - 2, 42, 5, 12, kWoodDark, 1);
+    p.Rect(12, 28, 48, 8, kBlanket, 3);
+    p.Rect(13, 22, 14, 8, kCloth, 4);
 }
 
 void Chair(IconPainter& p) {
@@ -189,12 +195,14 @@ void Shipway(IconPainter& p) {
 }
 
 void ItemNet(IconPainter& p) {
-    p.Rect(6, 6, 52, 52, kWoodDark, 4);
-    p.Rect(10, 10, 44, 44, C{0.20f, 0.45f, 0.62f, 1}, 2);
-    for (int i = 0; i < 5; ++i) {
-        const float v = 10.0f + 11.0f * static_cast<float>(i);
-        p.Line({v, 10}, {v, 54}, 1.5f, kRope).Line({10, v}, {54, v}, 1.5f, kRope);
+    // A round net in its hoop: the mesh runs inside the rim, two floats on it.
+    p.Circle(32, 32, 27, kWoodDark).Circle(32, 32, 23, C{0.20f, 0.45f, 0.62f, 1});
+    for (int i = -2; i <= 2; ++i) {
+        const float d = 8.5f * static_cast<float>(i);
+        const float h = std::sqrt(23.0f * 23.0f - d * d);
+        p.Line({32 + d, 32 - h}, {32 + d, 32 + h}, 1.5f, kRope).Line({32 - h, 32 + d}, {32 + h, 32 + d}, 1.5f, kRope);
     }
+    p.Circle(8, 32, 5, kFire).Circle(56, 32, 5, kFire);
 }
 
 void Plank(IconPainter& p) {

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/content/build_icons.h"
+#include "game/content/screen_parts.h"
 #include "game/core/ids/sid.h"
 #include "game/core/tables/item_store.h"
 #include "game/ui/text/texts.h"
@@ -43,48 +44,19 @@ constexpr float kListView = 440.0f;    // its visible height
 constexpr float kCell = 88.0f;         // one button's share of it
 constexpr float kResPanelX = 236.0f;   // the materials panel's centre from the left edge
 
-GameObject* Make(eng::World& w, const std::string& name, GameObject* parent, glm::vec2 pos = {0, 0}) {
-    GameObject* g = w.CreateObject(name, parent);
-    g->transform().SetLocalPosition({pos.x, pos.y, 0});
-    return g;
-}
-
 GameObject* Anchored(eng::World& w, const std::string& name, GameObject* parent, side s, glm::vec2 offset) {
-    GameObject* g = Make(w, name, parent);
+    GameObject* g = ScreenParts::Make(w, name, parent);
     g->AddComponent<UIAnchor>()->Set(s, offset);
     return g;
-}
-
-eng::UISprite* Sprite(GameObject* g, const std::string& sprite, glm::vec2 size, int depth, glm::vec4 color = {1, 1, 1, 1}) {
-    auto* s = g->AddComponent<eng::UISprite>();
-    s->SetSprite(&BuildIcons::Atlas(), sprite);
-    s->SetSize(size);
-    s->SetDepth(depth);
-    s->SetColor(color);
-    if (sprite == BuildIcons::PANEL || sprite == BuildIcons::BUTTON || sprite == BuildIcons::FRAME)
-        s->SetType(eng::UISprite::type::sliced);
-    return s;
-}
-
-eng::UILabel* Label(GameObject* g, const std::string& text, glm::vec2 size, int fontSize, int depth,
-                    glm::vec4 color = {1, 1, 1, 1}) {
-    auto* l = g->AddComponent<eng::UILabel>();
-    l->SetText(text);
-    l->SetSize(size);
-    l->SetFontSize(fontSize);
-    l->SetDepth(depth);
-    l->SetColor(color);
-    l->SetEffect(eng::UILabel::effect::outline, {0, 0, 0, 0.85f}, 1.2f);
-    return l;
 }
 
 // A round button with a glyph; `tap` runs on the screen component when it is tapped.
 template <class Screen>
 GameObject* RoundButton(eng::World& w, const std::string& name, GameObject* parent, const char* glyph, float size,
                         glm::vec4 face, Screen* screen, void (Screen::*tap)()) {
-    GameObject* b = Make(w, name, parent);
-    Sprite(b, BuildIcons::ROUND, {size, size}, 2, face)->SetRaycastTarget(true);
-    Sprite(Make(w, name + "Glyph", b), glyph, {size * 0.55f, size * 0.55f}, 3);
+    GameObject* b = ScreenParts::Make(w, name, parent);
+    ScreenParts::Sprite(b, BuildIcons::ROUND, {size, size}, 2, face)->SetRaycastTarget(true);
+    ScreenParts::Sprite(ScreenParts::Make(w, name + "Glyph", b), glyph, {size * 0.55f, size * 0.55f}, 3);
     b->AddComponent<eng::UIButton>()->onTap.Add([screen, tap](int) { (screen->*tap)(); });
     return b;
 }
@@ -92,7 +64,7 @@ GameObject* RoundButton(eng::World& w, const std::string& name, GameObject* pare
 // A label showing the text-table text `id`, following language switches.
 eng::UILabel* TextLabel(GameObject* g, const std::string& id, glm::vec2 size, int fontSize, int depth,
                         glm::vec4 color = {1, 1, 1, 1}) {
-    eng::UILabel* l = Label(g, "", size, fontSize, depth, color);
+    eng::UILabel* l = ScreenParts::Label(g, "", size, fontSize, depth, color);
     g->AddComponent<UIText>()->Set(id);
     return l;
 }
@@ -100,9 +72,9 @@ eng::UILabel* TextLabel(GameObject* g, const std::string& id, glm::vec2 size, in
 template <class Screen>
 GameObject* TextButton(eng::World& w, const std::string& name, GameObject* parent, const std::string& id,
                        glm::vec2 size, glm::vec4 face, Screen* screen, void (Screen::*tap)()) {
-    GameObject* b = Make(w, name, parent);
-    Sprite(b, BuildIcons::BUTTON, size, 2, face)->SetRaycastTarget(true);
-    TextLabel(Make(w, name + "Text", b), id, size, 22, 3);
+    GameObject* b = ScreenParts::Make(w, name, parent);
+    ScreenParts::Sprite(b, BuildIcons::BUTTON, size, 2, face)->SetRaycastTarget(true);
+    TextLabel(ScreenParts::Make(w, name + "Text", b), id, size, 22, 3);
     b->AddComponent<eng::UIButton>()->onTap.Add([screen, tap](int) { (screen->*tap)(); });
     return b;
 }
@@ -122,8 +94,8 @@ std::string KindIcon(int sid) {
 GameObject* Hand(eng::World& w, const char* name) {
     GameObject* h = w.CreateObject(name);
     // On the panel of whatever it points at, above its widgets.
-    GameObject* picture = Make(w, std::string(name) + "Picture", h);
-    Sprite(picture, BuildIcons::HAND, {48, 48}, 40);
+    GameObject* picture = ScreenParts::Make(w, std::string(name) + "Picture", h);
+    ScreenParts::Sprite(picture, BuildIcons::HAND, {48, 48}, 40);
     // Bobs towards the target while the game's time stands still.
     eng::Tween* bob = eng::Tween::Position(*picture, {0, 6, 0}, {0, -6, 0}, 0.5f);
     bob->playStyle = eng::Tween::style::pingPong;
@@ -134,23 +106,23 @@ GameObject* Hand(eng::World& w, const char* name) {
 
 void BuildList(eng::World& w, GameObject* menu, UIBuild* ui) {
     GameObject* bg = Anchored(w, "ListBackground", menu, side::left, {kListX, 0});
-    Sprite(bg, BuildIcons::PANEL, {104, 2000}, 0, kPanelDark);
+    ScreenParts::Sprite(bg, BuildIcons::PANEL, {104, 2000}, 0, kPanelDark);
 
     GameObject* view = Anchored(w, "StctList", menu, side::left, {kListX, 0});
     auto* panel = view->AddComponent<eng::UIPanel>();
     panel->SetDepth(11);
     panel->SetClipping(true, {100, kListView});
-    Sprite(view, BuildIcons::PANEL, {100, kListView}, 0, {0, 0, 0, 0})->SetRaycastTarget(true);
+    ScreenParts::Sprite(view, BuildIcons::PANEL, {100, kListView}, 0, {0, 0, 0, 0})->SetRaycastTarget(true);
     auto* scroll = view->AddComponent<eng::UIScrollView>();
-    GameObject* content = Make(w, "StctListContent", view, {0, -kListView * 0.5f + kCell * 0.5f});
+    GameObject* content = ScreenParts::Make(w, "StctListContent", view, {0, -kListView * 0.5f + kCell * 0.5f});
     auto* grid = content->AddComponent<eng::UIGrid>();
     grid->cellSize = {96, kCell};
     grid->columns = 1;
     for (int sid : BuildScreens::ListSids()) {
-        GameObject* b = Make(w, "Btn_" + std::to_string(sid), content);
-        Sprite(b, BuildIcons::BUTTON, {80, 80}, 1, kButtonFace)->SetRaycastTarget(true);
-        Sprite(Make(w, "Icon", b, {0, -8}), KindIcon(sid), {52, 52}, 2);
-        Label(Make(w, "Name", b, {0, 28}), KindName(sid), {80, 20}, 14, 3);
+        GameObject* b = ScreenParts::Make(w, "Btn_" + std::to_string(sid), content);
+        ScreenParts::Sprite(b, BuildIcons::BUTTON, {80, 80}, 1, kButtonFace)->SetRaycastTarget(true);
+        ScreenParts::Sprite(ScreenParts::Make(w, "Icon", b, {0, -8}), KindIcon(sid), {52, 52}, 2);
+        ScreenParts::Label(ScreenParts::Make(w, "Name", b, {0, 28}), KindName(sid), {80, 20}, 14, 3);
         b->AddComponent<eng::UIButton>();
         ui->Btns.emplace_back(b);
         ui->Sids.push_back(sid);
@@ -161,15 +133,15 @@ void BuildList(eng::World& w, GameObject* menu, UIBuild* ui) {
 
     // The chosen button's frame waits on the first button until a button is chosen.
     if (!ui->Btns.empty()) {
-        GameObject* frame = Make(w, "SpriteSelected", ui->Btns.front().get());
-        Sprite(frame, BuildIcons::FRAME, {88, 88}, 4);
+        GameObject* frame = ScreenParts::Make(w, "SpriteSelected", ui->Btns.front().get());
+        ScreenParts::Sprite(frame, BuildIcons::FRAME, {88, 88}, 4);
         ui->SpriteSelected = frame;
     }
 
     // The list's own scroll bar, right of it.
     GameObject* barObj = Anchored(w, "StctScroll", menu, side::left, {kListX + 58, 0});
-    Sprite(barObj, BuildIcons::PANEL, {12, kListView}, 1, {0.05f, 0.07f, 0.09f, 0.8f})->SetRaycastTarget(true);
-    auto* fill = Sprite(Make(w, "StctScrollFill", barObj), BuildIcons::PANEL, {8, kListView - 4}, 2, {0.95f, 0.85f, 0.55f, 1});
+    ScreenParts::Sprite(barObj, BuildIcons::PANEL, {12, kListView}, 1, {0.05f, 0.07f, 0.09f, 0.8f})->SetRaycastTarget(true);
+    auto* fill = ScreenParts::Sprite(ScreenParts::Make(w, "StctScrollFill", barObj), BuildIcons::PANEL, {8, kListView - 4}, 2, {0.95f, 0.85f, 0.55f, 1});
     fill->SetType(eng::UISprite::type::filled);
     fill->SetFillDirection(eng::UISprite::fill::vertical);
     fill->SetInvert(true); // fills from the top down
@@ -186,13 +158,13 @@ void BuildList(eng::World& w, GameObject* menu, UIBuild* ui) {
 void BuildResPanel(eng::World& w, GameObject* menu, UIBuild* ui) {
     GameObject* panel = Anchored(w, "UIResset", menu, side::left, {kResPanelX, 0});
     // At most 192 high: moved as far as +-144 from the middle it stays on the screen.
-    Sprite(panel, BuildIcons::PANEL, {150, 192}, 5, kPanelDark);
-    GameObject* arrow = Make(w, "Arrow", panel, {-83, 0});
-    Sprite(arrow, BuildIcons::ARROW, {18, 26}, 5, kPanelDark);
+    ScreenParts::Sprite(panel, BuildIcons::PANEL, {150, 192}, 5, kPanelDark);
+    GameObject* arrow = ScreenParts::Make(w, "Arrow", panel, {-83, 0});
+    ScreenParts::Sprite(arrow, BuildIcons::ARROW, {18, 26}, 5, kPanelDark);
     for (int i = 0; i < BuildScreens::RES_SLOTS; ++i) {
-        GameObject* slot = Make(w, "Res" + std::to_string(i), panel, {-38, -69.0f + 46.0f * static_cast<float>(i)});
-        Sprite(slot, "", {44, 44}, 6);
-        Label(Make(w, "Count", slot, {76, 0}), "", {90, 30}, 20, 7);
+        GameObject* slot = ScreenParts::Make(w, "Res" + std::to_string(i), panel, {-38, -69.0f + 46.0f * static_cast<float>(i)});
+        ScreenParts::Sprite(slot, "", {44, 44}, 6);
+        ScreenParts::Label(ScreenParts::Make(w, "Count", slot, {76, 0}), "", {90, 30}, 20, 7);
         ui->ResSprites.emplace_back(slot);
     }
     ui->UIResset = panel;
@@ -209,12 +181,12 @@ void BuildButtons(eng::World& w, GameObject* menu, UIBuild* ui) {
     ui->UIBtnsetBuild = set;
 
     GameObject* layer = Anchored(w, "Layer", menu, side::top, {0, 34});
-    Sprite(layer, BuildIcons::PANEL, {200, 56}, 1, kPanelDark);
+    ScreenParts::Sprite(layer, BuildIcons::PANEL, {200, 56}, 1, kPanelDark);
     RoundButton(w, "BtnDown", layer, BuildIcons::DOWN, 48, kRoundFace, ui, &UIBuild::OnBtnDownClick)
         ->transform().SetLocalPosition({-70, 0, 0});
     RoundButton(w, "BtnUp", layer, BuildIcons::UP, 48, kRoundFace, ui, &UIBuild::OnBtnUpClick)
         ->transform().SetLocalPosition({70, 0, 0});
-    ui->LabelLayer = TextLabel(Make(w, "LabelLayer", layer), "build.layer", {90, 40}, 26, 3);
+    ui->LabelLayer = TextLabel(ScreenParts::Make(w, "LabelLayer", layer), "build.layer", {90, 40}, 26, 3);
 
     GameObject* back = RoundButton(w, "BtnBack", menu, BuildIcons::BACK, 60, kRoundFace, ui, &UIBuild::OnBtnBackClick);
     back->AddComponent<UIAnchor>()->Set(side::topRight, {-44, 40});
@@ -227,9 +199,9 @@ void BuildDialog(eng::World& w, GameObject* root, UIBuild* ui) {
     GameObject* dialog = Anchored(w, "UIDialog", root, side::center, {0, 0});
     dialog->AddComponent<eng::UIPanel>()->SetDepth(50);
     // Covers the screen: nothing under the question takes a touch while it is asked.
-    Sprite(dialog, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.45f})->SetRaycastTarget(true);
-    Sprite(Make(w, "DialogBox", dialog), BuildIcons::PANEL, {380, 200}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
-    auto* text = TextLabel(Make(w, "DialogText", dialog, {0, -36}), "build.remove_ask", {340, 80}, 22, 2);
+    ScreenParts::Sprite(dialog, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.45f})->SetRaycastTarget(true);
+    ScreenParts::Sprite(ScreenParts::Make(w, "DialogBox", dialog), BuildIcons::PANEL, {380, 200}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
+    auto* text = TextLabel(ScreenParts::Make(w, "DialogText", dialog, {0, -36}), "build.remove_ask", {340, 80}, 22, 2);
     text->SetWrap(true);
     TextButton(w, "BtnYes", dialog, "build.yes", {120, 48}, kRemoveFace, ui, &UIBuild::OnBtnYesClick)
         ->transform().SetLocalPosition({-80, 52, 0});
@@ -249,11 +221,11 @@ GameObject* BuildScreen(eng::World& w) {
     // The build view's touch surface, under everything else.
     GameObject* surface = Anchored(w, "CamCtrl", root, side::center, {0, 0});
     surface->AddComponent<eng::UIPanel>()->SetDepth(-500);
-    Sprite(surface, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0})->SetRaycastTarget(true);
+    ScreenParts::Sprite(surface, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0})->SetRaycastTarget(true);
     surface->AddComponent<CamCtrl>();
     ui->camCtrl = surface;
 
-    GameObject* menu = Make(w, "Menu", root);
+    GameObject* menu = ScreenParts::Make(w, "Menu", root);
     menu->AddComponent<eng::UIPanel>()->SetDepth(10);
     ui->Menu = menu;
     BuildList(w, menu, ui);
@@ -271,31 +243,31 @@ GameObject* UpgradeScreen(eng::World& w) {
     ui->PfbRaft = BuildIcons::Vessels();
     GameObject* screen = Anchored(w, "UpgradePanel", root, side::center, {0, 0});
     screen->AddComponent<eng::UIPanel>()->SetDepth(40);
-    Sprite(screen, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.55f})->SetRaycastTarget(true);
-    Sprite(Make(w, "UpgradeBox", screen), BuildIcons::PANEL, {640, 400}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
-    TextLabel(Make(w, "UpgradeTitle", screen, {0, -170}), "upgrade.title", {300, 40}, 28, 2);
+    ScreenParts::Sprite(screen, BuildIcons::PANEL, {4000, 4000}, 0, {0, 0, 0, 0.55f})->SetRaycastTarget(true);
+    ScreenParts::Sprite(ScreenParts::Make(w, "UpgradeBox", screen), BuildIcons::PANEL, {640, 400}, 1, {0.16f, 0.20f, 0.24f, 0.97f});
+    TextLabel(ScreenParts::Make(w, "UpgradeTitle", screen, {0, -170}), "upgrade.title", {300, 40}, 28, 2);
 
     auto preview = [&](const char* name, const char* label, glm::vec2 at, eng::WeakRef<eng::UISprite>& sprite,
                        eng::WeakRef<eng::UILabel>& text) {
-        GameObject* g = Make(w, name, screen, at);
-        sprite = Sprite(g, "", {128, 96}, 3);
-        text = Label(Make(w, label, screen, at + glm::vec2(0, 62)), "", {140, 28}, 20, 3);
+        GameObject* g = ScreenParts::Make(w, name, screen, at);
+        sprite = ScreenParts::Sprite(g, "", {128, 96}, 3);
+        text = ScreenParts::Label(ScreenParts::Make(w, label, screen, at + glm::vec2(0, 62)), "", {140, 28}, 20, 3);
     };
-    Sprite(Make(w, "CurrentFrame", screen, {-210, -62}), BuildIcons::PANEL, {160, 150}, 2, {0.26f, 0.32f, 0.38f, 1});
+    ScreenParts::Sprite(ScreenParts::Make(w, "CurrentFrame", screen, {-210, -62}), BuildIcons::PANEL, {160, 150}, 2, {0.26f, 0.32f, 0.38f, 1});
     preview("Current", "LabelCurrent", {-210, -72}, ui->Current, ui->LabelCurrent);
     preview("Low", "LabelLow", {20, -72}, ui->Low, ui->LabelLow);
     preview("High", "LabelHigh", {220, -72}, ui->High, ui->LabelHigh);
-    Sprite(Make(w, "UpgradeArrow", screen, {120, -72}), BuildIcons::NEXT, {40, 40}, 3);
+    ScreenParts::Sprite(ScreenParts::Make(w, "UpgradeArrow", screen, {120, -72}), BuildIcons::NEXT, {40, 40}, 3);
 
     for (int i = 0; i < BuildScreens::UPGRADE_ROWS; ++i) {
         const float x = -210.0f + 140.0f * static_cast<float>(i);
-        GameObject* row = Make(w, "Mtrl" + std::to_string(i), screen, {x, 56});
+        GameObject* row = ScreenParts::Make(w, "Mtrl" + std::to_string(i), screen, {x, 56});
         auto* m = row->AddComponent<UIUpgradeMtrl>();
         m->Icons = &BuildIcons::Atlas();
-        m->Icon = Sprite(Make(w, "Icon", row, {0, 0}), "", {64, 64}, 3);
-        auto* left = Label(Make(w, "LabelLeft", row, {-20, 46}), "", {60, 26}, 20, 3);
+        m->Icon = ScreenParts::Sprite(ScreenParts::Make(w, "Icon", row, {0, 0}), "", {64, 64}, 3);
+        auto* left = ScreenParts::Label(ScreenParts::Make(w, "LabelLeft", row, {-20, 46}), "", {60, 26}, 20, 3);
         left->SetAlign(eng::TextAlign::right);
-        auto* right = Label(Make(w, "LabelRight", row, {40, 46}), "", {60, 26}, 20, 3);
+        auto* right = ScreenParts::Label(ScreenParts::Make(w, "LabelRight", row, {40, 46}), "", {60, 26}, 20, 3);
         right->SetAlign(eng::TextAlign::left);
         m->LabelLeft = left;
         m->LabelRight = right;
@@ -307,8 +279,8 @@ GameObject* UpgradeScreen(eng::World& w) {
         ->transform().SetLocalPosition({90, 156, 0});
     RoundButton(w, "BtnBack", screen, BuildIcons::BACK, 52, kRoundFace, ui, &UIUpgrade::OnBtnBackClick)
         ->transform().SetLocalPosition({290, -170, 0});
-    TextLabel(Make(w, "GoldCaption", screen, {-250, -170}), "upgrade.coins", {70, 28}, 20, 3, {1.0f, 0.85f, 0.3f, 1});
-    ui->LabelGold = Label(Make(w, "LabelGold", screen, {-190, -170}), "0", {80, 28}, 20, 3, {1.0f, 0.85f, 0.3f, 1});
+    TextLabel(ScreenParts::Make(w, "GoldCaption", screen, {-250, -170}), "upgrade.coins", {70, 28}, 20, 3, {1.0f, 0.85f, 0.3f, 1});
+    ui->LabelGold = ScreenParts::Label(ScreenParts::Make(w, "LabelGold", screen, {-190, -170}), "0", {80, 28}, 20, 3, {1.0f, 0.85f, 0.3f, 1});
     return root;
 }
 } // namespace

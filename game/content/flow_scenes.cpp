@@ -8,6 +8,7 @@
 #include "engine/render/render_settings.h"
 #include "game/content/build_content.h"
 #include "game/content/build_screens.h"
+#include "game/content/creature_content.h"
 #include "game/content/debris_content.h"
 #include "game/content/hand_tools_content.h"
 #include "game/content/island_scenes.h"
@@ -132,6 +133,7 @@ void BuildStart(eng::SceneBuild& b) {
         BuildContent::Equip(&gm->gameObject(), assets, player, cam, BuildContent::BuildHalo(w));
         DebrisContent::Equip(w, *gm, spawner, player);
         HandToolsContent::Equip(w, *gm, cam);
+        CreatureContent::Equip(*gm);
     });
 }
 

@@ -17,6 +17,8 @@
 #include "game/core/ids/stct_kinds.h"
 #include "game/core/flow/structure_loader.h"
 #include "game/core/ids/tag.h"
+#include "game/crafting/plots/plantation.h"
+#include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/chest.h"
 #include "game/raft/door_ctrl.h"
 #include "game/ocean/debris/net.h"
@@ -93,6 +95,8 @@ eng::GameObject* BuildStructure(eng::World& world, const StctKind& kind) {
     StructureModels::Dress(*root->AddComponent<eng::MeshRenderer>(), sid);
     AddColliders(world, root, sid, *mesh, tag);
     if (kind.chest) root->AddComponent<Chest>();
+    if (kind.queue) root->AddComponent<ComposeQueue>();
+    if (kind.plot) root->AddComponent<Plantation>();
     if (sid == Sid::ITEM_NET) {
         // The volume drifting debris is caught in (the held pieces become its children).
         AddBox(root, {0, -0.2f, 0}, {2.0f, 0.5f, 2.0f})->SetTrigger(true);

@@ -38,7 +38,7 @@ void UISail::RefreshMake() {
                 continue;
             }
             const int owned = NewInvStore::GetItemNum(mtrls[k].material);
-            l->SetText(Texts::ItemName(mtrls[k].material) + " " + std::to_string(owned) + "/" +
+            l->SetText(std::string(Texts::ItemName(mtrls[k].material)) + " " + std::to_string(owned) + "/" +
                        std::to_string(mtrls[k].num));
             l->SetColor(owned >= mtrls[k].num ? eng::UIColor{0.55f, 1.0f, 0.5f, 1} : eng::UIColor{1.0f, 0.45f, 0.4f, 1});
         }

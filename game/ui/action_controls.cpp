@@ -3,6 +3,8 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "game/core/controls/binding_store.h"
+#include "game/core/controls/game_input.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/ids/anim.h"
@@ -19,8 +21,23 @@ namespace {
 ActionButtons* Buttons() { return UIHub::Current().Buttons(); }
 double Now() { return eng::Time::time(); }
 
-constexpr eng::Key kSlotKeys[] = {eng::Key::Num1, eng::Key::Num2, eng::Key::Num3,
-                                  eng::Key::Num4, eng::Key::Num5, eng::Key::Num6};
+using A = ControlAction::id;
+constexpr A kSlotActions[] = {A::slot1, A::slot2, A::slot3, A::slot4, A::slot5, A::slot6};
+const eng::InputBinding kLeftButton = eng::InputBinding::Mouse(eng::MouseButton::Left);
+const eng::InputBinding kRightButton = eng::InputBinding::Mouse(eng::MouseButton::Right);
+
+// The main action's key when it is bound to one: the left button is the pointer, which
+// the view surface's own touch path (MouseMainAction) reads.
+bool MainKeyPressed() {
+    for (const eng::InputBinding& b : BindingStore::Get(A::main))
+        if (!(b == kLeftButton) && b.Pressed()) return true;
+    return false;
+}
+bool MainKeyReleased() {
+    for (const eng::InputBinding& b : BindingStore::Get(A::main))
+        if (!(b == kLeftButton) && b.Released()) return true;
+    return false;
+}
 } // namespace
 
 void ActionControls::Execute(const ActionButtons::Action& a) {
@@ -88,19 +105,26 @@ void ActionControls::Update() {
     if (fill >= 0.0f) UIHub::Current().SetPgsFillAmount(fill);
 
     for (int i = 0; i < NewInvStore::QUICK_BAR; ++i)
-        if (eng::Input::GetKeyDown(kSlotKeys[i])) SelectSlot(i);
+        if (BindingStore::Pressed(kSlotActions[i])) SelectSlot(i);
     const float wheel = eng::Input::GetWheel();
-    if (wheel != 0.0f) {
-        // Up picks the slot to the left, down the one to the right, round the bar.
-        const int step = wheel > 0.0f ? -1 : 1;
+    // Up (or the left bumper) picks the slot to the left, down (the right bumper) the
+    // one to the right, round the bar.
+    int step = wheel > 0.0f ? -1 : wheel < 0.0f ? 1 : 0;
+    if (eng::Input::GetPadButtonDown(eng::PadButton::LeftShoulder)) step = -1;
+    if (eng::Input::GetPadButtonDown(eng::PadButton::RightShoulder)) step = 1;
+    if (step != 0) {
         const int from = sSlot < 0 ? 0 : sSlot;
         SelectSlot(((from + step) % NewInvStore::QUICK_BAR + NewInvStore::QUICK_BAR) % NewInvStore::QUICK_BAR);
     }
-    if (eng::Input::GetKeyDown(eng::Key::MouseRight)) ViceTap();
+    // The main action held on the right trigger or a bound key charges like the button.
+    if (GameInput::TriggerPressed(true) || MainKeyPressed()) MainPress();
+    else if (GameInput::TriggerReleased(true) || MainKeyReleased()) MainRelease();
+    const bool viceByMouse = BindingStore::BoundTo(A::vice, kRightButton) && eng::Input::GetKeyDown(eng::Key::MouseRight);
+    if (BindingStore::Pressed(A::vice) || viceByMouse || GameInput::TriggerPressed(false)) ViceTap();
 }
 
 void MouseMainAction::OnPress(const eng::UITouch& t) {
-    if (t.id != MOUSE) return;
+    if (t.id != MOUSE || !BindingStore::BoundTo(A::main, kLeftButton)) return;
     mHeld = true;
     ActionControls::MainPress();
 }
@@ -117,6 +141,6 @@ void MouseMainAction::OnRelease(const eng::UITouch& t, eng::GameObject*) {
 }
 
 void MouseMainAction::OnTap(const eng::UITouch& t) {
-    if (t.id != MOUSE) return;
+    if (t.id != MOUSE || !BindingStore::BoundTo(A::main, kLeftButton)) return;
     ActionControls::MainTap();
 }

@@ -8,17 +8,27 @@
 #include "engine/ui/icon_painter.h"
 #include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/core/time.h"
+#include "game/core/controls/binding_store.h"
+#include "game/core/controls/game_input.h"
+#include "game/core/controls/input_prompt.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
 #include "game/raft/build/build_mode.h"
 #include "game/ui/action_controls.h"
 #include "game/ui/action_icons.h"
+#include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/ui_manager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 eng::GameObject* Make(eng::World& w, const char* name, eng::GameObject* parent) { return w.CreateObject(name, parent); }
@@ -146,6 +156,41 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
 
     root->AddComponent<ActionControls>();
     auto* hud = root->AddComponent<RaftControlsHud>();
+    // The drowning cue, over the top of the view; hidden until the castaway is in the sea.
+    eng::GameObject* drown = Make(w, DROWNING, root);
+    drown->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::top, {0, 70});
+    auto* drownText = drown->AddComponent<eng::UILabel>();
+    drownText->SetText(DROWNING_TEXT);
+    drownText->SetFontSize(22);
+    drownText->SetSize({360, 30});
+    drownText->SetDepth(5);
+    drownText->SetColor({1.0f, 0.55f, 0.5f, 1});
+    drownText->SetEffect(eng::UILabel::effect::outline, {0, 0, 0, 0.9f});
+    eng::GameObject* drownBack = Make(w, "AirBack", drown);
+    drownBack->transform().SetLocalPosition({0, 26, 0});
+    Sprite(drownBack, "power-back", {220, 14}, 4);
+    eng::GameObject* drownFill = Make(w, "Air", drownBack);
+    auto* airSprite = Sprite(drownFill, "power", {216, 10}, 5);
+    airSprite->SetType(eng::UISprite::type::filled);
+    airSprite->SetColor({1.0f, 0.35f, 0.3f, 1});
+    drown->transform().SetLocalScale(glm::vec3(0.0f));
+
+    // Under each button, its control on the device used last (none on touch).
+    using A = ControlAction::id;
+    const std::pair<eng::GameObject*, A> prompts[] = {
+        {jump, A::jump}, {build, A::build}, {use, A::use}, {main, A::main}, {vice, A::vice}};
+    for (const auto& [button, action] : prompts) {
+        eng::GameObject* g = Make(w, PROMPT, button);
+        const float below = button->GetComponent<eng::UISprite>()->size().y * 0.5f + 10.0f;
+        g->transform().SetLocalPosition({0, below, 0});
+        auto* label = g->AddComponent<eng::UILabel>();
+        label->SetFontSize(15);
+        label->SetSize({110, 20});
+        label->SetDepth(4);
+        label->SetEffect(eng::UILabel::effect::outline, {0, 0, 0, 0.85f});
+        label->SetRaycastTarget(false);
+        hud->mPrompts.push_back({g, action});
+    }
     hud->mJoystickObj = stick;
     hud->mJumpObj = jump;
     hud->mViewObj = view;
@@ -159,6 +204,8 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     hud->mPowerObj = power;
     hud->mPowerFill = powerFill;
     hud->mCrossObj = cross;
+    hud->mDrownObj = drown;
+    hud->mDrownFill = drownFill;
     return hud;
 }
 
@@ -225,28 +272,80 @@ void RaftControlsHud::Update() {
     // and not while a screen such as the build screen has replaced it.
     GameManager* gm = GameManager::Instance();
     Show((!gm || (gm->ready() && UIHub::Current().HudVisible())) && sHubShown);
+    // The pad walks a screen's buttons while one replaces the HUD, except while a piece
+    // is in hand in build mode, where A settles it.
+    BuildMode* building = BuildMode::Instance();
+    const bool handHeld = building && building->InBuildView() && building->HasHand();
+    eng::UIFocus::SetWanted(!mShown && !handHeld);
+    ShowDrowning();
     if (!mShown) return;
     // Without a finger on the screen the stick and the jump button step aside; the keys
     // keep driving them.
     for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get()})
         if (g) g->transform().SetLocalScale(glm::vec3(sTouchMode ? 1.0f : 0.0f));
     Follow();
+    using A = ControlAction::id;
+    GameInput::NewFrame();
+    // The walk keys and the pad's left stick drive the on-screen stick while no finger does.
     if (eng::GameObject* s = mJoystickObj.get())
-        if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(eng::Input::GetMoveVector());
-    if (eng::Input::GetKeyDown(eng::Key::Space)) OnJump();
+        if (auto* js = s->GetComponent<Joystick>()) js->KeyDrive(GameInput::MoveVector());
+    // The right stick looks around as a drag on the view surface would.
+    if (eng::GameObject* v = mViewObj.get())
+        if (auto* view = v->GetComponent<ViewCtrl>()) {
+            const glm::vec2 look = GameInput::PadLook(eng::Time::deltaTime());
+            if (look != glm::vec2(0.0f)) {
+                ViewCtrl::Turn(view->Player.get(), view->Camera.get(), look);
+                view->Turned();
+            }
+        }
+    if (BindingStore::Pressed(A::jump) || eng::Input::GetPadButtonDown(eng::PadButton::A)) OnJump();
     // The use button while the focus check offers a structure.
     BuildMode* bm = BuildMode::Instance();
     const bool offered = bm && bm->HitTrans();
     UIManager* ui = UIManager::Instance();
     const bool hubHud = ui && &UIHub::Current() == ui; // its main button offers "use"
     if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered && !hubHud ? 1.0f : 0.0f));
-    if (eng::Input::GetKeyDown(eng::Key::E) && offered) OnUse();
-    if (eng::Input::GetKeyDown(eng::Key::B) && gm && gm->started()) OnBuild();
+    if ((BindingStore::Pressed(A::use) || eng::Input::GetPadButtonDown(eng::PadButton::X)) && offered) OnUse();
+    if (BindingStore::Pressed(A::build) && gm && gm->started()) OnBuild();
+    if (eng::Input::GetPadButtonDown(eng::PadButton::Start) && gm && gm->started()) UIHub::Current().ShowPause();
+    UpdatePrompts();
     if (!hubHud || !gm || !gm->started()) return;
-    // The hub's own buttons: Tab the bag, C crafting, F eats or drinks the selected item.
-    if (eng::Input::GetKeyDown(eng::Key::Tab)) ui->OnBtnBagClick();
-    if (eng::Input::GetKeyDown(eng::Key::C)) ui->EnterBlue(0);
-    if (eng::Input::GetKeyDown(eng::Key::F)) ui->EatSelected();
+    // The hub's own buttons: the bag (Tab, the pad's Y), crafting (C, the pad's view
+    // button), eat or drink the selected item (F).
+    if (BindingStore::Pressed(A::bag) || eng::Input::GetPadButtonDown(eng::PadButton::Y)) ui->OnBtnBagClick();
+    if (BindingStore::Pressed(A::crafting) || eng::Input::GetPadButtonDown(eng::PadButton::Back)) ui->EnterBlue(0);
+    if (BindingStore::Pressed(A::eat)) ui->EatSelected();
+}
+
+void RaftControlsHud::UpdatePrompts() {
+    // The prompts change only with the device or a binding.
+    const eng::InputDevice device = eng::Input::LastDevice();
+    if (device == mPromptDevice && BindingStore::version() == mPromptVersion) return;
+    mPromptDevice = device;
+    mPromptVersion = BindingStore::version();
+    for (const auto& [obj, action] : mPrompts)
+        if (eng::GameObject* g = obj.get()) {
+            const std::string text = InputPrompt::Label(action);
+            g->GetComponent<eng::UILabel>()->SetText(text);
+            g->transform().SetLocalScale(glm::vec3(text.empty() ? 0.0f : 1.0f));
+        }
+}
+
+void RaftControlsHud::ShowDrowning() {
+    float ratio = -1.0f;
+    if (const auto* log = dynamic_cast<const ScreenLog*>(&UIHub::Current())) ratio = log->drowning();
+    else if (const auto* hub = dynamic_cast<const UIManager*>(&UIHub::Current())) ratio = hub->drowning();
+    const bool on = mShown && ratio >= 0.0f;
+    sDrowningShown = on;
+    if (eng::GameObject* d = mDrownObj.get()) d->transform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    if (!on) return;
+    // The words pulse faster as the air runs out.
+    const float t = static_cast<float>(eng::Time::unscaledTime());
+    const float pulse = 0.6f + 0.4f * std::sin(t * (3.0f + 6.0f * std::clamp(ratio, 0.0f, 1.0f)));
+    if (eng::GameObject* d = mDrownObj.get())
+        if (auto* l = d->GetComponent<eng::UILabel>()) l->SetAlpha(pulse);
+    if (eng::GameObject* f = mDrownFill.get())
+        if (auto* s = f->GetComponent<eng::UISprite>()) s->SetFillAmount(std::clamp(1.0f - ratio, 0.0f, 1.0f));
 }
 
 void RaftControlsHud::Show(bool on) {

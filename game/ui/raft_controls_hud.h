@@ -10,10 +10,19 @@
 // widgets like a finger. When the raft's hub (UIManager) shows its own HUD, that HUD has the
 // main, second and build buttons, the power bar and the use offer; this one keeps the stick,
 // the jump button, the crosshair, the view surface and the keys.
+// The keys are the player's bindings; a pad's sticks walk and look, its A jumps, X uses, Y
+// opens the bag, the view button crafting, the triggers act, the bumpers step the quick
+// bar and start pauses. Under each button a prompt names its control on the device used
+// last (none on touch).
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
+#include "engine/input/pad.h"
+#include "game/core/controls/control_action.h"
+
+#include <utility>
+#include <vector>
 
 namespace eng {
 class Atlas;
@@ -36,6 +45,10 @@ public:
     static constexpr const char* VICE = "BtnVice";
     static constexpr const char* POWER = "PowerBar";
     static constexpr const char* CROSSHAIR = "Crosshair";
+    static constexpr const char* PROMPT = "Prompt"; // a button's control, under it
+    static constexpr const char* DROWNING = "DrowningCue";
+    // The drowning cue's words, over the air left. English: "Drowning! Get out of the water"
+    static constexpr const char* DROWNING_TEXT = "溺水！快回到木筏上";
 
     // Builds the HUD under a new UI root; `player` and `camera` are what the view surface
     // turns and tilts (none: the raft controller's, taken when it starts).
@@ -52,6 +65,8 @@ public:
     static void OnUse();
 
     bool shown() const { return mShown; }
+    // Whether the drowning cue is on the screen (the state dump's hub section).
+    static bool DrowningCueShown() { return sDrowningShown; }
     ViewCtrl* view() const;
     // The hub hides the controls with the HUD (panels, build mode, the death screen).
     static void SetHubShown(bool on) { sHubShown = on; }
@@ -71,6 +86,15 @@ private:
     eng::WeakRef<eng::GameObject> mViceObj, mViceIcon;
     eng::WeakRef<eng::GameObject> mPowerObj, mPowerFill;
     eng::WeakRef<eng::GameObject> mCrossObj;
+    std::vector<std::pair<eng::WeakRef<eng::GameObject>, ControlAction::id>> mPrompts;
+    eng::InputDevice mPromptDevice = eng::InputDevice::keyboardMouse;
+    unsigned mPromptVersion = ~0u; // none shown yet
+    // In the sea: pulsing red words over the top of the view and the air left, so
+    // drowning shows without its sound (clear of the view below, where the quick bar is).
+    eng::WeakRef<eng::GameObject> mDrownObj, mDrownFill;
+    void ShowDrowning();
+    void UpdatePrompts();
+    static inline bool sDrowningShown = false;
     bool mShown = true;
     static inline bool sHubShown = true;
     static inline bool sTouchMode = true;

@@ -137,12 +137,16 @@ public:
     void EnterBlue(int mode);
     void OnExitBlue(int count);
     void ShowCom(void* queue);
+    void ShowCom(ComposeQueue* queue) override { ShowCom(static_cast<void*>(queue)); }
     void ShowSail();
     void AddXP(int count);
     void PauseGame();
     // The pause screen, when open, is continued first (crafting and build buttons).
     void ContinueFromPause();
-    void ClosePause();
+    void ClosePause() override;
+    // The hub's pause (the pad's start button, the window losing its focus).
+    void ShowPause() override { PauseGame(); }
+    bool IsPaused() const override { return IsOpen("pause"); }
 
     // ---- Build mode ----
     bool isBuildMode() const { return mIsBuildMode; }

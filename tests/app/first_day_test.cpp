@@ -125,22 +125,26 @@ std::optional<std::pair<int, int>> ScreenOf(const std::string& output, int no) {
     return at;
 }
 
-// The HUD's controls, each where the raft HUD lays it out at 800 x 480.
+// The HUD's controls, each where the raft HUD lays it out at 800 x 480. The crosshair sits
+// where the start screen's first button does, so only its presence is checked.
 struct HudPart {
     const char* name;
     int x0, y0, x1, y1;
+    bool checkedAbsent = true;
 };
-constexpr HudPart kHud[] = {{"build button", 715, 15, 785, 85},
-                            {"main button", 545, 330, 645, 430},
+constexpr HudPart kHud[] = {{"pause button", 748, 10, 790, 52},
                             {"jump button", 672, 342, 748, 418},
                             {"stick", 45, 305, 175, 435},
-                            {"crosshair", 390, 230, 410, 250}};
+                            {"crosshair", 390, 230, 410, 250, false}};
 
 void ExpectHud(const Moment& m, bool shown) {
     for (const HudPart& part : kHud) {
         const double pale = PaleShare(m.picture, part.x0, part.y0, part.x1, part.y1);
-        if (shown) EXPECT_GE(pale, 0.04) << "the " << part.name << " is missing";
-        else EXPECT_LE(pale, 0.01) << "the " << part.name << " shows";
+        if (shown) {
+            EXPECT_GE(pale, 0.04) << "the " << part.name << " is missing";
+        } else if (part.checkedAbsent) {
+            EXPECT_LE(pale, 0.01) << "the " << part.name << " shows";
+        }
     }
 }
 
@@ -217,10 +221,10 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_EQ(PrefInt(m.dump, "vp"), 100);
              EXPECT_EQ(PrefInt(m.dump, "tp"), 100);
              ExpectHud(m, true);
-             // The planks underfoot fill the bottom of the first-person view.
+             // The planks underfoot fill the view above the quick bar.
              int wood = 0, all = 0;
-             for (int y = 440; y < 480; y += 2)
-                 for (int x = 300; x < 500; x += 2, ++all) wood += Wood(m.picture.Pixel(x, y));
+             for (int y = 380; y < 420; y += 2)
+                 for (int x = 300; x < 480; x += 2, ++all) wood += Wood(m.picture.Pixel(x, y));
              EXPECT_GT(wood, all / 3);
          }},
         {"hooked",

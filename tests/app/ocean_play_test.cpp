@@ -84,7 +84,9 @@ protected:
 
 TEST_F(OceanPlayTest, DebrisDriftsByAndTheFieldStaysTheSameSizeForAnHour) {
     // Fed now and then, so that the castaway lives through the hour.
-    std::string script = "console guide-done\nconsole continue\nwait 600\n" + Dump("ten-minutes");
+    // A calm sea: from the fifth day an octopus would come and, never fought off here, kill
+    // the castaway (and the death screen stops time).
+    std::string script = "console creatures calm\nconsole guide-done\nconsole continue\nwait 600\n" + Dump("ten-minutes");
     for (int i = 0; i < 5; ++i) script += "console vitals 100 100 100\nwait 600\n";
     ProcessResult r = Play(script + Dump("an-hour") + "quit\n", {"--step", "0.1"});
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -79,6 +79,9 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     EXPECT_LT(p1->y, -0.2);
     EXPECT_GT(p1->z, 3.5);
     EXPECT_EQ(PrefNumber(swimming, "hp", 100), hp0);
+    // Drowning shows on the screen too, not by its sound alone; aboard it does not.
+    EXPECT_FALSE(aboard["hub"]["drowningCue"].get<bool>());
+    EXPECT_TRUE(swimming["hub"]["drowningCue"].get<bool>());
 
     // Twenty-odd seconds in: drowning since the tenth, a quarter point a tick.
     nlohmann::json drowned = Load(dir + "/drowned.json");

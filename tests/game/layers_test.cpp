@@ -22,11 +22,11 @@ struct Layer {
 };
 constexpr Layer kLayers[] = {
     {"game/core/ids", 0},    {"game/platform", 0},    {"game/ui/text", 0},     {"game/core/tables", 1},
-    {"game/core/save", 2},   {"game/raft", 3},        {"game/inventory", 3},   {"game/core/state", 4},
+    {"game/core/save", 2},   {"game/raft", 3},        {"game/inventory", 3},   {"game/core/controls", 3}, {"game/core/state", 4},
     {"game/ui/hub", 4},      {"game/core/audio", 5},  {"game/core/guide", 5},  {"game/platform/offers", 5},
     {"game/raft/scene", 5},  {"game/core/player", 6}, {"game/platform/console", 6}, {"game/raft/build", 6},
-    {"game/core/flow", 7},   {"game/raft/screens", 8}, {"game/core/tools", 8}, {"game/ui", 9},
-    {"game/ui/window", 9},   {"game/ocean", 10},      {"game/islands", 10},
+    {"game/core/flow", 7},   {"game/raft/screens", 8}, {"game/core/tools", 8}, {"game/ui/shop", 8}, {"game/ui", 9},
+    {"game/ui/window", 9},   {"game/ocean", 10},      {"game/islands", 10},    {"game/crafting", 10},
     {"game/content", 11},    {"game", 12},
 };
 

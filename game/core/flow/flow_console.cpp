@@ -6,6 +6,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/state/game_store.h"
 #include "game/core/state/global_define.h"
+#include "game/ui/hub/ui_hub.h"
 
 void FlowConsole::Register() {
     eng::Console::Register("clock", "clock SECONDS", "runs that many raft ticks at once (stops at death)", "i",
@@ -40,6 +41,16 @@ void FlowConsole::Register() {
     eng::Console::Register("new-game", "new-game", "the start screen's new-game button (after confirming)", "",
                            [](const eng::ConsoleArgs&) {
                                GameFlow::NewGame();
+                               return eng::ConsoleResult::Ok();
+                           });
+    eng::Console::Register("pause", "pause", "the pause screen (as the pad's start button)", "",
+                           [](const eng::ConsoleArgs&) {
+                               UIHub::Current().ShowPause();
+                               return eng::ConsoleResult::Ok();
+                           });
+    eng::Console::Register("resume", "resume", "the pause screen's resume button", "",
+                           [](const eng::ConsoleArgs&) {
+                               UIHub::Current().ClosePause();
                                return eng::ConsoleResult::Ok();
                            });
     eng::Console::Register("restart", "restart", "the death screen's restart button", "",

@@ -137,6 +137,10 @@ void GameManager::GameStart() {
     });
     InvokeRepeating("TryClearStoreBag", 1.2f, 0.5f, [] { NewInvStore::TryClearStoreBag(); });
     if (GlobalDefine::IsNewPhone()) InvokeRepeating("ShowHolo", 1.3f, 1.0f, [this] { ShowHolo(); });
+    if (GlobalDefine::IsNewPhone()) InvokeRepeating("MonsterDetector", 1.4f, 0.5f, [this] { MonsterDetector(); });
+    // The creatures, then today's attack.
+    CreateCreatures();
+    MonsterAttack();
     // Put back the tool held when the raft scene was last left.
     const int tool = GameStore::CurrentTool;
     if (tool == 3001 || tool == 3002 || tool == 3003) UIHub::Current().ReuseTool(tool);

@@ -133,6 +133,20 @@ public:
     void CollectFish();
     void InitFishing();
 
+    // ---- Creatures (game/ocean/creatures/game_manager_creatures.cpp); editor-set templates.
+    std::string PfbShark, PfbOctopus;
+
+    // Play start: the shark and the octopus, each with its life bar from the hub.
+    void CreateCreatures();
+    // Today's creature attack, drawn once a day (the day is marked "hasAttack").
+    void MonsterAttack();
+    void SharkAttack();
+    void OctopusAttack();
+    // The side arrow towards an attacking creature out of view.
+    void MonsterDetector();
+    eng::GameObject* shark() const { return mShark.get(); }
+    eng::GameObject* octopus() const { return mOctopus.get(); }
+
     // State for the console, the state dump and tests.
     eng::GameObject* hook() const { return mInsHookGO.get(); }
     eng::GameObject* floatObj() const { return mInsFloatGO.get(); }
@@ -205,6 +219,9 @@ private:
     float mTemp = 0.0f;
     int mThrows = 0;
     std::vector<int> mLastCatch;
+
+    // Creatures.
+    eng::WeakRef<eng::GameObject> mShark, mOctopus;
 
     // Rod and float.
     eng::WeakRef<eng::GameObject> mInsFloatGO;

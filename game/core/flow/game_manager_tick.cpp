@@ -15,7 +15,9 @@
 
 void GameManager::UpdateTime() {
     ++mTicks;
+    const int day = GameStore::PresentDay();
     GameStore::Clock();
+    if (!GameStore::HasAttack() && GameStore::PresentDay() > day) MonsterAttack();
     SaveAndLoad::SetInt(Key::LAST_HOME_TIME, static_cast<double>(GameStore::PresentTime()));
     UIHub::Current().SetClock(GameStore::PresentTime());
     SwitchTime();
@@ -39,6 +41,8 @@ void GameManager::UpdateTime() {
         mSpearShowed = true;
         NoviceGuide::SpearShow();
         UIHub::Current().ShowSpearGuide();
+        // The lesson's shark comes 20 seconds later.
+        Invoke("SharkAttack", 20.0f, [this] { SharkAttack(); });
     }
 }
 

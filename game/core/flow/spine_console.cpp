@@ -22,6 +22,28 @@ std::string Level() {
 } // namespace
 
 void SpineConsole::Register() {
+    eng::Console::Register("prefs-set", "prefs-set KEY int|float|string VALUE",
+                           "stores a preference value as the game would (seeding saves by hand)", "sss",
+                           [](const eng::ConsoleArgs& a) {
+                               const std::string& key = a.Str(0);
+                               const std::string& kind = a.Str(1);
+                               const std::string& value = a.Str(2);
+                               if (kind == "string") {
+                                   eng::Prefs::SetString(key, value);
+                               } else if (kind == "int") {
+                                   const auto v = PrefText::ParseInt(value);
+                                   if (!v) return eng::ConsoleResult::Fail(value + " is not a whole number");
+                                   eng::Prefs::SetInt(key, *v);
+                               } else if (kind == "float") {
+                                   const auto v = PrefText::ParseFloat(value);
+                                   if (!v) return eng::ConsoleResult::Fail(value + " is not a number");
+                                   eng::Prefs::SetFloat(key, *v);
+                               } else {
+                                   return eng::ConsoleResult::Fail("say int, float or string");
+                               }
+                               return eng::ConsoleResult::Ok(key + " stored");
+                           });
+
     eng::Console::Register("xp", "xp N", "grants N experience points (may raise the level)", "i",
                            [](const eng::ConsoleArgs& a) {
                                GameStore::AddXP(static_cast<float>(a.Int(0)));

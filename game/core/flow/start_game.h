@@ -34,6 +34,10 @@ public:
     static void ShowAD();
     static void UpdateADTime();
 
+    // Losing the window's focus or being minimised pauses play as the pause screen does,
+    // unless the player turned that off (ControlSettings::PauseOnFocusLoss).
+    static void PauseForFocus();
+
     std::string pfbUIExit = "uiprefabs/UIExit";
     eng::WeakRef<eng::GameObject> Music;
     eng::WeakRef<eng::GameObject> Sound;
@@ -41,6 +45,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
 

@@ -64,6 +64,9 @@ void StructureLoader::LoadStcts() {
     const int homeTime =
         SaveAndLoad::GetInt(Key::LAST_HOME_TIME, GameStore::PresentTime(), 0, GameStore::PresentTime());
     const int elapsed = GameStore::PresentTime() - homeTime;
+    // The time away is credited once: leaving again before the first tick must not
+    // credit it a second time.
+    if (elapsed != 0) SaveAndLoad::SetInt(Key::LAST_HOME_TIME, GameStore::PresentTime());
 
     if (!eng::Prefs::HasKey(Key::MAX_NO)) {
         SaveAndLoad::SetMaxNo(0);

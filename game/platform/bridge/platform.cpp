@@ -10,6 +10,7 @@
 #include "game/platform/bridge/ad_setting.h"
 #include "game/platform/sdk/plugin_host.h"
 
+#include <charconv>
 #include <chrono>
 
 namespace {
@@ -84,6 +85,30 @@ void Platform::OnPurchaseSuccess(const std::string& sku) {
 }
 
 int Platform::GetBonusAlreadyGot() { return eng::Prefs::GetInt("BonusCount", -1); }
+
+int Platform::GetBonusCount() {
+    if (!LocalDay) return -1;
+    const long long today = LocalDay();
+    const std::string text = eng::Prefs::GetString("BonusTime", "0");
+    long long last = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), last);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        eng::Log::Warning("Platform : \"BonusTime\" holds " + eng::Log::Excerpt(text) +
+                          ", not a day ; the daily bonus starts again at its first day");
+        return 0;
+    }
+    if (last == today) return -1;
+    const int got = GetBonusAlreadyGot();
+    if (last == today - 1 && got >= 0 && got < 1000000) return got + 1;
+    return 0; // the first bonus ever, a missed day, or a clock set back
+}
+
+void Platform::SetBonusCount() {
+    const int count = GetBonusCount();
+    if (count < 0) return;
+    eng::Prefs::SetInt("BonusCount", count);
+    eng::Prefs::SetString("BonusTime", std::to_string(LocalDay()));
+}
 
 long long Platform::GetServerTime() {
     return PluginHost::Call("ServerTime", -1LL, [](VendorPlugin& p) { return p.ServerTime(); });

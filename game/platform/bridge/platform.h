@@ -41,9 +41,17 @@ public:
     static void TellPurchaseListeners(const std::string& sku) { PurchaseListeners().Invoke(sku); }
 
     // ---- Daily bonus ----
-    static int GetBonusCount() { return -1; } // nothing to collect
+    // The day to collect today, counted from 0 since the run of consecutive days began
+    // (the screen shows it modulo 7); -1 when today's was collected, or when there is no
+    // local calendar. A missed day starts again at 0. Stored as "BonusCount" (the last
+    // collected count, -1 before any) and "BonusTime" (the local day it was collected, as
+    // text: whole days since year 1).
+    static int GetBonusCount();
     static int GetBonusAlreadyGot();
-    static void SetBonusCount() {}
+    // Today's day was collected: it becomes the last collected count.
+    static void SetBonusCount();
+    // The local day number (days since year 1); filled at start-up from the game's clock.
+    static inline std::function<long long()> LocalDay;
 
     // ---- Network and time ----
     static bool CheckNetworkAccess() { return true; }

@@ -41,6 +41,19 @@ void AddCoinsAndTell(int coins, const std::string& sku) {
 
 } // namespace
 
+const std::vector<std::pair<int, int>>& PurchaseDelivery::OfferItems(const std::string& sku) {
+    static const std::vector<std::pair<int, int>> kNone;
+    for (const Offer& o : Offers())
+        if (sku == o.sku) return o.items;
+    return kNone;
+}
+
+int PurchaseDelivery::OfferCoins(const std::string& sku) {
+    for (const Offer& o : Offers())
+        if (sku == o.sku) return o.coins;
+    return 0;
+}
+
 void PurchaseDelivery::Install() { Platform::Delivery = &PurchaseDelivery::OnPurchaseSuccess; }
 
 void PurchaseDelivery::OnPurchaseSuccess(const std::string& sku) {

@@ -8,12 +8,19 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class PurchaseDelivery {
 public:
     // Makes this the platform's delivery (Platform::Delivery).
     static void Install();
     static void OnPurchaseSuccess(const std::string& sku);
+
+    // What a special offer holds: its items (item id, amount) and coins; empty and 0
+    // for any other SKU. The offer screens show these.
+    static const std::vector<std::pair<int, int>>& OfferItems(const std::string& sku);
+    static int OfferCoins(const std::string& sku);
 
     // Set by the open shop: whether its free pack may be taken now (and, when it may, the
     // shop restarts its own wait and stores when). Empty while no shop is open.

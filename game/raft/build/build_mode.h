@@ -99,8 +99,12 @@ public:
 
     // Outside build mode, every 0.5 s: the usable structure 1.5 units ahead, if any.
     void OpenStct();
-    // The use action on the structure the focus check found (the door and the shipway).
+    // The use action on the structure the focus check found: the door and the shipway
+    // here, other kinds through UseHook.
     void UseStct();
+    // Using a kind that build mode does not open itself (production structures, crop
+    // plots): filled by the folders above at boot; true when it opened something.
+    static std::function<bool(eng::GameObject& structure, int sid)>& UseHook();
     void OnStctDestroy(int iid, int no);
 
     // The border pieces along the raft's -z and +z sides.
@@ -110,6 +114,9 @@ public:
     void DeleteFloor(eng::GameObject& tile);
     void DeleteWall(eng::GameObject& tile, const glm::vec3& dir, int maskLayer);
     void DeleteStct(const CoOrds& co, int maskLayer);
+    // One structure off the raft at once: unregistered, its records deleted, destroyed
+    // (a creature smashing a wall or tearing a net away).
+    void RemoveFromRaft(eng::GameObject& obj);
 
     // Read access for the screens, the console, tests and the state dump.
     int Layer() const { return mLayer; }
@@ -152,7 +159,6 @@ private:
     bool CanPay(int sid) const;
     void Pay(int sid);
     void DropHand() { mStctGO.reset(); }
-    void RemoveFromRaft(eng::GameObject& obj); // unregistered, records deleted, destroyed
 
     eng::WeakRef<eng::GameObject> mBuildCamGO;
     eng::WeakRef<eng::GameObject> mStctGO;

@@ -191,8 +191,16 @@ void BuildMode::UseStct() {
         else eng::Log::Info("BuildMode : no raft-building screen to open");
         break;
     }
-    default: eng::Log::Info("BuildMode : the screen of " + s->name() + " is not part of the game yet"); break;
+    default:
+        if (const auto& use = UseHook(); use && use(*s, sid)) break;
+        eng::Log::Info("BuildMode : the screen of " + s->name() + " is not part of the game yet");
+        break;
     }
+}
+
+std::function<bool(eng::GameObject&, int)>& BuildMode::UseHook() {
+    static std::function<bool(eng::GameObject&, int)> hook;
+    return hook;
 }
 
 void BuildMode::OnStctDestroy(int iid, int no) {

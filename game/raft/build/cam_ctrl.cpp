@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_root.h"
+#include "game/core/controls/game_input.h"
 #include "game/core/ids/const.h"
 #include "game/raft/build/build_mode.h"
 
@@ -103,7 +104,34 @@ void CamCtrl::Update() {
         for (int i = 0; i < steps; ++i) bm->ScaleBuildView(wheel > 0.0f, 10.0f);
     }
     // Held keys move the view the way they point: a drag the other way.
-    const glm::vec2 move = eng::Input::GetMoveVector();
+    const glm::vec2 move = GameInput::MoveKeys();
     if (move != glm::vec2(0.0f))
         bm->MoveBuildCam(-move * KEY_PAN_SPEED * eng::Time::unscaledDeltaTime() * mScreenScale);
+    PadDrive(*bm);
+}
+
+void CamCtrl::PadDrive(BuildMode& bm) {
+    const float dt = eng::Time::unscaledDeltaTime();
+    // The right stick pans like the keys; the triggers zoom (right in, left out).
+    const glm::vec2 pan = eng::Input::GetPadStick(true);
+    if (pan != glm::vec2(0.0f)) bm.MoveBuildCam(-pan * KEY_PAN_SPEED * dt * mScreenScale);
+    const float in = eng::Input::GetPadTrigger(true), out = eng::Input::GetPadTrigger(false);
+    if (in > GameInput::kTriggerPressed) bm.ScaleBuildView(true, 10.0f);
+    else if (out > GameInput::kTriggerPressed) bm.ScaleBuildView(false, 10.0f);
+    // The left stick moves the piece in hand: a pointer starting where the piece shows.
+    const glm::vec2 stick = eng::Input::GetPadStick(false);
+    eng::GameObject* hand = bm.Hand();
+    if (stick == glm::vec2(0.0f) || !hand) {
+        mPadPointer.reset();
+        return;
+    }
+    if (!mPadPointer) {
+        const std::optional<glm::vec2> at = bm.ScreenPoint(bm.HandPos());
+        if (!at) return;
+        mPadPointer = eng::Input::ReferenceToWindow(*at);
+    }
+    const glm::vec2 win(eng::Input::WindowSize());
+    *mPadPointer = glm::clamp(*mPadPointer + glm::vec2(stick.x, -stick.y) * PAD_MOVE_SPEED * dt, glm::vec2(0.0f), win);
+    bm.SetPointer(*mPadPointer);
+    bm.MoveStct();
 }

@@ -10,7 +10,10 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <vector>
+
+class BuildMode;
 
 class CamCtrl : public eng::Component, public eng::UITouchHandler {
 public:
@@ -18,6 +21,7 @@ public:
     static constexpr float FIRST_STEP = 4.0f;    // pixels: the first drag step is cut to this
     static constexpr float KEY_PAN_SPEED = 600.0f; // pixels of drag per second of a held key
     static constexpr int WHEEL_STEPS = 4;        // zoom steps per wheel notch
+    static constexpr float PAD_MOVE_SPEED = 400.0f; // pixels a second the left stick moves the piece in hand
 
     enum class mode { hand = 0, pan = 1, zoom = 2 };
 
@@ -47,4 +51,7 @@ private:
     mode mMode = mode::pan;
     bool mIsDragging = false;
     std::vector<int> mDown; // touches pressed on the surface
+    // Where the left stick points in window pixels while it moves the piece in hand.
+    std::optional<glm::vec2> mPadPointer;
+    void PadDrive(BuildMode& bm);
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
+#include "game/core/controls/binding_store.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/flow/start_game.h"
 #include "game/core/guide/novice_guide.h"
@@ -300,20 +301,25 @@ void UIBuild::Update() {
     if (!Visible(Menu.get())) return;
     using eng::Input;
     using eng::Key;
+    using A = ControlAction::id;
+    using eng::PadButton;
+    const bool padA = Input::GetPadButtonDown(PadButton::A), padB = Input::GetPadButtonDown(PadButton::B);
     if (DialogShown()) {
-        if (Input::GetKeyDown(Key::Enter)) OnBtnYesClick();
-        else if (Input::GetKeyDown(Key::Escape)) OnBtnNoClick();
+        if (BindingStore::Pressed(A::buildSettle) || padA) OnBtnYesClick();
+        else if (BindingStore::Pressed(A::pause) || padB) OnBtnNoClick();
         return;
     }
     const bool buttonsShown = Visible(UIBtnsetBuild.get());
-    if (buttonsShown && Input::GetKeyDown(Key::Enter)) {
+    const bool turn = BindingStore::Pressed(A::buildTurn) || Input::GetPadButtonDown(PadButton::LeftShoulder) ||
+                      Input::GetPadButtonDown(PadButton::RightShoulder);
+    if (buttonsShown && (BindingStore::Pressed(A::buildSettle) || padA)) {
         if (auto* b = BtnSettle ? BtnSettle->GetComponent<eng::UIButton>() : nullptr; !b || b->isEnabled())
             OnBtnSettleClick();
-    } else if (buttonsShown && (Input::GetKeyDown(Key::Delete) || Input::GetKeyDown(Key::Backspace))) {
+    } else if (buttonsShown && (BindingStore::Pressed(A::buildRemove) || Input::GetPadButtonDown(PadButton::Y))) {
         OnBtnCancelClick();
-    } else if (buttonsShown && (Input::GetKeyDown(Key::R) || Input::GetKeyDown(Key::Q) || Input::GetKeyDown(Key::E))) {
+    } else if (buttonsShown && turn) {
         OnBtnRotateClick();
-    } else if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::B)) {
+    } else if (BindingStore::Pressed(A::pause) || BindingStore::Pressed(A::buildLeave) || padB) {
         OnBtnBackClick();
     }
 }

@@ -1,6 +1,7 @@
 // The stand-in hub: open screens and the last HUD values.
 #include "game/ui/hub/screen_log.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "game/core/ids/iid.h"
@@ -41,7 +42,28 @@ void ScreenLog::Open(const std::string& name) {
     if (!IsOpen(name)) mOpen.push_back(name);
 }
 
-void ScreenLog::CloseScreen(const std::string& name) { std::erase(mOpen, name); }
+void ScreenLog::CloseScreen(const std::string& name) {
+    if (name == "pause" && IsOpen("pause")) {
+        ClosePause();
+        return;
+    }
+    std::erase(mOpen, name);
+}
+
+void ScreenLog::ShowPause() {
+    if (IsOpen("pause")) return;
+    Open("pause");
+    mPausedHud = mHud;
+    mHud = false;
+    eng::Time::SetTimeScale(0.0f);
+}
+
+void ScreenLog::ClosePause() {
+    if (!IsOpen("pause")) return;
+    std::erase(mOpen, std::string("pause"));
+    mHud = mPausedHud;
+    eng::Time::SetTimeScale(1.0f);
+}
 
 bool ScreenLog::IsOpen(const std::string& name) const {
     return std::find(mOpen.begin(), mOpen.end(), name) != mOpen.end();
@@ -89,6 +111,10 @@ void ScreenLog::Reset() {
     mHints.clear();
     mBanner.clear();
     mLastXP = 0;
+    mWarning.clear();
+    mMonster.clear();
+    mLifeBars.clear();
+    mBarViews.clear();
     mHud = false;
     std::fill(std::begin(mVitals), std::end(mVitals), 0.0f);
     mLastInjure = 0;
@@ -192,3 +218,36 @@ void ScreenLog::OpenSpecialOffer() {
     });
 }
 
+
+// Produce reaped from a plot goes straight into the bag (no crate opening).
+void ScreenLog::Reap(int iid, int num) { ItemIntake::AddBagItem(*this, iid, num); }
+
+namespace {
+// The stand-in's bar: what it would show, kept for the state dump.
+class RecordedBar : public LifeBarView {
+public:
+    explicit RecordedBar(std::shared_ptr<ScreenLog::LifeBar> bar) : mBar(std::move(bar)) {}
+    void OnHPChange(float hp, float maxHP) override {
+        mBar->hp = static_cast<int>(hp);
+        mBar->maxHP = static_cast<int>(maxHP);
+        mBar->shown = true;
+    }
+    void OnDeath() override { mBar->shown = false; }
+
+private:
+    std::shared_ptr<ScreenLog::LifeBar> mBar;
+};
+} // namespace
+
+LifeBarView* ScreenLog::CreateLifeBar(eng::GameObject* point) {
+    auto bar = std::make_shared<LifeBar>();
+    const eng::GameObject* owner = point && point->parent() ? point->parent() : point;
+    bar->point = owner ? owner->name() : "";
+    bar->anchor = point;
+    mLifeBars.push_back(bar);
+    mBarViews.push_back(std::make_unique<RecordedBar>(bar));
+    return mBarViews.back().get();
+}
+
+void ScreenLog::ShowCom(ComposeQueue*) { Open("production"); }
+void ScreenLog::OpenPlantation(int, Plantation*) { Open("plantation"); }

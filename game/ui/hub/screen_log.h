@@ -4,8 +4,11 @@
 // console and tests drive the game the way the screens do.
 #pragma once
 
+#include "engine/core/game_object.h"
+#include "engine/core/weak_ref.h"
 #include "game/ui/hub/ui_hub.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@ public:
     void ShowFakeLoading() override { Open("fake-loading"); }
     void ShowDayNight(bool night) override { mBanner = night ? "night" : "day"; }
     void ShowExit() override { Open("exit"); }
+    void ShowPause() override;
+    void ClosePause() override;
+    bool IsPaused() const override { return IsOpen("pause"); }
     void OnDeath() override;
     void CloseScreen(const std::string& name) override;
 
@@ -111,8 +117,29 @@ public:
     void OnItemClick(int index, int iid, bool isBagItem) override;
     void RefreshInv() override;
     ActionButtons* Buttons() override { return &mButtons; }
+    void ShowCom(ComposeQueue* queue) override;
+    void OpenPlantation(int sid, Plantation* plot) override;
+    void Reap(int iid, int num) override;
+    void ShowWarning(const std::string& text) override { mWarning = text; }
+    void HideWarning() override { mWarning.clear(); }
+    void ShowMonster(bool isLeft) override { mMonster = isLeft ? "left" : "right"; }
+    void HideMonster() override { mMonster.clear(); }
+    LifeBarView* CreateLifeBar(eng::GameObject* point) override;
+
+    // A creature's life bar as the stand-in keeps it: shown from the first change of hit
+    // points until the creature's death event.
+    struct LifeBar {
+        std::string point; // the name of the creature the bar hangs over
+        eng::WeakRef<eng::GameObject> anchor; // where it hangs
+        int hp = 0;
+        int maxHP = 0;
+        bool shown = false;
+    };
+    const std::vector<std::shared_ptr<LifeBar>>& lifeBars() const { return mLifeBars; }
 
     bool IsOpen(const std::string& name) const;
+    const std::string& warning() const { return mWarning; }
+    const std::string& monster() const { return mMonster; } // "left", "right" or "" (hidden)
     const std::vector<std::string>& open() const { return mOpen; }
     const std::string& banner() const { return mBanner; }
     float lastXP() const { return mLastXP; }
@@ -150,7 +177,12 @@ private:
     std::vector<std::string> mHints;
     std::string mBanner;
     float mLastXP = 0;
+    std::string mWarning;
+    std::string mMonster;
+    std::vector<std::shared_ptr<LifeBar>> mLifeBars;
+    std::vector<std::unique_ptr<LifeBarView>> mBarViews;
     bool mHud = false;
+    bool mPausedHud = false; // the HUD as the pause screen found it
     float mVitals[3] = {0, 0, 0};
     float mLastInjure = 0;
     float mDrowning = -1.0f;

@@ -12,6 +12,8 @@
 #include <string>
 
 class ChestSlots;
+class ComposeQueue;
+class Plantation;
 namespace eng {
 class GameObject;
 }
@@ -48,6 +50,11 @@ public:
     virtual void ShowFakeLoading() = 0; // the loading overlay before a GoHome
     virtual void ShowDayNight(bool night) = 0;
     virtual void ShowExit() = 0;        // exit dialog from the back key
+    // The pause screen (the pad's start button, the window losing its focus): game time
+    // stops until the player resumes; ClosePause resumes. A hub without one does nothing.
+    virtual void ShowPause() {}
+    virtual void ClosePause() {}
+    virtual bool IsPaused() const { return false; }
     virtual void OnDeath() = 0;         // the death screen (the flow has stopped game time)
     virtual void CloseScreen(const std::string& name) = 0;
 
@@ -146,6 +153,13 @@ public:
     virtual void HideMonster() {}
     // A health bar over a creature's `point`; none from the screen log. The hub owns it.
     virtual LifeBarView* CreateLifeBar(eng::GameObject* /*point*/) { return nullptr; }
+    // The production screen on a structure's queue; the crop screen beside the bag on a
+    // plot of structure code `sid`; produce reaped from a plot into the bag (a full bag
+    // loses it with the bag-full hint).
+    virtual void ShowCom(ComposeQueue* /*queue*/) {}
+    virtual void OpenPlantation(int /*sid*/, Plantation* /*plot*/) {}
+    virtual void RefreshPlantation() {}
+    virtual void Reap(int /*iid*/, int /*num*/) {}
     // Structures in use: the chest screen over the bag (the screen log records "chest").
     virtual void OpenChest(ChestSlots* /*chest*/) {}
 

@@ -10,6 +10,7 @@
 #include "engine/ui/atlas.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/core/controls/binding_store.h"
 #include "game/ui/window/ui_custom_defines.h"
 #include "game/ui/window/ui_window_base.h"
 
@@ -329,7 +330,10 @@ void UIManagerBase::HandleBackKey() {
 }
 
 void UIManagerBase::Update() {
-    if (eng::Input::GetKeyUp(eng::Key::Escape) || eng::Input::GetKeyUp(eng::Key::Backspace)) HandleBackKey();
+    // The back key: the bound pause key (Escape unless rebound), Backspace, or the pad's B.
+    if (BindingStore::Released(ControlAction::id::pause) || eng::Input::GetKeyUp(eng::Key::Backspace) ||
+        eng::Input::GetPadButtonUp(eng::PadButton::B))
+        HandleBackKey();
     if (mDelayed && eng::Time::unscaledTime() >= mDelayed->due) {
         Delayed d = std::move(*mDelayed);
         mDelayed.reset();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +61,89 @@ TEST(ApplicationTest, PauseAndResumeReachComponentsAndPauseFlushesTheStore) {
         EXPECT_EQ(store.flushes, 1);
     }
     eng::Prefs::Install(nullptr);
+}
+
+// A windowed backend on a clock of its own: sleeping moves the clock, frames cost 5 ms.
+class ClockBackend : public eng::NullBackend {
+public:
+    bool fixedStep() const override { return false; }
+    double Seconds() const override { return now; }
+    void Sleep(double s) override { now += s; }
+    void Render(eng::World&) override {
+        now += 0.005;
+        ++frames;
+    }
+    std::optional<bool> TakeFocusChange() override { return std::exchange(change, std::nullopt); }
+    bool focused() const override { return hasFocus; }
+    double now = 0;
+    int frames = 0;
+    bool hasFocus = true;
+    std::optional<bool> change;
+};
+
+class FocusWatcher : public eng::Component {
+public:
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused); }
+    std::vector<bool> seen;
+};
+
+TEST(ApplicationTest, PausedOrUnfocusedWindowsDrawTenFramesASecond) {
+    CountingStore store;
+    eng::Prefs::Install(&store);
+    ClockBackend backend;
+    eng::AppOptions options;
+    {
+        eng::Application app(options, backend);
+        auto* w = app.world().CreateObject("watcher")->AddComponent<FocusWatcher>();
+        int phase = 0; // 0 playing, 1 away, 2 paused by the game, 3 playing again
+        double phaseStart = 0;
+        int phaseFrames[4] = {};
+        app.postFrame.Add([&](float) {
+            ++phaseFrames[phase];
+            if (backend.now - phaseStart < 2.0) return;
+            phaseStart = backend.now;
+            ++phase;
+            if (phase == 1) {
+                backend.hasFocus = false;
+                backend.change = false;
+            } else if (phase == 2) {
+                backend.hasFocus = true;
+                backend.change = true;
+                app.SetPausedFrameRate(true);
+            } else if (phase == 3) {
+                app.SetPausedFrameRate(false);
+            } else {
+                app.RequestQuit(0);
+            }
+        });
+        app.Run();
+        EXPECT_GT(phaseFrames[0], 300) << "playing runs as fast as the frames allow";
+        EXPECT_NEAR(phaseFrames[1], 20, 2) << "away: ten a second";
+        EXPECT_NEAR(phaseFrames[2], 20, 2) << "paused: ten a second";
+        EXPECT_GT(phaseFrames[3], 300);
+        EXPECT_EQ(w->seen, (std::vector<bool>{false, true}));
+    }
+    eng::Prefs::Install(nullptr);
+}
+
+TEST(ApplicationTest, NullBackendWindowEventsPendAndCancelOut) {
+    eng::NullBackend b;
+    std::string error;
+    ASSERT_TRUE(b.InjectWindowEvent(eng::WindowEvent::focusLost, error));
+    EXPECT_FALSE(b.focused());
+    EXPECT_EQ(b.TakeFocusChange(), false);
+    EXPECT_EQ(b.TakeFocusChange(), std::nullopt);
+    // Lost and back before a frame read it: nothing to tell.
+    b.InjectWindowEvent(eng::WindowEvent::focusGained, error);
+    b.InjectWindowEvent(eng::WindowEvent::focusLost, error);
+    b.InjectWindowEvent(eng::WindowEvent::focusGained, error);
+    EXPECT_EQ(b.TakeFocusChange(), true);
+    b.InjectWindowEvent(eng::WindowEvent::minimised, error);
+    EXPECT_FALSE(b.focused());
+    EXPECT_EQ(b.TakePauseChange(), true);
+    b.InjectWindowEvent(eng::WindowEvent::restored, error);
+    EXPECT_TRUE(b.focused());
+    EXPECT_EQ(b.TakePauseChange(), false);
 }
 
 } // namespace

@@ -123,6 +123,44 @@ TEST_F(SqlitePrefStoreTest, ASetIsOnDiskWhenItReturns) {
     EXPECT_TRUE(mProblems.empty()) << mProblems.front();
 }
 
+TEST_F(SqlitePrefStoreTest, ABatchIsOnDiskWholeWhenItsOutermostScopeEnds) {
+    auto store = Open();
+    store->SetInt("hp", 100);
+    store->SetString("1queue", "2001,0,0,0,0,45");
+    RawDb raw(Db(), SQLITE_OPEN_READONLY);
+    {
+        eng::Prefs::Install(store.get());
+        eng::Prefs::Batch outer;
+        store->SetString("1queue", "2001,0,0,0,0,44");
+        store->DeleteKey("hp");
+        {
+            eng::Prefs::Batch inner;
+            store->SetInt("time", 7);
+        }
+        // Read back from memory at once; nothing of it on disk until the outer scope ends.
+        EXPECT_EQ(store->GetString("1queue"), "2001,0,0,0,0,44");
+        EXPECT_FALSE(store->HasKey("hp"));
+        EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = '1queue'"), "2001,0,0,0,0,45");
+        EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'hp'"), "100");
+        EXPECT_EQ(raw.One("SELECT count(*) FROM prefs WHERE key = 'time'"), "0");
+    }
+    eng::Prefs::Install(nullptr);
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = '1queue'"), "2001,0,0,0,0,44");
+    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs WHERE key = 'hp'"), "0");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'time'"), "7");
+    // A failed batch is held in memory like any failed write and written once it works.
+    store->SimulateFullDisk(true);
+    store->BeginBatch();
+    for (int i = 0; i < 200; ++i) store->SetString("big" + std::to_string(i), std::string(4000, 'x'));
+    store->EndBatch();
+    EXPECT_FALSE(store->IsSaving());
+    EXPECT_EQ(store->GetString("big199").size(), 4000u);
+    store->SimulateFullDisk(false);
+    store->Flush();
+    EXPECT_TRUE(store->IsSaving());
+    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs WHERE key LIKE 'big%'"), "200");
+}
+
 TEST_F(SqlitePrefStoreTest, TheCheckpointThreadGetsSetsIntoTheMainFileWithinSeconds) {
     // What a power cut can keep is the main file (the log is unsynced until a checkpoint).
     auto store = Open();

@@ -37,17 +37,37 @@ TEST(UIScript, BadLinesNameTheFileLineAndReason) {
         {"rdrag 1 2 3\n", "s.txt:1: rdrag needs X1 Y1 X2 Y2 SECONDS (numbers)"},
         {"wheel 0\n", "s.txt:1: wheel needs NOTCHES (a number, not 0)"},
         {"wheel up\n", "s.txt:1: wheel needs NOTCHES (a number, not 0)"},
+        {"pad a\n", "s.txt:1: pad needs BUTTON down|up or AXIS VALUE"},
+        {"pad a 1\n", "s.txt:1: pad a needs down|up"},
+        {"pad leftx 1.5\n", "s.txt:1: pad leftx needs a VALUE from -1 to 1"},
+        {"pad righttrigger -0.5\n", "s.txt:1: pad righttrigger needs a VALUE from 0 to 1"},
+        {"pad lefty down\n", "s.txt:1: pad lefty needs a VALUE from -1 to 1"},
+        {"window blur\n", "s.txt:1: window needs focus-lost, focus-gained, minimise or restore"},
     };
     for (const Case& c : cases) {
         std::string err;
         EXPECT_FALSE(ScriptRunner::Parse(c.text, "s.txt", &err)) << c.text;
         EXPECT_EQ(err, c.error);
     }
-    // Key names are the input service's; anything else is refused with the known names.
+    // Key names are the input service's or a key position's; anything else is refused
+    // with the known names.
     for (const char* bad : {"Space", "Tab", "enterr"}) {
         std::string err;
         EXPECT_FALSE(ScriptRunner::Parse(std::string("wait 1\nkey ") + bad + " down\n", "s.txt", &err));
-        EXPECT_EQ(err, std::string("s.txt:2: unknown key \"") + bad + "\" (keys: " + Input::KeyNames() + ")");
+        EXPECT_EQ(err, std::string("s.txt:2: unknown key \"") + bad + "\" (keys: " + Input::KeyNames() +
+                           ", or any key position: a..z, 0..9, f1..f12, tab, leftbracket...)");
+    }
+    {
+        std::string err;
+        auto pads = ScriptRunner::Parse("pad a down\npad leftx -0.25\npad righttrigger 1\nkey tab down\n"
+                                        "window focus-lost\n",
+                                        "s.txt", &err);
+        ASSERT_TRUE(pads) << err;
+        ASSERT_EQ(pads->size(), 5u);
+        EXPECT_EQ((*pads)[0].numbers, std::vector<float>{1.0f});
+        EXPECT_EQ((*pads)[1].text, "leftx");
+        EXPECT_EQ((*pads)[1].numbers, std::vector<float>{-0.25f});
+        EXPECT_EQ((*pads)[3].text, "tab");
     }
     std::string err;
     auto ok = ScriptRunner::Parse("tap 1 2\r\n  console timescale 0.5\nwait-frames 3\n"

@@ -116,21 +116,7 @@ TEST_P(ModelFacesTest, FromTheSidesAndAboveCullingHidesNothing) {
         SCOPED_TRACE(testing::Message() << "seen from " << side.x << "," << side.y << "," << side.z);
         camGo->transform().SetPosition(glm::normalize(side) * reach);
         camGo->transform().LookAt(glm::vec3(0.0f));
-        r->material = culled;
-        gl->renderer().Render(world, gl->width(), gl->height());
-        const std::vector<unsigned char> withCulling = gl->renderer().ReadPixels(gl->width(), gl->height());
-        r->material = both;
-        gl->renderer().Render(world, gl->width(), gl->height());
-        const std::vector<unsigned char> without = gl->renderer().ReadPixels(gl->width(), gl->height());
-        int covered = 0, differing = 0;
-        for (std::size_t i = 0; i < without.size(); i += 4) {
-            covered += without[i] + without[i + 1] + without[i + 2] > 0;
-            for (std::size_t c = 0; c < 3; ++c)
-                if (std::abs(int(withCulling[i + c]) - int(without[i + c])) > 1) {
-                    ++differing;
-                    break;
-                }
-        }
+        const auto [covered, differing] = CompareCulling(*gl, world, *r, culled, both);
         EXPECT_GT(covered, 0) << "the model shows in the view";
         mostCovered = std::max(mostCovered, covered);
         // A face culled by mistake shows the inside (or nothing) over its whole area; a

@@ -257,7 +257,15 @@ TEST_F(StructureSideRecordTest, EachKindGetsItsOwnRecord) {
     EXPECT_EQ(LoadedNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(mCalls, (std::vector<std::string>{"chest Stct_4001 6", "tool none", "guide Stct_4002",
                                                 "queue Stct_4002 17 after 60", "plot Stct_4009 7000", "boat"}));
-    EXPECT_EQ(mStore.Snapshot(), before);
+    // Only "lastHomeTime" moves on, to the present: the 60 s away are credited once.
+    auto expected = before;
+    expected["lastHomeTime"] = "i:1000";
+    EXPECT_EQ(mStore.Snapshot(), expected);
+    mCalls.clear();
+    GridStore::Init();
+    SaveAndLoad::Load();
+    EXPECT_NE(std::find(mCalls.begin(), mCalls.end(), "queue Stct_4002 17 after 0"), mCalls.end())
+        << "a second load right away credits nothing";
 }
 
 TEST_F(StructureSideRecordTest, GuideAndBoatOnlyWhenDue) {

@@ -111,7 +111,7 @@ TEST_F(TableStoreTest, ListsKeepTableOrderAndAreEmptyWhenNothingMatches) {
 
     auto shop = ShopStore::GetShopList(1);
     ASSERT_EQ(shop.size(), 2u);
-    EXPECT_EQ(shop[1].iid, 2011);
+    EXPECT_EQ(shop[1].iid, 2012);
     EXPECT_EQ(shop[1].type, 1);
     EXPECT_TRUE(ShopStore::GetShopList(7).empty());
 
