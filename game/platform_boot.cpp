@@ -1,6 +1,8 @@
 // Platform layer set-up.
 #include "game/platform_boot.h"
 
+#include "game/ui/screens/dialog_manager.h"
+
 #include "engine/app/application.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -34,7 +36,7 @@ void PlatformBoot::Register() {
     registered = true;
     // Until the dialogs exist, the bridge's pop-ups are the hub's one-line hints.
     GameCallSDK::Hooks& h = GameCallSDK::hooks();
-    if (!h.showText) h.showText = [](const std::string& text, float) { UIHub::Current().ShowHint(text); };
+    if (!h.showText) h.showText = [](const std::string& text, float) { DialogManager::Get()->Show(text); };
     if (!h.loadFirstScene) h.loadFirstScene = [] { eng::World::Current().scenes().Load(Scene::START); };
     PurchaseDelivery::Install();
     // The daily bonus counts the days of the game's local clock.

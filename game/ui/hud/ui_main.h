@@ -11,6 +11,8 @@
 #include <glm/glm.hpp>
 #include "engine/core/weak_ref.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace eng {
@@ -87,6 +89,7 @@ public:
     void ShowBtnBuild();
     void ShowSpearGuide();
     void ShowWaterGuide();
+    void DestroyWaterGuide();
     void ShowComGuide();
     void DestroyComGuide();
     void ShowHint();
@@ -120,6 +123,9 @@ public:
     bool refillShown(int which) const; // 0 VP, 1 TP, 2 HP
     UITask* task() const;
     int guideStep() const { return mStep; }
+    // The guide's pieces on the HUD as a player sees them: the hands shown (by name), the
+    // message beside them, the story box's text, the darkening, the overlay's page.
+    nlohmann::json GuideJson() const;
     // Guide checks while the game is paused would never run; the guide's scheduled calls go on game time.
 
 private:
@@ -129,6 +135,7 @@ private:
     void EndStory();
     void OnStoryTap();
     void GuideBubble(const std::string& id, eng::GameObject* parent, glm::vec2 pos);
+    void Darken();
     void ClearGuide();
 
     std::string mWarningId;
