@@ -6,7 +6,7 @@ SALTWAKE_PACKAGES=(
   libsdl2-dev libepoxy-dev libglm-dev libsqlite3-dev libfreetype-dev libfontconfig-dev libpng-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   glslang-tools desktop-file-utils fonts-noto-cjk fonts-wqy-microhei libgl1-mesa-dri libegl-mesa0 xvfb xauth
-  libegl1 libgles2 libgles-dev
+  libegl1 libgles2 libgles-dev locales
 )
 
 saltwake_install_deps() {

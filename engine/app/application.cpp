@@ -57,6 +57,14 @@ void Application::RequestQuit(int exitCode) {
     mQuit = true;
 }
 
+void Application::RequestPlayerQuit() {
+    if (mOptions.monkeySeed) {
+        Log::Info("monkey: the game's quit was chosen; the run plays on to its end");
+        return;
+    }
+    RequestQuit(0);
+}
+
 void Application::Frame(float dt) {
     preFrame.Invoke(dt);
     if (!mBackend.PumpEvents()) RequestQuit(0);

@@ -36,6 +36,9 @@ public:
     // Returns the exit code (0 clean, 2 a failing --exec line or script line).
     int Run();
     void RequestQuit(int exitCode = 0);
+    // The player quits from the game's own menu. A monkey run plays out its whole time, so
+    // there the request is logged and refused (the menu stays for the next input).
+    void RequestPlayerQuit();
     bool quitRequested() const { return mQuit; }
 
     // Later subsystems add fields to the state dump (never renaming the base ones).

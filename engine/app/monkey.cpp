@@ -39,11 +39,14 @@ private:
     std::uint64_t mState;
 };
 
-enum class Kind { Tap, WidgetTap, Hold, Drag, RightDrag, Pinch, Key, KeyHold, Wheel, Count };
+enum class Kind { Tap, WidgetTap, Hold, Drag, RightDrag, Pinch, Key, KeyHold, Wheel, BackOut, Count };
 constexpr std::array<const char*, static_cast<int>(Kind::Count)> kKindNames = {
-    "tap", "widgetTap", "hold", "drag", "rightDrag", "pinch", "key", "keyHold", "wheel"};
+    "tap", "widgetTap", "hold", "drag", "rightDrag", "pinch", "key", "keyHold", "wheel", "backOut"};
 // Relative weights of the kinds, in Kind's order.
-constexpr std::array<int, static_cast<int>(Kind::Count)> kWeights = {20, 26, 10, 12, 4, 3, 13, 8, 4};
+constexpr std::array<int, static_cast<int>(Kind::Count)> kWeights = {20, 26, 10, 12, 4, 3, 13, 8, 4, 3};
+// A back-out: Escape two or three times, each press this far apart (screens ignore a back
+// key in their first moments, as they ignore early taps), as a player leaves nested screens.
+constexpr double kBackOutGap = 1.0;
 
 // Every key a player may press, less the console's (backquote) and the window's (F11).
 constexpr std::array<Key, 26> kTapKeys = {Key::W,      Key::A,         Key::S,     Key::D,      Key::Up,
@@ -165,6 +168,7 @@ private:
             mLength = Pick(0.2, 3.0);
             break;
         case Kind::Wheel: mNotches = (PickBelow(2) ? 1.0f : -1.0f) * static_cast<float>(1 + PickBelow(3)); break;
+        case Kind::BackOut: mLength = 2 + PickBelow(2); break;
         case Kind::Count: break;
         }
     }
@@ -235,6 +239,15 @@ private:
             Input::InjectKey(mKey, false);
             return false;
         case Kind::Wheel: Input::PushWheel(mNotches); return false;
+        case Kind::BackOut: {
+            // Even phases press, odd ones release; press n waits until n gaps have passed.
+            const int press = mPhase / 2;
+            if (press >= static_cast<int>(mLength)) return false;
+            if (mPhase % 2 == 0 && mElapsed < press * kBackOutGap) return true;
+            Input::InjectKey(Key::Escape, mPhase % 2 == 0);
+            ++mPhase;
+            return true;
+        }
         case Kind::Count: return false;
         }
         return false;

@@ -296,8 +296,9 @@ void UIManager::EnterPanel() {
 void UIManager::ExitPanel() {
     CloseScreen("upgrade");
     mUpgrade.reset();
-    SetHudShown(true);
-    isStartTime = true;
+    // A panel closed while build mode runs leaves the build screen in charge.
+    SetHudShown(!mIsBuildMode);
+    isStartTime = !mIsBuildMode;
     RefreshInv();
     ShowGold(QuillPref::GetUserCoins());
     GetState();

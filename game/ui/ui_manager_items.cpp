@@ -148,15 +148,7 @@ void UIManager::ShowBag() {
 void UIManager::OnBtnBagClick() {
     if (mBagOpen) {
         if (!IsOpen("build")) HubSdk::AllowBanner();
-        if (IsOpen("build")) {
-            HideInfo();
-            mBagOpen = false;
-            CloseScreen("bag");
-            if (Screens().hideBag) Screens().hideBag();
-            if (UIBuild* ui = BuildScreen()) ui->OnHideBag();
-        } else {
-            HideInventory();
-        }
+        HideInventory();
         return;
     }
     if (IsOpen("build") && !Screens().bag) {
@@ -178,6 +170,10 @@ void UIManager::HideInventory() {
     mBagOpen = false;
     CloseScreen("bag");
     if (Screens().hideBag) Screens().hideBag();
+    // However the bag closes (its button, the back key, Tab), a bag opened from build mode
+    // goes back to the build screen: the HUD stays away until build mode ends.
+    if (UIBuild* ui = BuildScreen()) ui->OnHideBag();
+    if (mIsBuildMode) return;
     isStartTime = true;
     SetHudShown(true);
     GetState();

@@ -3,7 +3,8 @@
 // splits, a drag merges onto a stack up to its limit, moves between bag and chest and back,
 // swaps an axe with a chest's nails (the axe keeps its durability), keeps the hook out of
 // the chest and the trash (dragged, or with a chest item dropped on it), and trashes only
-// once the question is answered. A kill right after the last move loses nothing.
+// once the question is answered. A kill right after the last move loses nothing. A bag
+// opened from build mode closes back to the build screen, however it is closed.
 #include "support/run_process.h"
 
 #include <nlohmann/json.hpp>
@@ -202,6 +203,30 @@ TEST_F(BagScreenTest, DragsSplitMergeMoveSwapAndTrashThroughTheStore) {
     EXPECT_EQ(bag[0].first, 3000);
     EXPECT_EQ(bag[10], std::make_pair(1001, 3));
     EXPECT_EQ(Slots(Pref(after, "2chest"))[0].first, 3003);
+}
+
+TEST_F(BagScreenTest, TheBagOpenedInBuildModeClosesBackToTheBuildScreen) {
+    // Build mode stops game time; a bag closed over it must not bring the HUD back over the
+    // build screen, or nothing would lead out of build mode again.
+    const std::string keyB = "key b down\nwait-frames 1\nkey b up\nwait 2\n";
+    for (const char* close : {"key escape down\nwait-frames 1\nkey escape up\n", "tap-widget BtnClose\n"}) {
+        SCOPED_TRACE(close);
+        ProcessResult r = Run("build", "wait 0.5\n" + keyB + "tap-widget BtnBag\nwait 0.3\n" + Dump("bag") + close +
+                                           "wait 0.3\n" + Dump("closed") + "tap-widget BtnBack\nwait 1\n" + Dump("out") +
+                                           "wait 3\n" + Dump("later") + "quit\n");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const nlohmann::json bag = Read("bag");
+        ASSERT_TRUE(IsOpen(bag, "build")) << bag["hub"].dump();
+        ASSERT_TRUE(IsOpen(bag, "bag"));
+        const nlohmann::json closed = Read("closed");
+        EXPECT_FALSE(IsOpen(closed, "bag"));
+        EXPECT_TRUE(IsOpen(closed, "build"));
+        EXPECT_FALSE(closed["hud"]["visible"].get<bool>()) << "the HUD stays hidden in build mode";
+        const nlohmann::json out = Read("out");
+        EXPECT_FALSE(out["hud"]["buildMode"].get<bool>()) << "the build screen's back button still leads out";
+        EXPECT_TRUE(out["hud"]["visible"].get<bool>());
+        EXPECT_GT(std::stoi(Pref(Read("later"), "time")), std::stoi(Pref(out, "time"))) << "game time runs again";
+    }
 }
 
 } // namespace

@@ -208,29 +208,36 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     ASSERT_GE(samples.size(), 2u);
     auto at = [&](const nlohmann::json& s) { return s["t"].get<double>(); };
     long level = 0, peak = 0;
-    int earlyObjects = 0, lateObjects = 0;
-    bool late = false;
+    std::vector<int> earlyObjects, lateObjects;
     for (const auto& s : samples) {
         const long rss = s["rssKB"].get<long>();
         const int objects = s["objects"].get<int>();
         if (at(s) <= 3600.0 + 1.0) {
-            earlyObjects = std::max(earlyObjects, objects);
+            earlyObjects.push_back(objects);
             if (at(s) >= 1800.0) level = std::max(level, rss);
         } else {
-            late = true;
             peak = std::max(peak, rss);
-            lateObjects = std::max(lateObjects, objects);
+            lateObjects.push_back(objects);
         }
     }
+    const bool late = !lateObjects.empty();
+    // Objects are compared by their median: whichever screen a sample happens to catch open
+    // (the shop alone is 175 objects) moves the highest sample by hundreds, while objects
+    // that pile up move the median.
+    auto median = [](std::vector<int> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
     if (late) {
         ASSERT_GT(level, 0);
         EXPECT_LE(static_cast<double>(peak), level * 1.05)
             << "resident memory grew from " << level << " KB in the first game hour to " << peak << " KB";
         // What the castaway builds adds objects; nothing else may pile up.
-        EXPECT_LE(lateObjects, earlyObjects + earlyObjects / 5 + 50) << samples.dump();
+        const int early = median(earlyObjects), later = median(lateObjects);
+        EXPECT_LE(later, early + early / 5 + 50) << samples.dump();
         std::printf("soak seed %llu: rss %ld KB in the first game hour, %ld KB at most after (%+.1f %%); "
-                    "objects at most %d / %d\n",
-                    seed, level, peak, 100.0 * (static_cast<double>(peak) / level - 1.0), earlyObjects, lateObjects);
+                    "objects %d in the first game hour, %d after (medians)\n",
+                    seed, level, peak, 100.0 * (static_cast<double>(peak) / level - 1.0), early, later);
     }
     EXPECT_LE(end["world"]["objects"].get<int>(), 20000);
 }

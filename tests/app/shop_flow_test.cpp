@@ -89,7 +89,8 @@ TEST_F(ShopFlowTest, TheWholeWalletBuysTheHammerAndTheFreePackWaitsAnHourAcrossR
     Play("early", "wait 0.2\nconsole localtime 3545\nconsole shop open\nwait 0.3\nconsole shop pack 3\nwait 0.2\n" + Dump("early"));
     const auto early = Read("early");
     EXPECT_EQ(early["shop"]["coins"], 40);
-    EXPECT_EQ(early["shop"]["store"]["freePack"].get<std::string>().rfind("请在00:00:5", 0), 0u) << early["shop"]["store"];
+    // The wait runs on the wall clock: the seconds left shrink by however long the runs took.
+    EXPECT_EQ(early["shop"]["store"]["freePack"].get<std::string>().rfind("请在00:00:", 0), 0u) << early["shop"]["store"];
     EXPECT_EQ(early["shop"]["storeBag"], nlohmann::json::parse("[[3001,1]]")) << "the hammer is still waiting";
     Play("hour", "wait 0.2\nconsole localtime 3600\nconsole shop open\nwait 0.3\n" + Dump("open") +
                      "console shop pack 3\nwait 0.2\n" + Dump("hour"));

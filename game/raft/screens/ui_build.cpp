@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -266,7 +267,10 @@ void UIBuild::OnBtnBagClick() {
     }
 }
 
-void UIBuild::OnHideBag() { Show(Menu.get(), true); }
+void UIBuild::OnHideBag() {
+    Show(Menu.get(), true);
+    mMenuBackFrame = eng::Time::frameCount();
+}
 
 bool UIBuild::DialogShown() const { return Visible(UIDialog.get()); }
 
@@ -298,7 +302,7 @@ void UIBuild::Update() {
             if (BuildMode* bm = Builder()) bm->Cancel();
         }
     }
-    if (!Visible(Menu.get())) return;
+    if (!Visible(Menu.get()) || eng::Time::frameCount() == mMenuBackFrame) return;
     using eng::Input;
     using eng::Key;
     using A = ControlAction::id;

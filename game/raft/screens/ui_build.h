@@ -107,4 +107,6 @@ private:
     eng::WeakRef<eng::GameObject> mHand;
     eng::WeakRef<eng::GameObject> mRightHand;
     float mLastListOffset = 0.0f;
+    // The frame the bag handed the menu back: its key (Escape, Tab) is spent there.
+    long mMenuBackFrame = -1;
 };

@@ -21,7 +21,7 @@ UIExit* UIExit::Open(eng::World& w, eng::GameObject* parent) {
 }
 
 void UIExit::OnBtnYesClick() {
-    if (eng::Application* app = eng::Application::Current()) app->RequestQuit(0);
+    if (eng::Application* app = eng::Application::Current()) app->RequestPlayerQuit();
 }
 
 void UIExit::OnBtnNoClick() { Close(); }

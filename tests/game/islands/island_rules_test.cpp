@@ -23,7 +23,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+
+#include <unistd.h>
 
 namespace {
 
@@ -71,11 +75,29 @@ TEST(PositionFileParse, TheDecimalPointIsAPointUnderACommaLocale) {
             switched = true;
             break;
         }
+    // A minimal system has no comma locale compiled: build one from the locale sources into
+    // a folder of the test's own and point the C library at it.
+    const std::filesystem::path compiled =
+        std::filesystem::temp_directory_path() / ("saltwake-locale-" + std::to_string(::getpid()));
+    if (!switched) {
+        std::filesystem::create_directories(compiled);
+        const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (compiled / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) == 0 || std::filesystem::exists(compiled / "de_DE.UTF-8")) {
+            ::setenv("LOCPATH", compiled.c_str(), 1);
+            switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        }
+    }
+    if (switched) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the locale in force writes a comma";
+    }
     float v = 0.0f;
     EXPECT_TRUE(PositionFile::ParseFloat("2.75", v));
     EXPECT_FLOAT_EQ(v, 2.75f);
     EXPECT_FALSE(PositionFile::ParseFloat("2,75", v));
     std::setlocale(LC_NUMERIC, saved.c_str());
+    ::unsetenv("LOCPATH");
+    std::error_code gone;
+    std::filesystem::remove_all(compiled, gone);
     if (!switched) GTEST_SKIP() << "no comma locale installed; checked under the C locale only";
 }
 
