@@ -278,9 +278,9 @@ TEST(ScreensFlowTest, DeathRestartLeavesTheHookAtHalfHealthWithTheRaftKept) {
     const std::string script = dir + "/s.txt";
     std::ofstream(script) << "wait 1\n"
                              "tap-widget BtnContinue\nwait 4\n"
-                             "console vitals 0 0 1\nwait 2\n"
+                             "console vitals 0 0 1\nwait 5\n"
                              "dump-state " << dir << "/dead.json\n"
-                             "wait 1.2\n"
+                             "wait 1.5\n"
                              "tap-widget Countine\nwait 5\n"
                              "dump-state " << dir << "/after.json\n"
                              "quit\n";

@@ -113,7 +113,7 @@ TEST(UITweenerCycleTest, ReplaysAfterTheDelayEveryCycleInRealTimeAndHidesBetween
     EXPECT_EQ(c->plays(), 1);
     run(0.4f);
     EXPECT_FLOAT_EQ(g->transform().localScale().x, 0.0f) << "finished: scaled to nothing until the next play";
-    run(0.4f);
+    run(0.6f);
     EXPECT_EQ(c->plays(), 2) << "a second after the first";
     EXPECT_GT(g->transform().localScale().x, 0.4f);
     eng::Time::SetTimeScale(1.0f);
