@@ -33,6 +33,7 @@
 #include "game/crafting/crafting_console.h"
 #include "game/crafting/plots/plantation.h"
 #include "game/crafting/queue/compose_queue.h"
+#include "game/core/flow/game_flow.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform/quill_pref.h"
@@ -57,6 +58,7 @@
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/hud_console.h"
 #include "game/ui/inventory/inventory_screens.h"
+#include "game/crafting/screens/crafting_screens.h"
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/settings_store.h"
 #include "game/ui/ui_manager.h"
@@ -232,6 +234,11 @@ void GameBoot::Register() {
     PlatformBoot::Register();
     Screens::Install();
     InventoryScreens::Install();
+    CraftingScreens::Install();
+    GameFlow::StopRecordClocks = [] {
+        for (ComposeQueue* q : ComposeQueue::All()) q->CancelInvoke();
+        for (Plantation* p : Plantation::All()) p->CancelInvoke();
+    };
     BuildConsole::Register();
     // Build mode's state, for the tests that read state dumps.
     eng::Application::AddDumpSection("build", [] {

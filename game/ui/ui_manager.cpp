@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/msg_center.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "engine/core/world.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/flow/start_game.h"
+#include "game/core/ids/iid.h"
+#include "game/core/ids/msg_key.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/xp_event.h"
 #include "game/core/save/save_and_load.h"
@@ -36,6 +40,7 @@
 #include "game/ui/hud/xp_ui.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/screens/screen_keys.h"
+#include "game/ui/screens/screens.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
 
@@ -83,6 +88,8 @@ void UIManager::Awake() {
     if (!UIHub::IsInstalled()) UIHub::Install(this);
     // The quick bar and the cup in hand follow the bag, however it changed.
     mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
+    // The crafting screen's extra supplies, heard while the hub lives.
+    mShowAddToken = eng::MsgCenter::AddListener(MsgKey::SHOW_ADD, [this](int) { ShowAdd(); });
     GameCallSDK::hooks().rereadRatingDelay = [] {
         if (UIManager* ui = Instance()) ui->GetState();
     };
@@ -92,6 +99,8 @@ void UIManager::OnDestroy() {
     if (&UIHub::Current() == this) UIHub::Install(nullptr);
     if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
     mBagToken = 0;
+    if (mShowAddToken) eng::MsgCenter::RemoveListener(MsgKey::SHOW_ADD, mShowAddToken);
+    mShowAddToken = 0;
     Cancel();
 }
 
@@ -352,6 +361,20 @@ void UIManager::ExitCom() {
     if (!IsOpen("com")) return;
     CloseScreen("com");
     ExitPanel();
+}
+
+void UIManager::RefreshSequence() {
+    if (IsOpen("com") && Screens().refreshCom) Screens().refreshCom();
+}
+
+void UIManager::OnDailyBonusDismiss() {
+    if (StartGame::GetSpecialType() != 0) OpenSpecialOffer();
+}
+
+void UIManager::ShowAdd() {
+    Screens::ShowMsg("msg.extra");
+    AddBagItem(Iid::PLANK, 6);
+    AddBagItem(Iid::ROPE, 3);
 }
 
 void UIManager::ShowSail() {

@@ -45,6 +45,7 @@ public:
         std::function<void(int)> blue;            // crafting (mode 0 plain, 1 HP, 2 VP, 3 TP)
         std::function<void()> store, sail, upgrade, explore, pause, start, death, dailyBonus, specialOffer, rate,
             day, build, exitDialog, fakeLoading;
+        std::function<void()> refreshCom, refreshPlantation; // redraw the open production / crop screen
         // The hub closing a screen by name (the screen's own close tells the hub back).
         std::function<void(const std::string&)> close;
     };
@@ -129,6 +130,8 @@ public:
     void GotoSail() override;
     void ExitPanel() override;
     void OpenChest(ChestSlots* chest) override;
+    void OpenPlantation(int sid, Plantation* plot) override;
+    void RefreshPlantation() override;
     void OnItemClick(int index, int iid, bool isBagItem) override;
     void RefreshInv() override;
 
@@ -139,6 +142,12 @@ public:
     void OnExitBlue(int count);
     void ShowCom(void* queue);
     void ShowCom(ComposeQueue* queue) override { ShowCom(static_cast<void*>(queue)); }
+    void RefreshSequence();
+    // After the daily bonus (and the first-play production screen): the special offer,
+    // while an offer period runs.
+    void OnDailyBonusDismiss();
+    // The crafting screen's extra supplies ("ShowAdd"): a notice, 6 planks and 3 ropes.
+    void ShowAdd();
     void ShowSail();
     void AddXP(int count);
     void PauseGame();
@@ -237,6 +246,7 @@ private:
     ActionButtons mButtons;
     eng::WeakRef<eng::GameObject> mBuild, mUpgrade; // the build and raft-upgrade screens
     int mBagToken = 0;                              // the bag's change event
+    int mShowAddToken = 0;                          // the message centre's "ShowAdd"
     int mBannerIid = 0, mBannerNum = 0;
     bool mIsBuildMode = false;
     int mItemBuildSid = 0;

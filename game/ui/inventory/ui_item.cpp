@@ -173,5 +173,13 @@ bool UIItem::Drop(eng::GameObject* surface) {
         OnItemDelete.Invoke(from, fromBag);
         return false;
     }
+    if (surface->CompareTag(PLANT_TAG)) {
+        // Seeds are planted from the bag; the plot refuses what does not fit or a busy plot.
+        if (!fromBag || !PlantSeed || !PlantSeed(mIid)) return false;
+        const auto& slot = NewInvStore::GetBagItem(from);
+        if (!slot || slot->num < 2) NewInvStore::RemoveBagItem(from);
+        else NewInvStore::ConsumeBagItem(from, mIid, 1);
+        return true;
+    }
     return false;
 }
