@@ -63,6 +63,9 @@
 #include "game/ui/screens/settings_store.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/island/ui_model.h"
+#include "game/core/guide/arrow.h"
+#include "game/core/guide/novice_guide.h"
+#include "game/content/guide_content.h"
 #include "game/ui/text/text_console.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/window/framework_windows.h"
@@ -86,6 +89,7 @@ void GameBoot::Register() {
     StructureSample::Register();    // the look-only scene "raft-sample"
     CraftingModels::Register();     // fire, glow, goods and crop stages
     CreatureContent::Register();    // the shark and the octopus
+    GuideContent::Register();       // the guide's arrows in the world
     Quill::FrameworkWindows::Register(); // the window framework's own windows, scene "ui-windows"
     ShopScreens::Register();             // the shop, the offers, the daily bonus, the about screen
     // The save store rebuilds the raft through the loader and clears the tool in hand on a
@@ -114,6 +118,11 @@ void GameBoot::Register() {
     };
     // Saved production queues and crop plots fill when their structure loads.
     StructureLoader::GetHooks().loadQueue = &ComposeQueue::LoadInto;
+    // A purifier rebuilt before the last water lesson is the one the lessons point at.
+    StructureLoader::GetHooks().guideStepDone = [](int step) { return NoviceGuide::HasStep(step); };
+    StructureLoader::GetHooks().setWaterPurifier = [](eng::GameObject& purifier) {
+        if (GameManager* gm = GameManager::Instance()) gm->SetWaterPurifier(&purifier);
+    };
     StructureLoader::GetHooks().loadPlantation = &Plantation::LoadInto;
     // Using a production structure opens its production screen, a crop plot its crop screen.
     BuildMode::UseHook() = [](eng::GameObject& structure, int sid) {
@@ -180,6 +189,36 @@ void GameBoot::Register() {
                          {"swings", gm->swings()},
                          {"strikes", gm->strikes()}};
         }
+        return j;
+    });
+    // The guide: the steps learnt, the current crafting lesson, and in the raft scene the
+    // arrows in the world, the purifier they point at and where the castaway stands.
+    eng::Application::AddDumpSection("guide", [] {
+        nlohmann::json j;
+        const auto& steps = NoviceGuide::Steps();
+        j["steps"] = steps ? nlohmann::json(*steps) : nlohmann::json(nullptr);
+        j["first"] = NoviceGuide::IsFirst();
+        j["novice"] = NoviceGuide::IsNovice();
+        j["showSpear"] = NoviceGuide::ShowSpear();
+        j["lesson"] = NoviceGuide::GetStep();
+        j["arrows"] = nlohmann::json::array();
+        GameManager* gm = GameManager::Instance();
+        if (!gm) return j;
+        auto at = [](const eng::GameObject* g) {
+            const glm::vec3 p = g->transform().position();
+            return nlohmann::json{p.x, p.y, p.z};
+        };
+        for (const eng::GameObject* a : {gm->waterArrow(), gm->comArrow()})
+            if (a && !a->destroyed())
+                if (const Arrow* arrow = a->GetComponent<Arrow>()) j["arrows"].push_back({{"step", arrow->step()}, {"position", at(a)}});
+        const eng::GameObject* purifier = gm->WaterPurifier();
+        j["purifier"] = purifier ? at(purifier) : nlohmann::json(nullptr);
+        if (const eng::GameObject* p = gm->PlayerTrans.get()) {
+            j["player"] = at(p);
+            const glm::vec3 f = p->transform().forward();
+            j["facing"] = {f.x, f.y, f.z};
+        }
+        j["fakeWater"] = gm->fakeWater();
         return j;
     });
     // What the raft HUD shows, read as a player would.

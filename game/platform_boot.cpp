@@ -1,6 +1,8 @@
 // Platform layer set-up.
 #include "game/platform_boot.h"
 
+#include "game/ui/screens/dialog_manager.h"
+
 #include "engine/app/application.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -34,7 +36,15 @@ void PlatformBoot::Register() {
     registered = true;
     // Until the dialogs exist, the bridge's pop-ups are the hub's one-line hints.
     GameCallSDK::Hooks& h = GameCallSDK::hooks();
-    if (!h.showText) h.showText = [](const std::string& text, float) { UIHub::Current().ShowHint(text); };
+    // The bridge's short messages: the raft HUD's hint line while the raft's hub is up
+    // (one place for every message there), the text pop-up everywhere else; the hub's
+    // hint log keeps them either way.
+    if (!h.showText)
+        h.showText = [](const std::string& text, float) {
+            const bool raftHud = UIHub::IsInstalled();
+            UIHub::Current().ShowHint(text);
+            if (!raftHud) DialogManager::Get()->Show(text);
+        };
     if (!h.loadFirstScene) h.loadFirstScene = [] { eng::World::Current().scenes().Load(Scene::START); };
     PurchaseDelivery::Install();
     // The daily bonus counts the days of the game's local clock.

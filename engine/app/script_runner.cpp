@@ -196,7 +196,10 @@ private:
                     Fail(c, why);
                     return true;
                 }
-                p = w->ScreenRect().Intersect(UIRect{0, 0, 1e9f, 1e9f}).center();
+                // The middle of what shows on the screen: a widget larger than the
+                // window (a covering overlay) is tapped where a player can reach it.
+                const glm::vec2 screen = UIRoot::screenSize();
+                p = w->ScreenRect().Intersect(UIRect{0, 0, screen.x, screen.y}).center();
             }
             mTouchPos = p;
             SendTouch(0, p);

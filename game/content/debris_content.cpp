@@ -9,6 +9,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/guide/guide_arrow.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/tag.h"
 #include "game/core/player/player_move.h"
@@ -122,12 +123,13 @@ eng::MeshPtr SpecialBoxMesh() {
 }
 
 eng::MeshPtr MarkerMesh() {
-    // A cone pointing down at the crate, a ring under it.
+    // A cone pointing down at the crate with a short shaft above it, about the pointer's
+    // own origin (the marker bobs it about a unit over the crate).
     static const eng::MeshPtr mesh = [] {
         auto m = std::make_shared<eng::Mesh>();
         m->Append(*eng::MeshKit::Cone(0.16f, 0.32f, 10, kMarker),
-                  glm::rotate(At({0, 1.05f, 0}), glm::radians(180.0f), glm::vec3(1, 0, 0)));
-        m->Append(*eng::MeshKit::Cylinder(0.06f, 0.22f, 8, kMarker), At({0, 1.05f, 0}));
+                  glm::rotate(At({0, 0.05f, 0}), glm::radians(180.0f), glm::vec3(1, 0, 0)));
+        m->Append(*eng::MeshKit::Cylinder(0.06f, 0.22f, 8, kMarker), At({0, 0.05f, 0}));
         return Finish(m);
     }();
     return mesh;
@@ -193,9 +195,13 @@ void DebrisContent::Register() {
         return g;
     });
     eng::Templates::Register(GUIDE_MARKER, [](eng::World& w) {
+        // It turns and bobs its pointer over the crate.
         eng::GameObject* g = w.CreateObject("GuideMarker");
-        auto* r = g->AddComponent<eng::MeshRenderer>(MarkerMesh(), DriftMaterial());
+        eng::GameObject* pointer = w.CreateObject("Pointer", g);
+        pointer->transform().SetLocalPosition({0.0f, GuideArrow::REST_HEIGHT, 0.0f});
+        auto* r = pointer->AddComponent<eng::MeshRenderer>(MarkerMesh(), DriftMaterial());
         r->alwaysVisible = true;
+        g->AddComponent<GuideArrow>()->arrow = pointer;
         return g;
     });
 }

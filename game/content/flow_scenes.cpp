@@ -17,6 +17,7 @@
 #include "game/content/sound_recipes.h"
 #include "game/content/structure_templates.h"
 #include "game/content/vessel_models.h"
+#include "game/content/guide_content.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/player/player_move.h"
@@ -134,6 +135,7 @@ void BuildStart(eng::SceneBuild& b) {
         DebrisContent::Equip(w, *gm, spawner, player);
         HandToolsContent::Equip(w, *gm, cam);
         CreatureContent::Equip(*gm);
+        GuideContent::Equip(*gm);
     });
 }
 

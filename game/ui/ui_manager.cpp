@@ -634,6 +634,25 @@ std::string UIManager::DescribeJson() const {
     j["banners"] = std::move(banners);
     j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
     j["task"] = m.task() ? (m.task()->isWater() ? "water" : "cup") : "";
+    {
+        // The guide's prompts: the HUD's and the hub's own hands on the quick bar and bag.
+        nlohmann::json g = m.GuideJson();
+        for (const eng::WeakRef<eng::GameObject>* r : {&mHand, &mSpearHand, &mCupHand})
+            if (eng::GameObject* h = r->get(); h && !h->destroyed()) {
+                eng::Transform* parent = h->transform().parent();
+                g["hands"].push_back(h->name() + (parent ? "@" + parent->gameObject().name() : std::string()));
+            }
+        if (UITask* t = m.task()) {
+            nlohmann::json task;
+            // The counts the panel shows: planks and rope only on the purifier's.
+            if (t->isWater())
+                for (eng::UILabel* l : {t->plankNum, t->ropeNum}) task.push_back(l ? l->textValue() : std::string());
+            if (t->cupNum) task.push_back(t->cupNum->textValue());
+            g["taskCounts"] = std::move(task);
+            g["taskName"] = t->tName ? t->tName->gameObject().GetComponent<eng::UILabel>()->textValue() : std::string();
+        }
+        j["guide"] = std::move(g);
+    }
     j["ratingDelay"] = evaluateTime;
     // The desktop player's side: the captured pointer, the touch buttons, the key legend,
     // the prompts beside the buttons.

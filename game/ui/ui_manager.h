@@ -132,6 +132,7 @@ public:
     void ShowCupHint() override;
     void OnBtnBagClick() override;
     void ShowComGuide() override;
+    void DestroyComGuide() override;
     void ExitCom() override;
     void HideInventory() override;
     void ToUIUpgrade() override;

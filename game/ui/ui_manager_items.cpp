@@ -27,7 +27,6 @@
 #include "game/raft/build/build_mode.h"
 #include "game/raft/screens/ui_build.h"
 #include "game/ui/hub/item_intake.h"
-#include "game/ui/hud/hud_actions.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_info.h"
@@ -237,7 +236,8 @@ void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
         if (iid == 1008) {
             HubSdk::Analytics("water", "tap");
             if (mCupHand) world().Destroy(mCupHand.get());
-            if (!NoviceGuide::HasStep(NoviceGuide::WATER) && HudActions::showWaterArrow) HudActions::showWaterArrow();
+            if (!NoviceGuide::HasStep(NoviceGuide::WATER))
+                if (const auto& arrow = GetController().ShowWaterArrow) arrow();
         } else if (iid == 3005) {
             ShowHint(NOT_ON_RAFT);
             return;
@@ -311,6 +311,8 @@ void UIManager::OnInfoBtnMidClick() {
         mBagOpen = false;
         CloseScreen("bag");
         if (Screens().hideBag) Screens().hideBag();
+        // The build screen's buttons come back with the bag gone, the settle button among them.
+        if (UIBuild* ui = BuildScreen()) ui->OnHideBag();
         Build(sid);
     } else {
         HideInventory();
@@ -467,6 +469,7 @@ void UIManager::ToUseTool(int iid) {
 }
 
 void UIManager::FetchWater() {
+    mScriptMain->DestroyWaterGuide();
     const int cups = NewInvStore::ConsumeAll(1008);
     if (cups > 0) AddItem(2000, cups);
     mButtons.FetchWater();
@@ -628,6 +631,7 @@ bool UIManager::ConsumeMtrl(int iid) { return NewInvStore::ConsumeMtrl(iid); }
 void UIManager::ShowBtnBuild() { mScriptMain->ShowBtnBuild(); }
 void UIManager::ShowCupHint() { mScriptMain->ShowCupHint(); }
 void UIManager::ShowComGuide() { mScriptMain->ShowComGuide(); }
+void UIManager::DestroyComGuide() { mScriptMain->DestroyComGuide(); }
 
 void UIManager::Build(int sid) {
     UIBuild* ui = BuildScreen();

@@ -181,4 +181,124 @@ TEST(ScreensFlowTest, SettingsAreStoredClampedAndKeptByANewGame) {
     EXPECT_EQ(after["hud"]["lang"], "en");
 }
 
+std::string PrefText(const nlohmann::json& dump, const std::string& key) {
+    const auto& p = dump["prefs"];
+    if (!p.contains(key)) return {};
+    const auto& v = p[key]["value"];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+// A saved game past the guide with one floor tile built beside the raft (structure 1).
+ProcessResult MakeSaveWithATile(const std::string& dir) {
+    return RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done", "--exec",
+                                     "continue", "--exec", "give 1001 2", "--exec", "give 1010 1", "--exec",
+                                     "build 6 4.5 0.5", "--exec", "give 1002 7", "--seconds", "3"});
+}
+
+TEST(ScreensFlowTest, AnUntickedAgreementShowsOnlyTheReminder) {
+    const std::string dir = MakeTempDir("saltwake-agreement");
+    ASSERT_FALSE(dir.empty());
+    // The platform asks for the agreement box; the start screen is shown again to read it.
+    const std::string script = dir + "/s.txt";
+    std::ofstream(script) << "console sdk state 400 1\n"
+                             "console scene Start\n"
+                             "wait 2\n"
+                             "dump-state " << dir << "/box.json\n"
+                             "tap-widget toggle\nwait 0.2\n"
+                             "tap-widget BtnNewGame\nwait 0.3\n"
+                             "dump-state " << dir << "/reminder.json\n"
+                             "wait 1.6\n"
+                             "dump-state " << dir << "/later.json\n"
+                             "tap-widget toggle\nwait 0.2\n"
+                             "tap-widget BtnNewGame\nwait 0.5\n"
+                             "dump-state " << dir << "/ticked.json\n"
+                             "quit\n";
+    ProcessResult r = Play(dir, script, {"--sdk", "scripted"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    nlohmann::json box = Load(dir + "/box.json");
+    const nlohmann::json* s = ScreenOf(box, "start");
+    ASSERT_NE(s, nullptr) << box["screens"].dump();
+    EXPECT_TRUE(HasWidget(*s, "toggle")) << "the platform asked for the box";
+    EXPECT_FALSE(HasWidget(*s, "AgreementReminder"));
+
+    nlohmann::json reminder = Load(dir + "/reminder.json");
+    s = ScreenOf(reminder, "start");
+    ASSERT_NE(s, nullptr) << "new game without the agreement does nothing: " << reminder["screens"].dump();
+    EXPECT_TRUE(HasWidget(*s, "AgreementReminder"));
+    EXPECT_EQ(ScreenOf(reminder, "fake-loading"), nullptr);
+    EXPECT_EQ(ScreenOf(reminder, "dialog"), nullptr);
+    EXPECT_EQ(PrefInt(reminder, "play"), -9999) << "no game was started";
+
+    nlohmann::json later = Load(dir + "/later.json");
+    s = ScreenOf(later, "start");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(HasWidget(*s, "AgreementReminder")) << "the reminder goes after 1.5 s";
+
+    nlohmann::json ticked = Load(dir + "/ticked.json");
+    EXPECT_NE(ScreenOf(ticked, "fake-loading"), nullptr) << "ticked again, new game goes on: " << ticked["screens"].dump();
+}
+
+TEST(ScreensFlowTest, NewGameLeavesAnEmptyRaftAndKeepsTheGuide) {
+    const std::string dir = MakeTempDir("saltwake-newgame");
+    ASSERT_FALSE(dir.empty());
+    ProcessResult made = MakeSaveWithATile(dir);
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const std::string script = dir + "/s.txt";
+    std::ofstream(script) << "wait 1\n"
+                             "dump-state " << dir << "/before.json\n"
+                             "tap-widget BtnNewGame\nwait 1.3\n"
+                             "tap-widget BtnYes\nwait 5\n"
+                             "dump-state " << dir << "/after.json\n"
+                             "quit\n";
+    ProcessResult r = Play(dir, script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    nlohmann::json before = Load(dir + "/before.json");
+    ASSERT_EQ(PrefText(before, "1stct").rfind("6,", 0), 0u) << "the tile was built: " << PrefText(before, "1stct");
+    const std::string steps = PrefText(before, "noviceStep");
+    ASSERT_FALSE(steps.empty());
+
+    nlohmann::json after = Load(dir + "/after.json");
+    EXPECT_TRUE(PrefText(after, "1stct").empty()) << "the raft is empty again";
+    EXPECT_EQ(PrefText(after, "bag").rfind("3000,1,", 0), 0u) << PrefText(after, "bag");
+    EXPECT_EQ(PrefText(after, "bag").find("1002"), std::string::npos) << "nothing else in the bag";
+    EXPECT_EQ(PrefText(after, "noviceStep"), steps) << "the guide's steps are kept";
+    EXPECT_EQ(PrefInt(after, "isFirst"), 0) << "no opening again";
+    EXPECT_EQ(PrefInt(after, "play"), 1);
+    EXPECT_FALSE(IsOpen(after, "guide")) << "no guide prompts for a player who finished it";
+    EXPECT_TRUE(after["hud"]["guide"]["hands"].empty()) << after["hud"]["guide"].dump();
+}
+
+TEST(ScreensFlowTest, DeathRestartLeavesTheHookAtHalfHealthWithTheRaftKept) {
+    const std::string dir = MakeTempDir("saltwake-restart");
+    ASSERT_FALSE(dir.empty());
+    ProcessResult made = MakeSaveWithATile(dir);
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const std::string script = dir + "/s.txt";
+    std::ofstream(script) << "wait 1\n"
+                             "tap-widget BtnContinue\nwait 4\n"
+                             "console vitals 0 0 1\nwait 5\n"
+                             "dump-state " << dir << "/dead.json\n"
+                             "wait 1.5\n"
+                             "tap-widget Countine\nwait 5\n"
+                             "dump-state " << dir << "/after.json\n"
+                             "quit\n";
+    ProcessResult r = Play(dir, script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    nlohmann::json dead = Load(dir + "/dead.json");
+    ASSERT_NE(ScreenOf(dead, "death"), nullptr) << dead["screens"].dump();
+    EXPECT_EQ(PrefInt(dead, "hp"), 0);
+
+    nlohmann::json after = Load(dir + "/after.json");
+    EXPECT_EQ(ScreenOf(after, "death"), nullptr);
+    EXPECT_EQ(PrefInt(after, "hp"), 50);
+    EXPECT_EQ(PrefText(after, "bag").rfind("3000,1,", 0), 0u) << PrefText(after, "bag");
+    EXPECT_EQ(PrefText(after, "bag").find("1002"), std::string::npos) << "the bag is lost";
+    EXPECT_EQ(PrefText(after, "1stct"), PrefText(dead, "1stct")) << "the raft is kept";
+    EXPECT_EQ(PrefText(after, "1stct").rfind("6,", 0), 0u);
+    EXPECT_TRUE(after["hud"]["visible"].get<bool>());
+}
+
 } // namespace

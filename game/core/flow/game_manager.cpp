@@ -87,6 +87,7 @@ void GameManager::InstallHubController() {
     c.UseTool = [this](int iid) { UseTool(iid); };
     c.FirstPlay = [] { return NoviceGuide::IsFirst(); };
     c.RefreshWater = [this] { RefreshWater(); };
+    c.ShowWaterArrow = [this] { ShowWaterArrow(); };
     c.ShowSpawner = [this] {
         if (auto* s = SpawnerTrans.get()) s->transform().SetLocalScale(glm::vec3(1.0f));
     };
@@ -146,6 +147,9 @@ void GameManager::GameStart() {
     const int tool = GameStore::CurrentTool;
     if (tool == 3001 || tool == 3002 || tool == 3003) UIHub::Current().ReuseTool(tool);
     else UIHub::Current().ToCollect();
+    // Back on the raft with sea water and a plank before the last water lesson: the arrow
+    // to the purifier again.
+    if (NoviceGuide::CanShowComGuide()) ShowComArrow();
 }
 
 void GameManager::AddVP(float vp) {

@@ -111,6 +111,25 @@ public:
     void ShowHolo();
     // The guide lets the next fetch succeed without aiming at water.
     void SetFakeWater(bool on) { mIsFakeWater = on; }
+    bool fakeWater() const { return mIsFakeWater; }
+
+    // ---- The guide's lessons in the world (game_manager_guide.cpp); editor-set template.
+    std::string PfbArrow; // the guide's arrow, its bobbing pointer a child named "Pointer"
+    // The purifier the water lessons point at: the first one settled (build mode keeps it)
+    // or one rebuilt from the save while the last water lesson is still to come.
+    void SetWaterPurifier(eng::GameObject* purifier) { mWaterPurifier = purifier; }
+    eng::GameObject* WaterPurifier() const;
+    // At the water's edge: a hand on the main button while the cup is held, and the next
+    // scoop succeeds without aiming at the sea.
+    void ShowWaterGuide();
+    // The arrow to the raft's edge over the sea (while the cup lesson is missing), and the
+    // arrow over the purifier (while the castaway carries sea water and a plank and has not
+    // taken drinkable water out yet); one of each at a time.
+    void ShowWaterArrow();
+    void ShowComArrow();
+    void DestroyComArrow();
+    eng::GameObject* waterArrow() const { return mWaterArrow.get(); }
+    eng::GameObject* comArrow() const { return mComArrow.get(); }
 
     // ---- Hook and rope (game/ocean/hook/game_manager_hook.cpp); editor-set references.
     eng::WeakRef<eng::GameObject> HookTrans; // the resting hook on the gun
@@ -198,6 +217,10 @@ private:
     int mTicks = 0;
     float mlastAttackTime = 0.0f;
     std::string warning;
+
+    // The guide's purifier and arrows.
+    eng::WeakRef<eng::GameObject> mWaterPurifier, mWaterArrow, mComArrow;
+    eng::GameObject* MakeArrow(int step, const glm::vec3& at);
 
     // Tools in hand.
     eng::WeakRef<eng::GameObject> mToolsGO;

@@ -266,6 +266,7 @@ void GameManager::FetchWater() {
     UIHub::Current().FetchWater();
     mHasWater = true;
     mIsShow = false;
+    if (NoviceGuide::CanShowComGuide()) ShowComArrow();
 }
 
 void GameManager::RefreshWater() {

@@ -10,6 +10,8 @@
 #include "game/core/tables/xp_store.h"
 #include "game/crafting/queue/compose_queue.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/platform/bridge/flurry_key.h"
+#include "game/ui/hub/ui_hub.h"
 
 std::string Production::Order(ComposeQueue& queue, int iid) {
     if (!NewInvStore::IsAfford(Sid::ToSid(iid))) return NO_MATERIALS;
@@ -28,7 +30,13 @@ std::string Production::TakeOut(ComposeQueue& queue, int slot) {
     if (!NewInvStore::CanAddBagItem(iid, num)) return BAG_FULL;
     queue.RemoveID(slot);
     NewInvStore::AddBagItem(iid, num);
-    // The guide's lesson is learnt when drinkable water is in the bag, not when ordered.
-    if (iid == Iid::WATER) NoviceGuide::AddStep(NoviceGuide::COM);
+    // The last water lesson is learnt by taking drinkable water out (queueing it teaches
+    // nothing yet): its step, and its prompts go.
+    if (iid == Iid::WATER && !NoviceGuide::HasStep(NoviceGuide::COM)) {
+        NoviceGuide::AddStep(NoviceGuide::COM);
+        FlurryKey::FlurryLogEvent(FlurryKey::WATER, FlurryKey::WATER_MAKE);
+        UIHub::Current().DestroyComGuide();
+        if (GameManager* gm = GameManager::Instance()) gm->DestroyComArrow();
+    }
     return "";
 }

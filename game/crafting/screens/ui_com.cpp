@@ -21,7 +21,6 @@
 #include "game/platform/quill_pref.h"
 #include "game/raft/stct_ctrl.h"
 #include "game/ui/hud/hub_sdk.h"
-#include "game/ui/hud/hud_actions.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_main.h"
@@ -334,7 +333,7 @@ void UICom::OnReadyClick(int slot) {
     if (iid == Iid::WATER) {
         DestroyHand();
         if (UIManager* ui = UIManager::Instance(); ui && ui->hud()) ui->hud()->DestroyComGuide();
-        if (HudActions::removeComArrow) HudActions::removeComArrow();
+        // The arrow over the purifier went with the lesson (Production::TakeOut).
     }
     RefreshSequence();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/guide/novice_guide.h"
+#include "game/core/ids/iid.h"
 #include "game/core/ids/msg_key.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/sound.h"
@@ -21,6 +22,7 @@
 #include "game/ui/hub/item_intake.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/ui_main.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
 #include "game/ui/island/island_hud.h"
@@ -101,8 +103,16 @@ UIBlueNew* UIBlueNew::Open(eng::World& w, eng::GameObject* parent, int mode) {
     // Nothing chosen yet: no craft controls.
     for (eng::GameObject* o : {b->mTopIcon, b->mCraft, b->mCraftOff, b->mLocked, b->mPB, b->mChoosed}) Show(o, false);
     for (Slot& s : b->mSlots) Show(s.go, false);
+    // The first night's spear lesson: the spear is the recipe, and the castaway gets what
+    // it takes when short of it.
+    const bool spear = NoviceGuide::ShowSpear() && !NoviceGuide::HasStep(NoviceGuide::SPEAR);
+    if (spear) {
+        if (NewInvStore::GetBagItemNum(Iid::PLANK) <= 1) NewInvStore::AddBagItem(Iid::PLANK, 2);
+        if (NewInvStore::GetBagItemNum(Iid::SCRAP) <= 0) NewInvStore::AddBagItem(Iid::SCRAP, 1);
+    }
     b->LoadBlue();
-    const int chosen = mode == HP ? 2015 : mode == VP ? Sid::ToIid(Sid::COOKING_STATION) : mode == TP ? Sid::ToIid(Sid::WATER_PURIFIER) : 0;
+    int chosen = mode == HP ? 2015 : mode == VP ? Sid::ToIid(Sid::COOKING_STATION) : mode == TP ? Sid::ToIid(Sid::WATER_PURIFIER) : 0;
+    if (spear) chosen = Iid::SPEAR;
     if (chosen) b->ChildClick(chosen);
     return b;
 }
@@ -127,6 +137,8 @@ void UIBlueNew::LoadBlue() {
         ++k;
     }
     if (mEntries.empty()) eng::Log::Info("UIBlueNew : no blueprint in category " + std::to_string(mCategory));
+    mGuideHand = nullptr; // it went with the old list
+    ShowGuideHand();
     Show(mEmpty, mEntries.empty());
     const bool chosenShown = std::any_of(mEntries.begin(), mEntries.end(), [this](const Entry& e) { return e.iid == mItemID; });
     if (!chosenShown) Show(mChoosed, false);
@@ -210,11 +222,13 @@ void UIBlueNew::OnBtnCraftClick() {
     // lesson is read before paying: it asks whether the purifier can be paid for).
     const bool guidePurifier = mItemID == Sid::ToIid(Sid::WATER_PURIFIER) && NoviceGuide::GetStep() == NoviceGuide::COOK;
     // Paid and added at once; the bar only shows the work.
+    const int lesson = NoviceGuide::GetStep();
     if (!NewInvStore::CraftItem(mItemID)) {
         LoadMtrl(mItemID);
         return;
     }
     ++mCount;
+    RecordLesson(lesson, mItemID);
     if (guidePurifier) mShowAdd = true;
     Show(mCraft, false);
     Show(mPB, true);
@@ -234,6 +248,47 @@ void UIBlueNew::Tick(float realDt) {
         mProgress = -1.0f;
         LoadMtrl(mItemID);
     }
+}
+
+int UIBlueNew::LessonItem() {
+    if (NoviceGuide::ShowSpear() && !NoviceGuide::HasStep(NoviceGuide::SPEAR)) return Iid::SPEAR;
+    switch (NoviceGuide::GetStep()) {
+    case NoviceGuide::ROPE: return Iid::ROPE;
+    case NoviceGuide::CUP:
+    case NoviceGuide::CUP02: return Iid::CUP;
+    case NoviceGuide::COOK: return Sid::ToIid(Sid::WATER_PURIFIER);
+    default: return 0;
+    }
+}
+
+void UIBlueNew::ShowGuideHand() {
+    const int iid = LessonItem();
+    if (mGuideHand && iid == mGuideItem) return;
+    if (mGuideHand) world().Destroy(mGuideHand);
+    mGuideHand = nullptr;
+    mGuideItem = iid;
+    if (iid == 0) return;
+    const auto it = std::find_if(mEntries.begin(), mEntries.end(), [iid](const Entry& e) { return e.iid == iid; });
+    if (it == mEntries.end()) return; // not in this category
+    mGuideHand = hud::Make(world(), "GuideHand_" + std::to_string(iid), it->go, {16, 20});
+    hud::Sprite(mGuideHand, "guide-hand", {40, 40}, 9);
+}
+
+void UIBlueNew::RecordLesson(int lesson, int iid) {
+    if (!NoviceGuide::IsNovice()) return;
+    if (NewInvStore::GetBagItemNum(Iid::ROPE) >= 2) NoviceGuide::AddStep(NoviceGuide::ROPE);
+    if (iid == Iid::CUP && lesson == NoviceGuide::CUP) NoviceGuide::AddStep(NoviceGuide::CUP);
+    if (iid == Iid::CUP && lesson == NoviceGuide::CUP02 && !NoviceGuide::HasStep(NoviceGuide::CUP02)) {
+        NoviceGuide::AddStep(NoviceGuide::CUP02);
+        // The cup's hand waits for the screen to close; the tin-can task is done.
+        if (UIManager* ui = UIManager::Instance()) {
+            ui->showCup = true;
+            if (UIMain* m = ui->hud()) m->DestroyTask();
+        }
+    }
+    if (iid == Sid::ToIid(Sid::WATER_PURIFIER))
+        for (int step : {NoviceGuide::ROPE, NoviceGuide::CUP, NoviceGuide::COOK}) NoviceGuide::AddStep(step);
+    ShowGuideHand();
 }
 
 void UIBlueNew::OnBtnBackClick() {

@@ -44,6 +44,11 @@ public:
     eng::Event<int> OnGoBack;
     bool OnBack() override;
 
+    // The guide: the recipe the current lesson teaches (rope, tin can, purifier, or the spear
+    // on the first night), 0 for none; a hand points at it while it is listed.
+    static int LessonItem();
+    int guideItem() const { return mGuideItem; }
+
     int itemID() const { return mItemID; }
     int count() const { return mCount; }
     bool crafting() const { return mProgress >= 0.0f; }
@@ -56,6 +61,10 @@ protected:
     void Tick(float realDt) override;
 
 private:
+    void ShowGuideHand();
+    // After a craft of `iid` made while `lesson` was current: the steps it teaches.
+    void RecordLesson(int lesson, int iid);
+
     struct Entry {
         int iid = 0;
         eng::GameObject* go = nullptr;
@@ -79,6 +88,8 @@ private:
     int mRecounts = 0;
     int mCategory = 0;
     int mItemID = 0;
+    int mGuideItem = 0;
+    eng::GameObject* mGuideHand = nullptr; // under its entry: goes with the list
     int mCount = 0;
     float mProgress = -1.0f; // craft bar, -1 when idle
 };

@@ -79,6 +79,7 @@ public:
         CloseScreen("use");
     }
     void ShowComGuide() override { Open("com-guide"); }
+    void DestroyComGuide() override { CloseScreen("com-guide"); }
     void ExitCom() override { CloseScreen("com"); }
     void OpenChest(ChestSlots* /*chest*/) override {
         Open("bag");

@@ -108,6 +108,8 @@ public:
     virtual void ToOpen() = 0;
     virtual void UnOpen() = 0;
     virtual void ShowComGuide() = 0;  // the guide's hand at the use button (water purifier)
+    // The last water lesson is over: its hands go (the use button's, the production screen's).
+    virtual void DestroyComGuide() {}
     virtual void ExitCom() = 0;       // closes the production screen
     virtual void HideInventory() = 0; // closes the bag and chest screens
     virtual void ToUIUpgrade() = 0;   // the raft-upgrade screen
@@ -179,6 +181,7 @@ public:
         std::function<void()> RefreshWater;    // the filled cup follows the bag
         std::function<void()> ShowSpawner;     // the drifting debris back in view
         std::function<bool()> FirstPlay;       // the first-play opening is running
+        std::function<void()> ShowWaterArrow;  // the guide's arrow to the sea (the cup taken in hand)
         const void* owner = nullptr;           // who filled them
     };
     static Controller& GetController();

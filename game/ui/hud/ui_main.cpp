@@ -16,6 +16,7 @@
 #include "game/core/controls/input_prompt.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/guide/novice_guide.h"
+#include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
 #include "game/core/state/game_store.h"
 #include "game/core/tables/survival_store.h"
@@ -70,6 +71,9 @@ eng::UISprite* VitalRow(eng::World& w, eng::GameObject* hud, const char* kind, i
     refill->transform().SetLocalPosition({118, 0, 0});
     return fill;
 }
+
+// The guide's story box and overlay sit above the HUD and the controls' surfaces.
+constexpr int kOverlayDepth = 30;
 
 std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
@@ -347,6 +351,8 @@ bool UIMain::refillShown(int which) const {
 UITask* UIMain::task() const { return mUITask ? mUITask->GetComponent<UITask>() : nullptr; }
 
 void UIMain::FollowButtons(const ActionButtons& b) {
+    // The scoop's hand shows while the cup is what the main button uses.
+    if (mWaterGuide) hud::SetVisible(mWaterGuide.get(), b.toolId() == 1008);
     ScriptBtnMain->Follow(b);
     ScriptBtnVice->Follow(b);
     SetPgsFillAmount(b.power);
@@ -433,7 +439,9 @@ void UIMain::OnBtnBlueClick() {
     if (!ui) return;
     ui->ContinueFromPause();
     ui->EnterBlue(0);
+    // The hand and its words go once the button is used.
     if (mBtnGuide) world().Destroy(mBtnGuide.get());
+    if (mInfoGuide) world().Destroy(mInfoGuide.get());
     if (mSpearGuide) {
         world().Destroy(mSpearGuide.get());
         if (mBg) world().Destroy(mBg.get());
@@ -445,6 +453,7 @@ void UIMain::OnBtnBuildClick() {
     if (!ui) return;
     ui->ContinueFromPause();
     ui->StartBuild();
+    if (mInfoGuide) world().Destroy(mInfoGuide.get());
     if (mBtnGuide) {
         world().Destroy(mBtnGuide.get());
         HubSdk::Analytics("build", "01");
@@ -504,14 +513,19 @@ void UIMain::ClearGuide() {
     if (mBg) hud::SetVisible(mBg.get(), false);
 }
 
-void UIMain::ShowMoveGuide() {
-    hud::SetVisible(&ScriptBtnMain->gameObject(), false);
+void UIMain::Darken() {
+    // Under the HUD's own widgets: the world behind the lesson's control goes dark.
     if (!mBg) {
         eng::GameObject* bg = hud::Anchored(world(), "GuideBg", &gameObject(), UIAnchor::side::center, {0, 0});
         hud::Sprite(bg, "solid", {4000, 4000}, -5)->SetColor({0, 0, 0, 0.35f});
         mBg = bg;
     }
     hud::SetVisible(mBg.get(), true);
+}
+
+void UIMain::ShowMoveGuide() {
+    hud::SetVisible(&ScriptBtnMain->gameObject(), false);
+    Darken();
     mGuideHand = hud::Make(world(), "MoveHand", Anchor_BL, {30, -10});
     hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
     mGuideHand->transform().SetLocalScale(glm::vec3(0.8f));
@@ -519,7 +533,9 @@ void UIMain::ShowMoveGuide() {
     GuideBubble("guide.move", Anchor_BL, {150, -100});
     mGuidePhase = 1;
     InvokeRepeating("GuideCheck", 0.2f, 0.2f, [this] {
-        if (mGuidePhase == 1 && eng::Input::GetMoveVector() != glm::vec2(0.0f)) {
+        // The stick moved: by a finger or the mouse on it, or by the bound keys or a pad.
+        if (mGuidePhase == 1 && (Joystick::OffsetH != 0.0f || Joystick::OffsetV != 0.0f ||
+                                 eng::Input::GetMoveVector() != glm::vec2(0.0f))) {
             HubSdk::Analytics("guide", "move");
             ClearGuide();
             mGuidePhase = 0;
@@ -550,6 +566,7 @@ void UIMain::ShowMoveGuide() {
             CancelInvoke("GuideCheck");
             if (GameManager* gm = GameManager::Instance()) gm->GameStart();
             NoviceGuide::NotFirst();
+            if (UIManager* ui = UIManager::Instance()) ui->CloseScreen("guide");
         }
     });
 }
@@ -585,6 +602,7 @@ void UIMain::ShowSpearGuide() {
     if (transform().localScale().x < 0.9f) return;
     if (mBtnGuide) world().Destroy(mBtnGuide.get());
     if (mSpearGuide) return;
+    Darken();
     mSpearGuide = hud::Make(world(), "SpearHand", BtnBlue, {18, 18});
     hud::Sprite(mSpearGuide.get(), "guide-hand", {48, 48}, 60);
 }
@@ -593,6 +611,11 @@ void UIMain::ShowWaterGuide() {
     if (mWaterGuide) return;
     mWaterGuide = hud::Make(world(), "WaterHand", Anchor_BR, {20, 20});
     hud::Sprite(mWaterGuide.get(), "guide-hand", {64, 64}, 60);
+}
+
+void UIMain::DestroyWaterGuide() {
+    if (mWaterGuide) world().Destroy(mWaterGuide.get());
+    mWaterGuide = nullptr;
 }
 
 void UIMain::ShowComGuide() {
@@ -643,6 +666,8 @@ void UIMain::ShowHint() {
     mStep = 1;
     eng::GameObject* bg = hud::Button(world(), "StoryBg", &gameObject(), "solid", {4000, 4000}, 40, [this] { OnStoryTap(); });
     bg->AddComponent<UIAnchor>()->Set(UIAnchor::side::center, {0, 0});
+    // Over everything the HUD and the controls show: it takes every touch.
+    bg->AddComponent<eng::UIPanel>()->SetDepth(kOverlayDepth);
     bg->GetComponent<eng::UISprite>()->SetColor({0, 0, 0, 0.45f});
     eng::GameObject* text = hud::Make(world(), "StoryText", bg, {0, -114});
     hud::Text(text, "story.1", {500, 40}, 22, 61);
@@ -661,6 +686,7 @@ void UIMain::ShowStateHint() {
     auto page = std::make_shared<int>(1);
     eng::GameObject* bg = hud::Button(world(), "UIMask", &gameObject(), "solid", {4000, 4000}, 40, {});
     bg->AddComponent<UIAnchor>()->Set(UIAnchor::side::center, {0, 0});
+    bg->AddComponent<eng::UIPanel>()->SetDepth(kOverlayDepth);
     bg->GetComponent<eng::UISprite>()->SetColor({0, 0, 0, 0.5f});
     eng::GameObject* text = hud::Make(world(), "UIMaskText", bg, {0, 60});
     auto* t = hud::Text(text, "mask.1", {520, 40}, 22, 61);
@@ -690,4 +716,32 @@ void UIMain::UpdateTask() {
 void UIMain::DestroyTask() {
     if (mUITask) world().Destroy(mUITask.get());
     mUITask = nullptr;
+}
+
+nlohmann::json UIMain::GuideJson() const {
+    nlohmann::json hands = nlohmann::json::array();
+    for (const eng::WeakRef<eng::GameObject>* r :
+         {&mGuideHand, &mBtnGuide, &mSpearGuide, &mWaterGuide, &mComGuide})
+        if (eng::GameObject* g = r->get(); g && !g->destroyed() && hud::Visible(g)) {
+            // A hand on a button is named after the button it points at.
+            eng::Transform* parent = g->transform().parent();
+            hands.push_back(g->name() + (parent ? "@" + parent->gameObject().name() : std::string()));
+        }
+    auto text = [](const eng::WeakRef<eng::GameObject>& r) {
+        eng::GameObject* g = r.get();
+        if (!g || g->destroyed()) return std::string();
+        auto* l = g->GetComponentInChildren<eng::UILabel>();
+        return l ? l->textValue() : std::string();
+    };
+    nlohmann::json j;
+    j["hands"] = std::move(hands);
+    j["message"] = text(mInfoGuide);
+    j["story"] = text(mHint);
+    j["dark"] = mBg && !mBg->destroyed() && hud::Visible(mBg.get());
+    j["lesson"] = mGuidePhase == 1 ? "move" : mGuidePhase == 2 ? "look" : mGuidePhase == 3 ? "hook" : "";
+    std::string overlay;
+    if (eng::Transform* mask = transform().Find("UIMask"))
+        if (auto* l = mask->gameObject().GetComponentInChildren<eng::UILabel>()) overlay = l->textValue();
+    j["overlay"] = overlay;
+    return j;
 }

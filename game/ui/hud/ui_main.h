@@ -16,6 +16,8 @@
 
 #include <glm/glm.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +115,7 @@ public:
     void ShowBtnBuild();
     void ShowSpearGuide();
     void ShowWaterGuide();
+    void DestroyWaterGuide();
     void ShowComGuide();
     void DestroyComGuide();
     void ShowHint();
@@ -146,6 +149,9 @@ public:
     bool refillShown(int which) const; // 0 VP, 1 TP, 2 HP
     UITask* task() const;
     int guideStep() const { return mStep; }
+    // The guide's pieces on the HUD as a player sees them: the hands shown (by name), the
+    // message beside them, the story box's text, the darkening, the overlay's page.
+    nlohmann::json GuideJson() const;
     // Guide checks while the game is paused would never run; the guide's scheduled calls go on game time.
 
 private:
@@ -156,6 +162,7 @@ private:
     void EndStory();
     void OnStoryTap();
     void GuideBubble(const std::string& id, eng::GameObject* parent, glm::vec2 pos);
+    void Darken();
     void ClearGuide();
 
     std::string mWarningId;

@@ -1,6 +1,8 @@
 // Screen hooks, the open screens and their dump.
 #include "game/ui/screens/screens.h"
 
+#include "game/ui/screens/dialog_manager.h"
+
 #include "engine/app/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/weak_ref.h"
@@ -149,6 +151,9 @@ nlohmann::json Screens::Describe() {
     Prune();
     nlohmann::json out = nlohmann::json::array();
     for (auto& r : Open()) out.push_back(r->Describe());
+    // The text pop-up, while it shows, as one more screen.
+    if (DialogManager* d = DialogManager::Instance(); d && d->shown())
+        out.push_back({{"name", "popup"}, {"title", d->text()}, {"labels", {d->text()}}, {"ui", nlohmann::json::array()}});
     return out;
 }
 

@@ -1,6 +1,8 @@
 // The small screens' shared base.
 #include "game/ui/screens/ui_screen.h"
 
+#include "game/ui/tools/btn_effect.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -70,6 +72,7 @@ eng::GameObject* UIScreen::AddButton(const std::string& name, eng::GameObject* p
     eng::GameObject* b = hud::Button(world(), name, parent ? parent : &gameObject(), "panel", size, 4, std::move(onTap));
     b->transform().SetLocalPosition({pos.x, pos.y, 0});
     b->GetComponent<eng::UISprite>()->SetColor({0.22f, 0.5f, 0.62f, 1});
+    b->AddComponent<BtnEffect>();
     if (!textId.empty()) {
         eng::GameObject* t = hud::Make(world(), name + "Text", b);
         hud::Text(t, textId, size - glm::vec2(8, 4), size.y >= 40 ? 20 : 16, 5);
