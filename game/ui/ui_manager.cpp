@@ -596,8 +596,9 @@ std::string UIManager::DescribeJson() const {
     } else {
         j["creatureCue"] = nullptr;
     }
-    // The creatures' life bars: whose point, health shown, and whether the bar is on the
-    // screen now (near, in front and in view, and not in its rest after a death).
+    // The creatures' life bars: whose point, health shown, whether the bar is on the screen
+    // now (near, in front and in view, and not in its rest after a death), and where its
+    // point lies in the view (x, y in 0..1 across the view, z the depth).
     nlohmann::json bars = nlohmann::json::array();
     for (const auto& g : mLifeBars) {
         const UILifeBar* bar = g ? g->GetComponent<UILifeBar>() : nullptr;
@@ -608,7 +609,8 @@ std::string UIManager::DescribeJson() const {
                         {"fill", bar->LifeBar ? bar->LifeBar->fillAmount() : 0.0f},
                         {"shown", bar->isVisible() && !bar->isDead()},
                         {"dead", bar->isDead()},
-                        {"distance", bar->distance()}});
+                        {"distance", bar->distance()},
+                        {"viewport", {bar->viewport().x, bar->viewport().y, bar->viewport().z}}});
     }
     j["lifeBars"] = std::move(bars);
     j["open"] = mOpen;
@@ -662,12 +664,5 @@ std::string UIManager::DescribeJson() const {
     nlohmann::json prompts = nlohmann::json::object();
     for (const auto& [button, text] : m.Prompts()) prompts[button] = text;
     j["prompts"] = std::move(prompts);
-    nlohmann::json bars = nlohmann::json::array();
-    for (const UILifeBar* b : m.LifeBars())
-        bars.push_back({{"shown", b->isVisible()},
-                        {"distance", b->distance()},
-                        {"viewport", {b->viewport().x, b->viewport().y, b->viewport().z}},
-                        {"dead", b->isDead()}});
-    j["lifeBars"] = std::move(bars);
     return j.dump();
 }

@@ -408,17 +408,7 @@ void UIMain::HideComGuide() {
 UILifeBar* UIMain::CreateLifeBar(eng::GameObject* point) {
     GameManager* gm = GameManager::Instance();
     UILifeBar* bar = UILifeBar::Create(world(), &gameObject(), point, gm ? gm->MainCamTrans.get() : nullptr);
-    std::erase_if(mLifeBars, [](const eng::WeakRef<eng::GameObject>& g) { return !g; });
-    if (bar) mLifeBars.push_back(&bar->gameObject());
     return bar;
-}
-
-std::vector<UILifeBar*> UIMain::LifeBars() const {
-    std::vector<UILifeBar*> out;
-    for (const auto& g : mLifeBars)
-        if (eng::GameObject* o = g.get())
-            if (auto* b = o->GetComponent<UILifeBar>()) out.push_back(b);
-    return out;
 }
 
 // ---- Buttons ----

@@ -105,8 +105,6 @@ public:
     void HideComGuide();
 
     UILifeBar* CreateLifeBar(eng::GameObject* point);
-    // The life bars made so far that still exist.
-    std::vector<UILifeBar*> LifeBars() const;
 
     // First-play guide pieces.
     void ShowMoveGuide();
@@ -184,5 +182,4 @@ private:
     unsigned mPromptVersion = ~0u; // none shown yet
     bool mTouchButtons = true;
     eng::GameObject* mTouchActions = nullptr; // holds the main and second buttons
-    std::vector<eng::WeakRef<eng::GameObject>> mLifeBars;
 };
