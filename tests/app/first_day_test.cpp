@@ -3,17 +3,18 @@
 // button, the opening's lessons (walk, look, hold the button), the hook, the first crate's
 // starter pack, rope, tin cans and the water purifier made on the crafting screen, a floor
 // tile built in build mode, the purifier placed from its bag item, sea water scooped,
-// purified and drunk, a potato eaten, hooking and building on its own, the evening waited
-// for, the first shark fought off with the spear, quit; then a start that finds the raft,
-// the bag, the queue, the vitals and the clock where they were. Each milestone names the
+// purified and drunk, hooking and building on its own, the evening waited for, a spear
+// made, the first shark fought off with it and its meat eaten, quit; then a start that
+// finds the raft, the bag, the purifier's queue, the vitals and the clock where they were
+// (the game is also left and continued twice during the day). Each milestone names the
 // script lines that reach it and what must hold there, checked on its state dump and on its
 // screenshot (regions and pixels the milestone states, never a stored picture).
 //
 // Where the game cannot be played by input yet, a console line stands in and says so: the
 // guide's lessons after the opening are marked done, the purifier's production screen is
 // ordered and emptied through its queue, the first day's shark is called (the daily schedule
-// sends none on the first day: its shark belongs to the spear lesson) and the view is turned
-// onto it. Debris is dropped ahead of the raft where the hook reaches it, as the sea would
+// sends none on the first day: its shark belongs to the spear lesson; a creature seed fixes
+// where it comes from) and the view is turned onto it for the blows. Debris is dropped ahead of the raft where the hook reaches it, as the sea would
 // bring it. The long waits run with a coarse fixed step (`--step`).
 #include "engine/render/png_image.h"
 #include "support/run_process.h"
@@ -414,10 +415,54 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          // The water taken out of the purifier (by the queue, as its screen will), chosen on
          // the quick bar with its number key and drunk with F.
          "console take 3 0\nwait 0.3\nkey 2 down\nkey 2 up\nwait 0.3\nkey f down\nkey f up\nwait 0.5\n",
-         [&quitting](const Moment& m) {
+         [](const Moment& m) {
              EXPECT_EQ(Pref(m.dump, "3queue").rfind("0,", 0), 0u) << "the purifier emptied: " << Pref(m.dump, "3queue");
              EXPECT_EQ(CountIn(Pref(m.dump, "bag"), 2001), 0) << "drunk: " << Pref(m.dump, "bag");
              EXPECT_GE(PrefInt(m.dump, "tp"), PrefInt(m.before->dump, "tp") + 20) << "the water counts";
+             ExpectHud(m, true);
+         }},
+        {"spear",
+         // A spear on the crafting screen's tools (level 2 by now).
+         "key c down\nkey c up\nwait 0.5\ntap-widget BtnCat3\nwait 0.2\ntap-widget Blue_3002\nwait 0.2\n" + Craft(1) +
+             "tap-widget BtnBack\nwait 0.5\n",
+         [](const Moment& m) {
+             EXPECT_GE(m.dump["hud"]["level"].get<int>(), 2) << "the spear's level";
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), 3002), 1) << Pref(m.dump, "bag");
+             ExpectHud(m, true);
+         }},
+        {"shark",
+         // The first shark. The daily schedule sends none on the first day (its shark comes
+         // with the spear lesson, still to come), so the console calls today's attack; the
+         // seed fixes where it comes from. The spear taken with its number key.
+         "key 3 down\nkey 3 up\nwait 0.5\nconsole creature-seed 2\nconsole attack shark\nwait 19\n",
+         [](const Moment& m) {
+             const nlohmann::json& shark = m.dump["creatures"]["shark"];
+             EXPECT_EQ(shark["state"], "bite") << shark.dump();
+             EXPECT_EQ(m.dump["hub"]["hand"]["object"], "Spear");
+             ExpectHud(m, true);
+         }},
+        {"fought",
+         // Turned onto the shark (the console's `aim` stands in for the mouse's exact aim), a
+         // few steps towards it and three blows, 1.2 s apart.
+         "console aim shark\nkey w down\nwait 0.8\nkey w up\nwait 0.3\n"
+         "console aim shark\ntap 400 240\nwait 1.2\nconsole aim shark\ntap 400 240\nwait 1.2\n"
+         "console aim shark\ntap 400 240\nwait 1.2\nconsole aim shark\ntap 400 240\nwait 1.2\n",
+         [](const Moment& m) {
+             const nlohmann::json& shark = m.dump["creatures"]["shark"];
+             EXPECT_LE(shark["hp"].get<int>(), 0) << "three blows of 20 against 60: " << shark.dump();
+             EXPECT_GE(m.dump["hub"]["hand"]["strikes"].get<int>(), 3);
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), 2005), 1) << "meat: " << Pref(m.dump, "bag");
+             for (const char* k : {"1stct", "3stct", "4stct"})
+                 EXPECT_EQ(Pref(m.dump, k), Pref(m.before->dump, k)) << k << " kept from the bite";
+             ExpectHud(m, true);
+         }},
+        {"ate",
+         // The meat chosen on the quick bar and eaten with F.
+         "key 4 down\nkey 4 up\nwait 0.3\nkey f down\nkey f up\nwait 0.5\n",
+         [&quitting](const Moment& m) {
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), 2005), 0) << Pref(m.dump, "bag");
+             EXPECT_GE(PrefInt(m.dump, "vp"), PrefInt(m.before->dump, "vp") + 7) << "the meat feeds";
+             EXPECT_EQ(m.dump["hub"]["banner"], "night");
              ExpectHud(m, true);
              quitting = &m;
          }},
