@@ -244,7 +244,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          // (they are still to come).
          // The pack comes with three pages on the vitals, each tapped away.
          "press 400 240\nwait 1\nrelease\nwait 1.5\npress 400 240\nwait 4\nrelease\nwait 0.5\n"
-         "tap-widget UIMask\nwait 0.3\ntap-widget UIMask\nwait 0.3\ntap-widget UIMask\nwait 0.3\n"
+         "tap 400 120\nwait 0.5\ntap 400 120\nwait 0.5\ntap 400 120\nwait 0.5\n"
          "console guide-done\n",
          [](const Moment& m) {
              const nlohmann::json& hook = m.dump["ocean"]["hook"];
@@ -489,9 +489,11 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_EQ(Pref(m.dump, "bag"), Pref(atQuit, "bag"));
              EXPECT_EQ(Pref(m.dump, "playerPos"), Pref(atQuit, "playerPos"));
              EXPECT_EQ(PrefInt(m.dump, "xp"), PrefInt(atQuit, "xp"));
-             // The clock and the vitals go on from where they stopped (a tick at most later).
+             // The clock and the vitals go on from where they stopped: a tick at most after
+             // that milestone's dump (the run's last frame at the coarse step can hold one
+             // more) and one since the start.
              EXPECT_GE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time"));
-             EXPECT_LE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time") + 1);
+             EXPECT_LE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time") + 2);
              for (const char* v : {"vp", "tp", "hp"}) {
                  EXPECT_LE(PrefInt(m.dump, v, 100), PrefInt(atQuit, v, 100)) << v;
                  EXPECT_GE(PrefInt(m.dump, v, 100), PrefInt(atQuit, v, 100) - 1) << v;
