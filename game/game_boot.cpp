@@ -33,6 +33,7 @@
 #include "game/crafting/crafting_console.h"
 #include "game/crafting/plots/plantation.h"
 #include "game/crafting/queue/compose_queue.h"
+#include "game/core/flow/game_flow.h"
 #include "game/inventory/chest.h"
 #include "game/inventory/inventory_console.h"
 #include "game/platform/quill_pref.h"
@@ -57,6 +58,7 @@
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/hud_console.h"
 #include "game/ui/inventory/inventory_screens.h"
+#include "game/crafting/screens/crafting_screens.h"
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/settings_store.h"
 #include "game/ui/ui_manager.h"
@@ -193,6 +195,11 @@ void GameBoot::Register() {
     PlatformBoot::Register();
     Screens::Install();
     InventoryScreens::Install();
+    CraftingScreens::Install();
+    GameFlow::StopRecordClocks = [] {
+        for (ComposeQueue* q : ComposeQueue::All()) q->CancelInvoke();
+        for (Plantation* p : Plantation::All()) p->CancelInvoke();
+    };
     BuildConsole::Register();
     // Build mode's state, for the tests that read state dumps.
     eng::Application::AddDumpSection("build", [] {
@@ -232,14 +239,29 @@ void GameBoot::Register() {
                 }
             });
         };
+    // Each tells the hub when it has gone, however it closed, so the hub's list of open
+    // screens stays true (a special offer closes itself when the offers end).
+    auto closed = [](const char* name) {
+        return [name] {
+            if (UIManager* ui = UIManager::Instance()) ui->CloseScreen(name);
+        };
+    };
     if (!screens.dailyBonus)
-        screens.dailyBonus = [] {
-            ShopOpener::OpenDailyBonus([] {
-                if (UIManager* ui = UIManager::Instance()) ui->CloseScreen("daily-bonus");
-                ShopOpener::OpenSpecialOffer();
+        screens.dailyBonus = [closed](bool offerAfter) {
+            ShopOpener::OpenDailyBonus([closed, offerAfter] {
+                closed("daily-bonus")();
+                if (UIManager* ui = UIManager::Instance(); ui && offerAfter) ui->OpenSpecialOffer();
             });
         };
-    if (!screens.specialOffer) screens.specialOffer = [] { ShopOpener::OpenSpecialOffer(); };
+    if (!screens.specialOffer)
+        screens.specialOffer = [closed] {
+            // No offer period runs: nothing opens, and the hub forgets it at once.
+            if (!ShopOpener::OpenSpecialOffer(closed("special-offer"))) closed("special-offer")();
+        };
+    if (!screens.about)
+        screens.about = [closed] {
+            if (!ShopOpener::OpenAbout(closed("about"))) closed("about")();
+        };
 }
 
 bool GameBoot::Start(eng::Application& app) {

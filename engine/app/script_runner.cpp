@@ -123,6 +123,11 @@ private:
             SendTouch(2, mTouchPos);
             return; // the release is applied in this frame; the next command waits for it
         }
+        if (mFingerReleaseNext) {
+            mFingerReleaseNext = false;
+            Input::InjectTouch(kFinger, Touch::phase::ended, mFingerPos.x, mFingerPos.y);
+            return;
+        }
         if (mDragLeft >= 0) {
             mDragElapsed += dt;
             const float k = mDragTotal > 0 ? std::min(1.0f, mDragElapsed / mDragTotal) : 1.0f;
@@ -198,6 +203,12 @@ private:
             mReleaseNext = true;
             return true;
         }
+        if (c.verb == "finger-tap") {
+            mFingerPos = {n[0], n[1]};
+            Input::InjectTouch(kFinger, Touch::phase::began, mFingerPos.x, mFingerPos.y);
+            mFingerReleaseNext = true;
+            return true;
+        }
         if (c.verb == "press") {
             mTouchPos = {n[0], n[1]};
             SendTouch(0, mTouchPos);
@@ -221,6 +232,10 @@ private:
         }
         if (c.verb == "wheel") {
             Input::PushWheel(n[0]);
+            return true;
+        }
+        if (c.verb == "mouse-motion") {
+            Input::PushMouseMotion(Input::ReferenceToWindow({n[0], n[1]}));
             return true;
         }
         if (c.verb == "key") {
@@ -289,6 +304,9 @@ private:
     std::size_t mNext = 0;
     bool mDone = false;
     bool mReleaseNext = false;
+    static constexpr int kFinger = 1; // a finger, not the mouse (touch 0)
+    bool mFingerReleaseNext = false;
+    glm::vec2 mFingerPos{0, 0};
     double mWaitLeft = 0;
     int mFramesLeft = 0;
     glm::vec2 mTouchPos{0, 0};
@@ -345,7 +363,7 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             const std::size_t b = raw.find_first_not_of(" \t", at);
             rest = b == std::string::npos ? "" : raw.substr(b);
         }
-        if (c.verb == "tap" || c.verb == "press") {
+        if (c.verb == "tap" || c.verb == "press" || c.verb == "finger-tap") {
             if (!numbers(2, "")) return fail(c.verb + " needs X Y (numbers)");
         } else if (c.verb == "release" || c.verb == "quit") {
             if (!args.empty()) return fail(c.verb + " takes no arguments");
@@ -354,6 +372,8 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::Parse(const std:
             if (c.numbers[4] < 0) return fail(c.verb + " SECONDS must not be negative");
         } else if (c.verb == "wheel") {
             if (!numbers(1, "") || c.numbers[0] == 0) return fail("wheel needs NOTCHES (a number, not 0)");
+        } else if (c.verb == "mouse-motion") {
+            if (!numbers(2, "")) return fail("mouse-motion needs DX DY (numbers)");
         } else if (c.verb == "key") {
             if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return fail("key needs NAME down|up");
             if (!Input::KeyFromName(args[0]) && !Scancode::FromName(args[0]))

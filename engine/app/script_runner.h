@@ -16,6 +16,10 @@
 //                                "leftx" "lefty" "rightx" "righty" -1..1 (y down),
 //                                "lefttrigger" "righttrigger" 0..1)
 //   window focus-lost|focus-gained|minimise|restore   (as the desktop reports them)
+//   finger-tap X Y              (a tap of a finger, not the mouse: a touch screen's)
+//   mouse-motion DX DY          (relative pointer motion, reference units, x right and
+//                                y down, as a captured pointer reports it: it turns the
+//                                view only while the game holds the pointer)
 //
 // Key names are the input service's (Input::KeyName: "w", "up", "space", "escape",
 // "return", "backquote", "1".."6", "mouse-right"...) or any key position's name

@@ -12,7 +12,7 @@
 namespace eng {
 namespace {
 struct QueuedEvent {
-    enum class kind { touch, key, text, wheel, button, pointer, scancode, padButton, padAxis };
+    enum class kind { touch, key, text, wheel, button, pointer, motion, scancode, padButton, padAxis };
     kind what;
     Key key;
     bool down;
@@ -65,6 +65,9 @@ struct State {
     std::array<bool, static_cast<std::size_t>(MouseButton::Count)> buttons{};
     glm::vec2 mouse{0.0f};
     glm::vec2 mouseDelta{0.0f};
+    glm::vec2 motion{0.0f}; // relative motion this frame
+    bool captureWanted = false;
+    bool captureRefused = false;
     bool hasMouse = false;
     unsigned generation = 0; // bumped by Reset, so an apply interrupted by one stops
     bool keyboardCaptured = false;
@@ -141,6 +144,7 @@ void Apply() {
     s.look = {0, 0};
     s.wheel = 0.0f;
     s.mouseDelta = {0, 0};
+    s.motion = {0, 0};
     std::vector<QueuedEvent> queue = std::move(s.queue);
     s.queue.clear();
     std::vector<QueuedEvent> later; // a touch that begins and ends in one frame ends in the next
@@ -153,6 +157,11 @@ void Apply() {
         if (e.what == QueuedEvent::kind::wheel) {
             s.wheel += e.amount;
             s.device = InputDevice::keyboardMouse;
+            continue;
+        }
+        if (e.what == QueuedEvent::kind::motion) {
+            s.motion += e.px;
+            if (e.px != glm::vec2(0.0f)) s.device = InputDevice::keyboardMouse;
             continue;
         }
         if (e.what == QueuedEvent::kind::button || e.what == QueuedEvent::kind::pointer) {
@@ -308,6 +317,21 @@ void Input::PushMouseMove(const glm::vec2& windowPx) {
     S().queue.push_back({QueuedEvent::kind::pointer, Key::Count, false, 0, Touch::phase::began, windowPx, {}});
 }
 
+void Input::PushMouseMotion(const glm::vec2& deltaPx) {
+    if (!std::isfinite(deltaPx.x) || !std::isfinite(deltaPx.y)) return;
+    S().queue.push_back({QueuedEvent::kind::motion, Key::Count, false, 0, Touch::phase::began, deltaPx, {}});
+}
+
+void Input::SetPointerCaptureWanted(bool wanted) { S().captureWanted = wanted; }
+bool Input::PointerCaptureWanted() { return S().captureWanted; }
+bool Input::PointerCaptured() { return S().captureWanted && !S().keyboardCaptured && !S().captureRefused; }
+void Input::SetPointerCaptureRefused(bool refused) { S().captureRefused = refused; }
+
+glm::vec2 Input::GetMouseMotion() {
+    EnsureFrame();
+    return PointerCaptured() ? S().motion : glm::vec2(0.0f);
+}
+
 void Input::PushScancode(int code, bool down) {
     if (code <= 0 || code >= Scancode::kCount) return;
     QueuedEvent e{QueuedEvent::kind::scancode, Key::Count, down, 0, Touch::phase::began, {}, {}};
@@ -449,9 +473,12 @@ void Input::Reset() {
     const unsigned generation = s.generation + 1;
     const bool captured = s.keyboardCaptured; // the text field that holds it is still open
     const int pads = s.pads;                   // the controllers stay plugged in
+    const bool wanted = s.captureWanted, refused = s.captureRefused; // the game's and the platform's say
     s = State{};
     s.window = w;
     s.pads = pads;
+    s.captureWanted = wanted;
+    s.captureRefused = refused;
     s.generation = generation;
     s.keyboardCaptured = captured;
 }

@@ -2,7 +2,8 @@
 // position in window pixels and in reference units, keys by position (a small engine
 // key set, and every key by scancode), typed text, a movement vector from WASD/arrows,
 // look deltas from drags on the free screen area, the back key, gamepads (buttons,
-// sticks and triggers of every connected pad together) and which device spoke last. Platform backends and the script runner feed
+// sticks and triggers of every connected pad together), which device spoke last, and
+// the captured pointer (the platform's relative mouse mode) with its relative motion. Platform backends and the script runner feed
 // it; a null backend leaves it empty. Events queue up and are applied at the first read
 // of each world frame (edges last exactly one frame); the listener (the widget toolkit)
 // sees each applied event first and claims the touches it takes. Main thread only.
@@ -74,6 +75,9 @@ public:
     static void PushWheel(float notches);
     static void PushMouseButton(MouseButton button, bool down, const glm::vec2& windowPx);
     static void PushMouseMove(const glm::vec2& windowPx);
+    // Relative pointer motion in window pixels (x right, y down), as a captured pointer
+    // reports it; motions add up within a frame.
+    static void PushMouseMotion(const glm::vec2& deltaPx);
     // Any key by its position (engine/input/scancode.h). A named key's position also moves
     // its Key; a Key injected by name also moves its position.
     static void PushScancode(int code, bool down);
@@ -135,6 +139,19 @@ public:
     // Wheel notches turned this frame (0 while the keyboard is captured).
     static float GetWheel();
 
+    // Pointer capture: the game asks for it while the player is in play (mouse-look); the
+    // platform then hides the pointer, keeps it in the window and reports relative motion.
+    // Captured means asked for, no text field holding the keyboard (the console) and the
+    // platform not refusing it; without a window (headless runs) asking is enough.
+    static void SetPointerCaptureWanted(bool wanted);
+    static bool PointerCaptureWanted();
+    static bool PointerCaptured();
+    // The platform could not capture the pointer (it logs why); the game plays on uncaptured.
+    static void SetPointerCaptureRefused(bool refused);
+    // Relative motion this frame in window pixels (x right, y down); zero while the
+    // pointer is not captured.
+    static glm::vec2 GetMouseMotion();
+
     // Keys by position: held, pressed and released this frame (false while the keyboard
     // is captured, like the named keys).
     static bool GetScancode(int code);
@@ -159,8 +176,8 @@ public:
     static glm::vec2 GetPadStick(bool right);
     // A trigger with its dead zone, 0..1.
     static float GetPadTrigger(bool right);
-    // The device of the last deliberate input: a key, a mouse button, the wheel or touch 0
-    // (the mouse) -> keyboardMouse; a finger -> touch; a pad button or an axis pushed past
+    // The device of the last deliberate input: a key, a mouse button, the wheel, touch 0
+    // (the mouse) or relative pointer motion -> keyboardMouse; a finger -> touch; a pad button or an axis pushed past
     // half way -> pad; touches with negative ids (stand-ins such as the pad's press of a
     // focused button) change nothing. Starts as keyboardMouse.
     static InputDevice LastDevice();

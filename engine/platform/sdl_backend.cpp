@@ -201,12 +201,22 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, true);
         PushOtherButton(e.button, true);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        Input::PushMouseButton(MouseButton::Left, true, MousePixels(e.button.x, e.button.y));
+        // A captured pointer has no place of its own: it presses where the view aims, the
+        // middle of the window.
+        mPressAt = mRelative ? glm::vec2(static_cast<float>(mWidth), static_cast<float>(mHeight)) * 0.5f
+                             : MousePixels(e.button.x, e.button.y);
+        Input::PushMouseButton(MouseButton::Left, true, mPressAt);
+        mPressCaptured = mRelative;
         mMouseDown = true;
-        Input::PushTouch(0, Touch::phase::began, MousePixels(e.button.x, e.button.y));
+        Input::PushTouch(0, Touch::phase::began, mPressAt);
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (mRelative) {
+            // Captured: the motion turns the view; the pointer and a held press stay put.
+            Input::PushMouseMotion(MousePixels(e.motion.xrel, e.motion.yrel));
+            break;
+        }
         Input::PushMouseMove(MousePixels(e.motion.x, e.motion.y));
         if (!mMouseDown) break;
         Input::PushTouch(0, Touch::phase::moved, MousePixels(e.motion.x, e.motion.y));
@@ -215,9 +225,13 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) Input::PushKey(Key::MouseRight, false);
         PushOtherButton(e.button, false);
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mMouseDown) break;
-        Input::PushMouseButton(MouseButton::Left, false, MousePixels(e.button.x, e.button.y));
-        mMouseDown = false;
-        Input::PushTouch(0, Touch::phase::ended, MousePixels(e.button.x, e.button.y));
+        {
+            // A captured press ends where it began (the capture may have come or gone meanwhile).
+            const glm::vec2 at = mRelative || mPressCaptured ? mPressAt : MousePixels(e.button.x, e.button.y);
+            Input::PushMouseButton(MouseButton::Left, false, at);
+            mMouseDown = false;
+            Input::PushTouch(0, Touch::phase::ended, at);
+        }
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -315,7 +329,25 @@ bool SdlBackend::PumpEvents() {
     // The frame lays out and reads touches at the size it will be drawn at.
     Input::SetWindowSize(mWidth, mHeight);
     UIRoot::SetScreenPixels(mWidth, mHeight);
+    ApplyPointerCapture();
     return keepGoing;
+}
+
+void SdlBackend::ApplyPointerCapture() {
+    // Offscreen runs have no pointer to capture: the game's wish stands as it is.
+    if (mConfig.offscreen) return;
+    const bool want = Input::PointerCaptured() && mFocused && !mPaused;
+    if (want == mRelative) return;
+    if (SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE) != 0) {
+        if (want) {
+            Log::Warning(std::string("the pointer cannot be captured here (") + SDL_GetError() +
+                         "); looking around stays a drag");
+            Input::SetPointerCaptureRefused(true);
+        }
+        mRelative = false;
+        return;
+    }
+    mRelative = want;
 }
 
 void SdlBackend::RequestScreenshot(const std::string& path, std::function<void(bool)> done) {

@@ -10,7 +10,9 @@
 // to a PNG) and keeps the input service's and the UI's screen size at the drawable size.
 // Keys (by scancode, labelled by the layout), mouse, fingers, typed text (SDL text
 // events) and game controllers (SdlPads) go into eng::Input; window focus and
-// minimising reach the loop.
+// minimising reach the loop. While the game asks for the pointer (Input's capture) and
+// the window has the focus, SDL's relative mouse mode is on: motion arrives as relative
+// motion and the left button presses at the middle of the window.
 #pragma once
 
 #include "engine/app/backend.h"
@@ -91,6 +93,7 @@ private:
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
     void SetFocused(bool focused);
+    void ApplyPointerCapture();
     glm::vec2 MousePixels(int x, int y) const;
     int FingerId(std::int64_t sdlFinger);
 
@@ -102,6 +105,9 @@ private:
     int mHeight = 0;
     long mFrames = 0;
     bool mMouseDown = false;
+    bool mRelative = false;      // SDL's relative mouse mode is on
+    bool mPressCaptured = false; // the held left button was pressed while captured
+    glm::vec2 mPressAt{0.0f};    // where the held left button pressed (window pixels)
     bool mPaused = false;                    // minimised or sent to the background
     std::optional<bool> mPauseChange;
     bool mFocused = true;

@@ -29,6 +29,10 @@ bool& Wanted() {
     static bool w = false;
     return w;
 }
+bool& KeysWanted() {
+    static bool w = false;
+    return w;
+}
 constexpr float kFrameThickness = 3.0f;
 constexpr float kFramePad = 4.0f;
 constexpr UIColor kFrameColor{1.0f, 0.85f, 0.25f, 1.0f};
@@ -95,6 +99,12 @@ UIFocus* UIFocus::instance() {
 }
 
 void UIFocus::SetWanted(bool wanted) { Wanted() = wanted; }
+void UIFocus::SetKeysWanted(bool wanted) { KeysWanted() = wanted; }
+
+bool UIFocus::Active() const {
+    if (Wanted() && Input::LastDevice() == InputDevice::pad) return true;
+    return mKeys && KeysWanted() && Input::LastDevice() == InputDevice::keyboardMouse;
+}
 
 std::vector<GameObject*> UIFocus::Candidates() {
     UIRoot::LayoutAll();
@@ -158,17 +168,32 @@ void UIFocus::Update() {
         mReleaseNext = false;
         Input::InjectTouch(kPadTouch, Touch::phase::ended, mPressAt.x, mPressAt.y);
     }
-    const bool active = Wanted() && Input::LastDevice() == InputDevice::pad;
-    if (!active) {
+    // The keyboard takes the focus with its first arrow key and gives it up to the mouse.
+    const bool arrowDown = Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::Down) || Input::GetKeyDown(Key::Left) ||
+                           Input::GetKeyDown(Key::Right);
+    if (!KeysWanted()) mKeys = false;
+    else if (Input::GetMouseButtonDown(MouseButton::Left) || Input::GetMouseButtonDown(MouseButton::Right) ||
+             Input::GetMouseDelta() != glm::vec2(0.0f))
+        mKeys = false;
+    else if (arrowDown) mKeys = true;
+    const bool pad = Wanted() && Input::LastDevice() == InputDevice::pad;
+    if (!Active()) {
         mHeldDir = {0, 0};
         return;
     }
     glm::vec2 dir(0.0f);
-    if (Input::GetPadButton(PadButton::DpadLeft)) dir.x -= 1;
-    if (Input::GetPadButton(PadButton::DpadRight)) dir.x += 1;
-    if (Input::GetPadButton(PadButton::DpadUp)) dir.y -= 1;
-    if (Input::GetPadButton(PadButton::DpadDown)) dir.y += 1;
-    if (dir == glm::vec2(0.0f)) {
+    if (pad) {
+        if (Input::GetPadButton(PadButton::DpadLeft)) dir.x -= 1;
+        if (Input::GetPadButton(PadButton::DpadRight)) dir.x += 1;
+        if (Input::GetPadButton(PadButton::DpadUp)) dir.y -= 1;
+        if (Input::GetPadButton(PadButton::DpadDown)) dir.y += 1;
+    } else {
+        if (Input::GetKey(Key::Left)) dir.x -= 1;
+        if (Input::GetKey(Key::Right)) dir.x += 1;
+        if (Input::GetKey(Key::Up)) dir.y -= 1;
+        if (Input::GetKey(Key::Down)) dir.y += 1;
+    }
+    if (pad && dir == glm::vec2(0.0f)) {
         const glm::vec2 stick = Input::GetPadStick(false);
         if (glm::length(stick) > 0.5f) {
             // The stick's main direction only, so a slightly crooked push goes straight.
@@ -191,7 +216,7 @@ void UIFocus::Update() {
             Move(dir);
         }
     }
-    if (Input::GetPadButtonDown(PadButton::A)) {
+    if (pad ? Input::GetPadButtonDown(PadButton::A) : Input::GetKeyDown(Key::Enter)) {
         if (!mFocus) Move({0, 1});
         Press();
     }
@@ -200,7 +225,7 @@ void UIFocus::Update() {
 void UIFocus::LateUpdate() { Place(); }
 
 void UIFocus::Place() {
-    const bool active = Wanted() && Input::LastDevice() == InputDevice::pad;
+    const bool active = Active();
     GameObject* g = mFocus.get();
     if (active && !g) {
         // A screen came up: the focus starts on its first button.

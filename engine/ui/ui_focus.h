@@ -4,7 +4,10 @@
 // one nearest the top-left corner), the d-pad or a
 // flick of the left stick moves it to the nearest one that way, and A presses it as a tap
 // at its centre would, through the input service. (B backs out where the screens read
-// the back key.) One per program, drawn over every screen.
+// the back key.) The keyboard walks the same focus with the arrow keys and presses with
+// Enter while the game lets it (a menu whose keys mean nothing else is up): the frame
+// shows from the first arrow key and goes when the mouse is used. One per program, drawn
+// over every screen.
 #pragma once
 
 #include "engine/core/component.h"
@@ -33,6 +36,8 @@ public:
     static UIFocus* instance();
     // Whether the game has a screen up that the focus should walk (the HUD in play does not).
     static void SetWanted(bool wanted);
+    // Whether the arrow keys and Enter may walk and press the focus now.
+    static void SetKeysWanted(bool wanted);
 
     // The widget with the focus (nullptr when none is shown).
     GameObject* focused() const { return mShown ? mFocus.get() : nullptr; }
@@ -48,12 +53,14 @@ public:
 
 private:
     void Place();
+    bool Active() const;
     void ShowFrame(bool on);
 
     WeakRef<GameObject> mFocus;
     std::vector<WeakRef<GameObject>> mBars; // the frame's four sides
     bool mShown = false;
     bool mReleaseNext = false;
+    bool mKeys = false; // the keyboard is walking the focus
     glm::vec2 mPressAt{0.0f};
     glm::vec2 mHeldDir{0.0f};
     float mHeldFor = 0.0f;

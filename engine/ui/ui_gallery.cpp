@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/atlas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/icon_painter.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_anchor.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_toggle.h"
 
+#include <algorithm>
 #include <string>
 
 namespace eng {
@@ -226,15 +228,49 @@ void UIGallery::Register() {
         std::vector<UIDrawItem> items;
         UIRoot::LayoutAll();
         UIRoot::CollectAll(items);
+        const float ppu = UIRoot::pixelsPerUnit();
         for (const UIDrawItem& it : items) {
             const UIRect r = it.widget->ScreenRect().Intersect(it.clip);
             if (r.empty()) continue;
-            nlohmann::json e{{"name", it.widget->gameObject().name()}, {"rect", {r.x, r.y, r.w, r.h}}};
+            const GameObject& g = it.widget->gameObject();
+            nlohmann::json e{{"name", g.name()}, {"rect", {r.x, r.y, r.w, r.h}}};
             const std::string t = it.widget->text();
             if (!t.empty()) e["text"] = t;
+            // Where it sits in its tree ("Root/Panel/Button"), whether a player sees it at all
+            // and whether a tap on it presses something: for the layout checks.
+            std::string path = g.name();
+            for (const GameObject* p = g.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+            e["path"] = path;
+            e["seen"] = it.alpha * it.widget->alpha() > 0.02f;
+            e["clip"] = {it.clip.x, it.clip.y, it.clip.w, it.clip.h};
+            if (g.GetComponent<UIButton>() || g.GetComponent<UIToggle>()) e["button"] = true;
+            if (auto* label = dynamic_cast<UILabel*>(it.widget); label && !t.empty()) {
+                // The ink: the glyphs as drawn (clipped), and the text's height in window pixels.
+                const UIRect box = it.widget->ScreenRect();
+                const float k = box.w / std::max(1e-6f, label->size().x);
+                const glm::vec2 o = label->BlockOrigin();
+                UIRect ink;
+                bool any = false;
+                for (const PlacedGlyph& pg : label->block().glyphs) {
+                    if (pg.glyph->width == 0) continue;
+                    const UIRect q{o.x + (pg.x + pg.glyph->left) * k, o.y + (pg.y - pg.glyph->top) * k, pg.glyph->width * k,
+                                   pg.glyph->height * k};
+                    if (!any) ink = q;
+                    const float l = std::min(ink.x, q.x), tp = std::min(ink.y, q.y);
+                    ink = {l, tp, std::max(ink.right(), q.right()) - l, std::max(ink.bottom(), q.bottom()) - tp};
+                    any = true;
+                }
+                if (any) {
+                    e["ink"] = {ink.x, ink.y, ink.w, ink.h};
+                    e["fontPx"] = static_cast<float>(label->effectiveFontSize()) * k * ppu;
+                }
+            }
             widgets.push_back(std::move(e));
         }
         j["widgets"] = std::move(widgets);
+        const glm::vec2 screen = UIRoot::screenSize();
+        j["screen"] = {screen.x, screen.y};
+        j["pixelsPerUnit"] = ppu;
         return j;
     });
 }

@@ -24,13 +24,13 @@
 #include "game/ui/shop/daily_item.h"
 #include "game/ui/shop/kefu.h"
 #include "game/ui/shop/shop_opener.h"
-#include "game/ui/shop/shop_texts.h"
 #include "game/ui/shop/special_offer.h"
 #include "game/ui/shop/ui_daily_bonus.h"
 #include "game/ui/shop/ui_special.h"
 #include "game/ui/shop/ui_special_offer.h"
 #include "game/ui/shop/ui_store.h"
 #include "game/ui/shop/ui_store_item.h"
+#include "game/ui/text/ui_text.h"
 
 #include <functional>
 #include <string>
@@ -88,12 +88,22 @@ eng::UILabel* Label(GameObject* g, const std::string& text, glm::vec2 size, int 
     return l;
 }
 
-// A button face with a caption; `tap` runs when it is tapped.
+// A label showing the text table's `id` (with `args`), following language switches.
+eng::UILabel* Bound(GameObject* g, const std::string& id, glm::vec2 size, int fontSize, int depth, C color = kWhite,
+                    bool outline = true, std::initializer_list<std::string> args = {}) {
+    eng::UILabel* l = Label(g, "", size, fontSize, depth, color, outline);
+    g->AddComponent<UIText>()->Set(id, args);
+    return l;
+}
+
+// A button face with a caption (a text id; empty for none); `tap` runs when it is tapped.
 GameObject* TextButton(eng::World& w, const std::string& name, GameObject* parent, glm::vec2 pos, const std::string& text,
                        glm::vec2 size, C face, std::function<void()> tap, int fontSize = 22, int depth = 4) {
     GameObject* b = Make(w, name, parent, pos);
     Sprite(b, ShopIcons::BUTTON, size, depth, face)->SetRaycastTarget(true);
-    Label(Make(w, name + "Text", b), text, size, fontSize, depth + 1, kInk, false);
+    GameObject* caption = Make(w, name + "Text", b);
+    if (text.empty()) Label(caption, "", size, fontSize, depth + 1, kInk, false);
+    else Bound(caption, text, size, fontSize, depth + 1, kInk, false);
     b->AddComponent<eng::UIButton>()->onTap.Add([tap](int) { tap(); });
     return b;
 }
@@ -113,6 +123,8 @@ eng::UISprite* ItemIcon(GameObject* g, int iid, glm::vec2 size, int depth) {
     return Sprite(g, icon, size, depth, kWhite, atlas);
 }
 
+// The shop side's screens lie over the start (40) and pause (50) screens and the settings
+// (60) that open them, under dialogs (80) and message bubbles (85).
 GameObject* Screen(eng::World& w, const char* name, int depth) {
     GameObject* root = w.CreateObject(name);
     root->AddComponent<eng::UIRoot>();
@@ -130,7 +142,7 @@ GameObject* StoreItem(eng::World& w) {
     item->Icon = Sprite(Make(w, "Icon", root, {0, -26}), "", {96, 96}, 7);
     item->Num = Label(Make(w, "Num", root, {36, -64}), "", {64, 26}, 20, 8);
     item->Num->SetAlign(eng::TextAlign::right);
-    item->Name = Label(Make(w, "Name", root, {0, 34}), "", {136, 28}, 20, 8);
+    item->Name = Label(Make(w, "Name", root, {0, 34}), "", {136, 28}, 17, 8); // "Drinkable water" fits
     Sprite(Make(w, "PriceCoin", root, {-24, 64}), ShopIcons::COIN, {24, 24}, 8);
     item->Price = Label(Make(w, "Price", root, {22, 64}), "", {56, 26}, 20, 8, kCoinText);
     item->Price->SetAlign(eng::TextAlign::left);
@@ -156,7 +168,7 @@ GameObject* OfferContents(eng::World& w, GameObject* parent, const std::string& 
         if (coin) Sprite(Make(w, "Icon", cell, {0, -6}), ShopIcons::COIN, {52, 52}, 5);
         else ItemIcon(Make(w, "Icon", cell, {0, -6}), items[static_cast<std::size_t>(i)].first, {60, 60}, 5);
         const int amount = coin ? coins : items[static_cast<std::size_t>(i)].second;
-        Label(Make(w, "Amount", cell, {0, 28}), ShopTexts::Amount(amount), {80, 24}, 18, 6, coin ? kCoinText : kWhite);
+        Bound(Make(w, "Amount", cell, {0, 28}), "shop.amount", {80, 24}, 18, 6, coin ? kCoinText : kWhite, true, {std::to_string(amount)});
     }
     return box;
 }
@@ -165,8 +177,8 @@ GameObject* Special(eng::World& w) {
     GameObject* root = w.CreateObject("UISpecial");
     auto* ui = root->AddComponent<UISpecial>();
     Sprite(root, ShopIcons::PANEL, {560, 380}, 2, kCard);
-    Label(Make(w, "Title", root, {-150, -160}), ShopTexts::OFFER_TITLE, {220, 34}, 26, 5, kCoinText);
-    Label(Make(w, "TimeCaption", root, {110, -160}), ShopTexts::OFFER_ENDS, {110, 28}, 18, 5);
+    Bound(Make(w, "Title", root, {-150, -160}), "offer.title", {220, 34}, 26, 5, kCoinText);
+    Bound(Make(w, "TimeCaption", root, {110, -160}), "offer.ends", {110, 28}, 18, 5);
     ui->LabelTime = Label(Make(w, "LabelTime", root, {210, -160}), "", {110, 28}, 20, 5, kCoinText);
     ui->Offer01 = OfferContents(w, root, "Offer01", "special_01", {0, -10});
     ui->Offer02 = OfferContents(w, root, "Offer02", "special_02", {0, -10});
@@ -176,13 +188,13 @@ GameObject* Special(eng::World& w) {
 }
 
 GameObject* Store(eng::World& w) {
-    GameObject* root = Screen(w, "UIStore", 40);
+    GameObject* root = Screen(w, "UIStore", 62);
     auto* ui = root->AddComponent<UIStore>();
     GameObject* screen = Centred(w, "StorePanel", root);
     ui->SpecialParent = screen;
     Sprite(screen, ShopIcons::PANEL, {4000, 4000}, 0, kDim)->SetRaycastTarget(true);
     Sprite(Make(w, "StoreBox", screen), ShopIcons::PANEL, {780, 460}, 1, kBox);
-    Label(Make(w, "Title", screen, {-320, -200}), ShopTexts::SHOP_TITLE, {120, 36}, 28, 3);
+    Bound(Make(w, "Title", screen, {-320, -200}), "shop.title", {120, 36}, 28, 3);
 
     // The wallet at the top: the coin, the balance, the watch-for-coins button.
     Sprite(Make(w, "GoldIcon", screen, {118, -200}), ShopIcons::COIN, {34, 34}, 3);
@@ -192,7 +204,7 @@ GameObject* Store(eng::World& w) {
     Sprite(addCoin, ShopIcons::BUTTON, {72, 40}, 3, kButton)->SetRaycastTarget(true);
     auto* add = addCoin->AddComponent<BtnAddCoin>();
     add->Face = Sprite(Make(w, "Face", addCoin, {-14, 0}), ShopIcons::VIDEO, {28, 28}, 4);
-    Label(Make(w, "Text", addCoin, {14, 0}), ShopTexts::WATCH_FOR_COINS, {36, 30}, 20, 4, kInk, false);
+    Bound(Make(w, "Text", addCoin, {14, 0}), "shop.watch_for_coins", {36, 30}, 20, 4, kInk, false);
     add->Coins = ui->Gold;
     addCoin->AddComponent<eng::UIButton>()->onTap.Add([add](int) { add->OnClick(); });
     CloseButton(w, screen, {360, -200}, [ui] { ui->OnBtnBackClick(); });
@@ -203,8 +215,7 @@ GameObject* Store(eng::World& w) {
     ui->Selected = marker;
     GameObject* chaPing = Make(w, "ChaPing", screen);
     auto* ads = chaPing->AddComponent<ChaPingButton>();
-    const char* tabNames[ShopScreens::TABS] = {ShopTexts::TAB_COINS, ShopTexts::TAB_SUPPLY, ShopTexts::TAB_RESOURCES,
-                                               ShopTexts::TAB_OFFER};
+    const char* tabNames[ShopScreens::TABS] = {"shop.tab_coins", "shop.tab_supply", "shop.tab_resources", "shop.tab_offer"};
     for (int i = 0; i < ShopScreens::TABS; ++i) {
         const std::string name = "Tab" + std::to_string(i);
         GameObject* tab = TextButton(w, name, screen, {-310, -120.0f + 76.0f * static_cast<float>(i)}, tabNames[i], {120, 56}, kTab,
@@ -230,7 +241,7 @@ GameObject* Store(eng::World& w) {
         int sku;
         const char* caption;
     };
-    const Pack packs[] = {{3, ShopTexts::PACK_FREE}, {4, ShopTexts::PACK_VIDEO}, {5, ShopTexts::PACK_TWO_VIDEOS}};
+    const Pack packs[] = {{3, "shop.pack_free"}, {4, "shop.pack_video"}, {5, "shop.pack_two_videos"}};
     for (int k = 0; k < 3; ++k) {
         const Pack& p = packs[k];
         const std::string name = "Pack" + std::to_string(p.sku);
@@ -240,15 +251,15 @@ GameObject* Store(eng::World& w) {
         Sprite(Make(w, "Coin", card, {0, -56}), ShopIcons::COIN, {80, 80}, 4);
         Label(Make(w, "Coins", card, {0, 16}), std::to_string(Platform::coinCount[static_cast<std::size_t>(p.sku)]),
               {160, 36}, 30, 4, kCoinText);
-        Label(Make(w, "Caption", card, {0, 54}), p.caption, {160, 28}, 20, 4);
+        Bound(Make(w, "Caption", card, {0, 54}), p.caption, {160, 28}, 20, 4);
         GameObject* status = Make(w, "Status", card, {0, 96});
         Sprite(status, ShopIcons::BUTTON, {156, 40}, 3, p.sku == 3 ? kGreen : kButton);
-        auto* label = Label(Make(w, "StatusText", status), p.sku == 4 ? std::string("") : std::string(), {150, 36},
-                            p.sku == 3 ? 16 : 20, 4, kInk, false);
+        GameObject* statusText = Make(w, "StatusText", status);
+        auto* label = Label(statusText, "", {150, 36}, p.sku == 3 ? 16 : 20, 4, kInk, false);
         if (p.sku == 3) ui->_Gold80 = label;
         else if (p.sku == 5) ui->_Gold500 = label;
         else {
-            label->SetText(ShopTexts::PACK_VIDEO);
+            statusText->AddComponent<UIText>()->Set("shop.watch"); // beside the play mark
             Sprite(Make(w, "Play", status, {-58, 0}), ShopIcons::VIDEO, {24, 24}, 4);
         }
         const int index = p.sku;
@@ -261,7 +272,7 @@ GameObject* Store(eng::World& w) {
     icon->adsId = "162";
     GameObject* card = Make(w, "HouseCardFace", house);
     Sprite(card, ShopIcons::PANEL, {560, 36}, 2, {0.16f, 0.22f, 0.30f, 1});
-    Label(Make(w, "HouseCardText", card), ShopTexts::HOUSE_CARD, {540, 30}, 18, 3, {0.75f, 0.85f, 0.95f, 1}, false);
+    Bound(Make(w, "HouseCardText", card), "shop.house_card", {540, 30}, 18, 3, {0.75f, 0.85f, 0.95f, 1}, false);
     icon->ads = card;
 
     // The item panel: up to eight packs in two rows of four.
@@ -280,13 +291,13 @@ GameObject* Store(eng::World& w) {
 // ---- The special-offer screen ----
 
 GameObject* SpecialOfferScreen(eng::World& w) {
-    GameObject* root = Screen(w, "UISpecialOffer", 45);
+    GameObject* root = Screen(w, "UISpecialOffer", 66);
     auto* ui = root->AddComponent<UISpecialOffer>();
     GameObject* screen = Centred(w, "OfferPanel", root);
     Sprite(screen, ShopIcons::PANEL, {4000, 4000}, 0, kDim)->SetRaycastTarget(true);
     ui->Bg = Sprite(Make(w, "Bg", screen), ShopIcons::PANEL, {796, 448}, 1, kBox);
-    Label(Make(w, "Title", screen, {-170, -176}), ShopTexts::OFFER_TITLE, {260, 40}, 30, 3, kCoinText);
-    Label(Make(w, "TimeCaption", screen, {110, -176}), ShopTexts::OFFER_ENDS, {110, 30}, 20, 3);
+    Bound(Make(w, "Title", screen, {-170, -176}), "offer.title", {260, 40}, 30, 3, kCoinText);
+    Bound(Make(w, "TimeCaption", screen, {110, -176}), "offer.ends", {110, 30}, 20, 3);
     ui->LabelTime = Label(Make(w, "LabelTime", screen, {220, -176}), "", {120, 30}, 22, 3, kCoinText);
     ui->Offer01 = OfferContents(w, screen, "Offer01", "special_01", {0, -20});
     ui->Offer02 = OfferContents(w, screen, "Offer02", "special_02", {0, -20});
@@ -308,12 +319,12 @@ GameObject* DailyWarning(eng::World& w) {
     GameObject* g = w.CreateObject("DailyWarning");
     g->AddComponent<eng::UIAnchor>()->Set(side::center, {0, 150});
     Sprite(g, ShopIcons::PANEL, {420, 44}, 10, {0.70f, 0.20f, 0.18f, 0.95f});
-    Label(Make(w, "Text", g), ShopTexts::DAILY_NO_NETWORK, {400, 36}, 20, 11);
+    Bound(Make(w, "Text", g), "daily.no_network", {400, 36}, 20, 11);
     return g;
 }
 
 GameObject* DailyBonus(eng::World& w) {
-    GameObject* root = Screen(w, "UIDailyBonus", 42);
+    GameObject* root = Screen(w, "UIDailyBonus", 64);
     auto* ui = root->AddComponent<UIDailyBonus>();
     ui->pfbWarning = ShopOpener::DAILY_WARNING;
     GameObject* screen = Centred(w, "DailyPanel", root);
@@ -322,27 +333,27 @@ GameObject* DailyBonus(eng::World& w) {
     bg->AddComponent<eng::UIButton>()->onTap.Add([ui](int) { ui->OnBgClick(); });
 
     GameObject* box = Make(w, "DailyBox", screen);
-    box->AddComponent<eng::UIPanel>()->SetDepth(43);
+    box->AddComponent<eng::UIPanel>()->SetDepth(65);
     Sprite(box, ShopIcons::PANEL, {760, 360}, 1, kBox)->SetRaycastTarget(true); // taps on the box keep it open
-    Label(Make(w, "Title", box, {0, -146}), ShopTexts::DAILY_TITLE, {300, 40}, 30, 3, kCoinText);
+    Bound(Make(w, "Title", box, {0, -146}), "daily.title", {300, 40}, 30, 3, kCoinText);
     for (int d = 0; d < UIDailyBonus::DAYS; ++d) {
         GameObject* cell = Make(w, "Day" + std::to_string(d), box, {-318.0f + 106.0f * static_cast<float>(d), -4});
         auto* item = cell->AddComponent<DailyItem>();
         item->Sprites = &ShopIcons::Atlas();
         item->Bg = Sprite(cell, ShopIcons::CELL, {98, 170}, 2);
         item->Top = Sprite(Make(w, "Top", cell, {0, -66}), ShopIcons::PANEL, {90, 30}, 3, kTab);
-        item->Day = Label(Make(w, "Day", cell, {0, -66}), ShopTexts::Day(d + 1), {88, 26}, 18, 4);
+        item->Day = Bound(Make(w, "Day", cell, {0, -66}), "daily.day", {88, 26}, 18, 4, kWhite, true, {std::to_string(d + 1)});
         item->DayNum = Label(Make(w, "DayNum", cell, {0, -4}), std::to_string(d + 1), {90, 80}, 64, 3, {1, 1, 1, 0.16f}, false);
         const UIDailyBonus::Reward r = UIDailyBonus::RewardOf(d);
         if (r.iid == 0) item->Icon = Sprite(Make(w, "Icon", cell, {0, -4}), ShopIcons::COIN, {56, 56}, 4);
         else item->Icon = ItemIcon(Make(w, "Icon", cell, {0, -4}), r.iid, {60, 60}, 4);
-        item->Num = Label(Make(w, "Num", cell, {0, 52}), ShopTexts::Amount(r.num), {90, 26}, 20, 4, kCoinText);
+        item->Num = Bound(Make(w, "Num", cell, {0, 52}), "shop.amount", {90, 26}, 20, 4, kCoinText, true, {std::to_string(r.num)});
         GameObject* tick = Make(w, "Tick", cell, {0, -4});
         item->Tick = Sprite(tick, "", {64, 64}, 6);
         tick->transform().SetLocalScale({0, 0, 0});
         ui->items.emplace_back(item);
     }
-    ui->btnGet = TextButton(w, "BtnGet", box, {0, 134}, ShopTexts::DAILY_GET, {180, 52}, kGreen, [ui] { ui->OnBtnGetClick(); }, 24, 4);
+    ui->btnGet = TextButton(w, "BtnGet", box, {0, 134}, "daily.get", {180, 52}, kGreen, [ui] { ui->OnBtnGetClick(); }, 24, 4);
     // Comes in growing and fading in; the dismissal plays these backwards.
     eng::Tween* ts = eng::Tween::Scale(*box, {0.85f, 0.85f, 1}, {1, 1, 1}, 0.3f);
     ts->ignoreTimeScale = true;
@@ -356,26 +367,26 @@ GameObject* DailyBonus(eng::World& w) {
 // ---- The about screen ----
 
 GameObject* About(eng::World& w) {
-    GameObject* root = Screen(w, "AboutUI", 46);
+    GameObject* root = Screen(w, "AboutUI", 68);
     auto* ui = root->AddComponent<AboutUI>();
     ui->company = AboutUI::DEFAULT_COMPANY;
     GameObject* screen = Centred(w, "AboutPanel", root);
     Sprite(screen, ShopIcons::PANEL, {4000, 4000}, 0, kDim)->SetRaycastTarget(true);
     Sprite(Make(w, "AboutBox", screen), ShopIcons::PANEL, {760, 440}, 1, kBox);
     CloseButton(w, screen, {350, -190}, [ui] { ui->OnBtnCloseClick(); });
-    ui->_BtGuanYu = TextButton(w, "BtnAbout", screen, {-200, -190}, ShopTexts::ABOUT_TITLE, {150, 46}, kButton, [ui] { ui->OnBtnAboutClick(); });
-    ui->_BtYHXY = TextButton(w, "BtnAgreement", screen, {-30, -190}, ShopTexts::ABOUT_AGREEMENT, {150, 46}, kButton, [ui] { ui->OnBtnAgreementClick(); });
-    ui->_BtYSZC = TextButton(w, "BtnPrivacy", screen, {140, -190}, ShopTexts::ABOUT_PRIVACY, {150, 46}, kButton, [ui] { ui->OnBtnPrivacyClick(); });
+    ui->_BtGuanYu = TextButton(w, "BtnAbout", screen, {-250, -190}, "about.title", {176, 46}, kButton, [ui] { ui->OnBtnAboutClick(); });
+    ui->_BtYHXY = TextButton(w, "BtnAgreement", screen, {-64, -190}, "about.agreement", {176, 46}, kButton, [ui] { ui->OnBtnAgreementClick(); });
+    ui->_BtYSZC = TextButton(w, "BtnPrivacy", screen, {122, -190}, "about.privacy", {176, 46}, kButton, [ui] { ui->OnBtnPrivacyClick(); });
 
     GameObject* about = Make(w, "GuanYu", screen, {0, 10});
     ui->_guanYuRect = about;
-    Label(Make(w, "Body", about, {0, -80}), ShopTexts::ABOUT_BODY, {640, 80}, 24, 3)->SetWrap(true);
+    Bound(Make(w, "Body", about, {0, -80}), "about.body", {640, 80}, 24, 3)->SetWrap(true);
     ui->companyName = Label(Make(w, "CompanyName", about, {0, 0}), "", {640, 30}, 20, 3);
-    ui->Iphone = Label(Make(w, "Iphone", about, {0, 40}), ShopTexts::PHONE_LINE, {640, 30}, 20, 3);
+    ui->Iphone = Bound(Make(w, "Iphone", about, {0, 40}), "about.phone_line", {640, 30}, 20, 3);
     GameObject* line = Make(w, "Kefu", about, {0, 80});
     Label(line, " ", {640, 30}, 20, 3);
     line->AddComponent<kefu>()->company = AboutUI::DEFAULT_COMPANY;
-    ui->_BtOpenGuanYu = TextButton(w, "BtnMore", about, {0, 150}, ShopTexts::ABOUT_MORE, {150, 46}, kButton, [ui] { ui->OnBtnMoreClick(); });
+    ui->_BtOpenGuanYu = TextButton(w, "BtnMore", about, {0, 150}, "about.more", {150, 46}, kButton, [ui] { ui->OnBtnMoreClick(); });
 
     auto textView = [&](const char* name, eng::WeakRef<eng::GameObject>& rect, eng::WeakRef<eng::UIWidget>& frame,
                         eng::WeakRef<eng::UILabel>& text) {

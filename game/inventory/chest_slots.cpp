@@ -6,6 +6,7 @@
 #include "game/core/tables/item_store.h"
 #include "game/core/tables/tool_store.h"
 #include "game/inventory/slot_codec.h"
+#include "game/inventory/stock_revision.h"
 
 namespace {
 std::vector<std::string_view> Views(const std::vector<std::string>& fields) {
@@ -16,6 +17,7 @@ std::vector<std::string_view> Views(const std::vector<std::string>& fields) {
 ChestSlots::ChestSlots(int no) : mNo(no), mChest(SIZE) {}
 
 void ChestSlots::Load(const std::vector<std::string>& res) {
+    StockRevision::Bump();
     mChest.Clear();
     SlotCodec::ReadSlots(Views(res), mChest.SlotList(), ChestKey());
 }
@@ -147,6 +149,7 @@ void ChestSlots::TryRemoveTool(int index) {
 }
 
 void ChestSlots::UpdateChest() const {
+    StockRevision::Bump();
     if (No() < 1) {
         eng::Log::Warning("Chest without a structure number : contents not saved");
         return;

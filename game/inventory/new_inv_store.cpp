@@ -8,6 +8,7 @@
 #include "game/core/ids/key.h"
 #include "game/inventory/chest_slots.h"
 #include "game/inventory/slot_codec.h"
+#include "game/inventory/stock_revision.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +37,7 @@ void NewInvStore::Reload() {
 
     const std::string store = eng::Prefs::GetString(Key::STORE_BAG);
     if (!SlotCodec::ReadItems(SlotCodec::Split(store), mStoreBag, Key::STORE_BAG)) WriteStoreBag();
+    StockRevision::Bump();
     OnBagChanged.Invoke();
 }
 
@@ -60,6 +62,7 @@ bool NewInvStore::CheckItem(int iid, int num, const char* op) {
 }
 
 void NewInvStore::WriteBag() {
+    StockRevision::Bump();
     eng::Prefs::SetString(Key::BAG, SlotCodec::FormatSlots(mBag.SlotList()));
     OnBagChanged.Invoke();
 }
@@ -135,9 +138,11 @@ bool NewInvStore::MergeBagItem(int maxNum, int oldIndex, int newIndex) {
 void NewInvStore::AddChest(ChestSlots* chest) {
     if (chest == nullptr || std::find(mChestList.begin(), mChestList.end(), chest) != mChestList.end()) return;
     mChestList.push_back(chest);
+    StockRevision::Bump();
 }
 
 void NewInvStore::RemoveChest(ChestSlots* chest) {
     std::erase(mChestList, chest);
+    StockRevision::Bump();
     if (CurrentChest == chest) CurrentChest = nullptr;
 }

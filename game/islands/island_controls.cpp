@@ -20,6 +20,8 @@
 #include "game/islands/game_model.h"
 #include "game/islands/island_hud.h"
 #include "game/islands/island_stand_in_hud.h"
+#include "game/islands/ui_explore.h"
+#include "game/ui/pointer_capture.h"
 #include "game/ui/raft_controls_hud.h"
 
 namespace {
@@ -30,6 +32,10 @@ constexpr const char* NOT_ON_ISLAND = "不能在岛上使用 !";
 // The view surface: drags turn the view, a tap (the mouse's left click) is the main button.
 class IslandView : public NewViewCtrl {
 public:
+    void OnPress(const eng::UITouch& t) override {
+        NewViewCtrl::OnPress(t);
+        if (t.id == 0) PointerCapture::ClickedIn(); // the mouse's click into the game
+    }
     void OnTap(const eng::UITouch&) override { IslandControls::OnMain(); }
 };
 
@@ -104,6 +110,8 @@ IslandControls* IslandControls::Build(eng::World& w, PlayerMotor* motor) {
 
     auto* c = root->AddComponent<IslandControls>();
     c->mStick = stick;
+    c->mJump = jump;
+    c->mMain = main;
     c->mMainIcon = mainIcon;
     c->mMainLit = lit;
     c->mPickup = pickup;
@@ -137,11 +145,19 @@ void IslandControls::SelectSlot(int slot) {
 }
 
 void IslandControls::Update() {
+    // The captured mouse looks around (the pointer is held while nothing covers the island:
+    // the sea chart wants it).
+    PointerCapture::Update(UIExplore::Current() == nullptr);
+    const bool touch = PointerCapture::TouchMode();
+    for (const auto* g : {&mStick, &mJump, &mMain}) Scale(*g, touch);
     // The keys walk the castaway as the stick would.
     if (auto* motor = world().FindObjectOfType<PlayerMotor>()) {
-            const glm::vec2 keys = eng::Input::GetMoveVector();
-            if (keys != glm::vec2(0.0f) || mKeyMoving) motor->Move(keys);
-            mKeyMoving = keys != glm::vec2(0.0f);
+        const glm::vec2 deg = PointerCapture::LookDegrees();
+        if (deg != glm::vec2(0.0f) && motor->HRotateSpeed > 0.0f && motor->VRotateSpeed > 0.0f)
+            motor->RotateView({deg.x / motor->HRotateSpeed, deg.y / motor->VRotateSpeed});
+        const glm::vec2 keys = eng::Input::GetMoveVector();
+        if (keys != glm::vec2(0.0f) || mKeyMoving) motor->Move(keys);
+        mKeyMoving = keys != glm::vec2(0.0f);
         if (eng::Input::GetKeyDown(eng::Key::Space)) motor->Jump();
     }
     const bool right = eng::Input::GetMouseButton(eng::MouseButton::Right);
@@ -167,7 +183,7 @@ void IslandControls::Update() {
             if (s->spriteName() != want && RaftControlsHud::Icons().Find(want)) s->SetSprite(&RaftControlsHud::Icons(), want);
         }
     Scale(mMainLit, hud.holo() || hud.openShown());
-    Scale(mPickup, hud.pickupShown());
+    Scale(mPickup, touch && hud.pickupShown());
     if (eng::GameObject* c = mCross.get())
         if (auto* s = c->GetComponent<eng::UISprite>()) {
             const char* want = hud.holo() ? "crosshair-lit" : "crosshair";

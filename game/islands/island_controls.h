@@ -3,6 +3,8 @@
 // in hand, or the sea chart at the boat), the pick-up button and the crosshair. The desktop
 // keys are the raft's: WASD or the arrows walk, space jumps, the right mouse button picks
 // up, E opens the sea chart at the boat, 1-6 and the wheel take a tool from the quick bar.
+// A click on the view surface captures the pointer for mouse-look, as on the raft; the
+// stick and the buttons step aside while the player plays with the mouse and keys.
 #pragma once
 
 #include "engine/core/component.h"
@@ -31,7 +33,7 @@ public:
     static void SelectSlot(int slot);
 
 private:
-    eng::WeakRef<eng::GameObject> mStick, mMainIcon, mMainLit, mPickup, mCross;
+    eng::WeakRef<eng::GameObject> mStick, mJump, mMain, mMainIcon, mMainLit, mPickup, mCross;
     bool mRightWasDown = false;
     bool mKeyMoving = false;
     int mSlot = -1;

@@ -14,6 +14,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/raft/build/build_mode.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/pointer_capture.h"
 
 #include <cmath>
 
@@ -124,7 +125,11 @@ void ActionControls::Update() {
 }
 
 void MouseMainAction::OnPress(const eng::UITouch& t) {
-    if (t.id != MOUSE || !BindingStore::BoundTo(A::main, kLeftButton)) return;
+    if (t.id != MOUSE) return;
+    // A click into the game takes the pointer for mouse-look (and acts as well: a short
+    // click with the hook throws nothing).
+    PointerCapture::ClickedIn();
+    if (!BindingStore::BoundTo(A::main, kLeftButton)) return;
     mHeld = true;
     ActionControls::MainPress();
 }

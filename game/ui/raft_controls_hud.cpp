@@ -18,6 +18,7 @@
 #include "game/core/controls/game_input.h"
 #include "game/core/controls/input_prompt.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/ids/const.h"
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
 #include "game/raft/build/build_mode.h"
@@ -25,6 +26,9 @@
 #include "game/ui/action_icons.h"
 #include "game/ui/hub/screen_log.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/hud/ui_key_legend.h"
+#include "game/ui/hud/ui_main.h"
+#include "game/ui/pointer_capture.h"
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
@@ -241,11 +245,12 @@ void RaftControlsHud::Follow() {
     }
     scale(mBuildObj, true);
     // An idle main button (the hook out, the float flying) keeps its last icon.
-    scale(mMainObj, true);
+    const bool touchMode = PointerCapture::TouchMode();
+    scale(mMainObj, touchMode);
     if (eng::UISprite* s = sprite(mMainIcon); s && !b->icon().empty() && Icons().Find(b->icon()))
         if (s->spriteName() != b->icon()) s->SetSprite(&Icons(), b->icon());
     scale(mMainLit, b->highlighted());
-    scale(mViceObj, b->viceMode() != ActionButtons::vice_mode::idle);
+    scale(mViceObj, touchMode && b->viceMode() != ActionButtons::vice_mode::idle);
     if (eng::UISprite* s = sprite(mViceIcon); s && !b->viceIcon().empty() && s->spriteName() != b->viceIcon())
         s->SetSprite(&Icons(), b->viceIcon());
     scale(mPowerObj, b->power > 0.0f);
@@ -278,11 +283,13 @@ void RaftControlsHud::Update() {
     const bool handHeld = building && building->InBuildView() && building->HasHand();
     eng::UIFocus::SetWanted(!mShown && !handHeld);
     ShowDrowning();
+    PointerCapture::Update(mShown && gm && gm->started());
     if (!mShown) return;
-    // Without a finger on the screen the stick and the jump button step aside; the keys
-    // keep driving them.
+    // While the player plays with the captured mouse the stick and the jump button step
+    // aside (the keys keep driving them); the first finger brings them back.
+    const bool touchMode = PointerCapture::TouchMode();
     for (eng::GameObject* g : {mJoystickObj.get(), mJumpObj.get()})
-        if (g) g->transform().SetLocalScale(glm::vec3(sTouchMode ? 1.0f : 0.0f));
+        if (g) g->transform().SetLocalScale(glm::vec3(touchMode ? 1.0f : 0.0f));
     Follow();
     using A = ControlAction::id;
     GameInput::NewFrame();
@@ -292,7 +299,10 @@ void RaftControlsHud::Update() {
     // The right stick looks around as a drag on the view surface would.
     if (eng::GameObject* v = mViewObj.get())
         if (auto* view = v->GetComponent<ViewCtrl>()) {
-            const glm::vec2 look = GameInput::PadLook(eng::Time::deltaTime());
+            // The pad's right stick (frame time) and the captured mouse (its motion).
+            const glm::vec2 mouse = PointerCapture::LookDegrees();
+            const glm::vec2 look = GameInput::PadLook(eng::Time::deltaTime()) +
+                                   glm::vec2(mouse.x / Const::ROT_SPD_H, mouse.y / Const::ROT_SPD_V);
             if (look != glm::vec2(0.0f)) {
                 ViewCtrl::Turn(view->Player.get(), view->Camera.get(), look);
                 view->Turned();
@@ -304,7 +314,8 @@ void RaftControlsHud::Update() {
     const bool offered = bm && bm->HitTrans();
     UIManager* ui = UIManager::Instance();
     const bool hubHud = ui && &UIHub::Current() == ui; // its main button offers "use"
-    if (eng::GameObject* u = mUseObj.get()) u->transform().SetLocalScale(glm::vec3(offered && !hubHud ? 1.0f : 0.0f));
+    if (eng::GameObject* u = mUseObj.get())
+        u->transform().SetLocalScale(glm::vec3(offered && !hubHud && touchMode ? 1.0f : 0.0f));
     if ((BindingStore::Pressed(A::use) || eng::Input::GetPadButtonDown(eng::PadButton::X)) && offered) OnUse();
     if (BindingStore::Pressed(A::build) && gm && gm->started()) OnBuild();
     if (eng::Input::GetPadButtonDown(eng::PadButton::Start) && gm && gm->started()) UIHub::Current().ShowPause();
@@ -315,6 +326,8 @@ void RaftControlsHud::Update() {
     if (BindingStore::Pressed(A::bag) || eng::Input::GetPadButtonDown(eng::PadButton::Y)) ui->OnBtnBagClick();
     if (BindingStore::Pressed(A::crafting) || eng::Input::GetPadButtonDown(eng::PadButton::Back)) ui->EnterBlue(0);
     if (BindingStore::Pressed(A::eat)) ui->EatSelected();
+    if (BindingStore::Pressed(A::legend))
+        if (UIMain* hud = ui->hud()) hud->legend()->Toggle();
 }
 
 void RaftControlsHud::UpdatePrompts() {

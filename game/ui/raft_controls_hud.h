@@ -13,7 +13,9 @@
 // The keys are the player's bindings; a pad's sticks walk and look, its A jumps, X uses, Y
 // opens the bag, the view button crafting, the triggers act, the bumpers step the quick
 // bar and start pauses. Under each button a prompt names its control on the device used
-// last (none on touch).
+// last (none on touch). A click on the view surface captures the pointer for mouse-look
+// (PointerCapture); while the player plays with the captured mouse the stick, the jump and
+// use buttons and the hub's action buttons step aside, back on the first finger.
 #pragma once
 
 #include "engine/core/component.h"
@@ -70,8 +72,6 @@ public:
     ViewCtrl* view() const;
     // The hub hides the controls with the HUD (panels, build mode, the death screen).
     static void SetHubShown(bool on) { sHubShown = on; }
-    // Touch controls step aside while the player uses mouse and keyboard.
-    static void SetTouchMode(bool on) { sTouchMode = on; }
 
 private:
     void Show(bool on);
@@ -97,5 +97,4 @@ private:
     static inline bool sDrowningShown = false;
     bool mShown = true;
     static inline bool sHubShown = true;
-    static inline bool sTouchMode = true;
 };

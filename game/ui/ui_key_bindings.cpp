@@ -17,6 +17,8 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/controls/binding_store.h"
+#include "game/ui/text/texts.h"
+#include "game/ui/text/ui_text.h"
 
 namespace {
 using eng::GameObject;
@@ -63,11 +65,19 @@ eng::UILabel* Text(GameObject* g, const std::string& text, glm::vec2 size, int f
     return l;
 }
 
-GameObject* TextButton(eng::World& w, const std::string& name, GameObject* parent, const std::string& text,
+// A label showing a row of the text table, following language switches.
+eng::UILabel* Bound(GameObject* g, const std::string& id, glm::vec2 size, int fontSize, int depth,
+                    eng::TextAlign align = eng::TextAlign::center) {
+    eng::UILabel* l = Text(g, "", size, fontSize, depth, align);
+    g->AddComponent<UIText>()->Set(id);
+    return l;
+}
+
+GameObject* TextButton(eng::World& w, const std::string& name, GameObject* parent, const std::string& textId,
                        glm::vec2 size) {
     GameObject* b = Make(w, name, parent);
     Plain(b, size, 2, {0.85f, 0.62f, 0.30f, 1}, true);
-    Text(Make(w, name + "Text", b), text, size, 20, 3);
+    Bound(Make(w, name + "Text", b), textId, size, 20, 3);
     b->AddComponent<eng::UIButton>();
     return b;
 }
@@ -93,7 +103,7 @@ UIKeyBindings* UIKeyBindings::Open(eng::World& w) {
 
     GameObject* frame = Make(w, "Frame", root);
     frame->AddComponent<eng::UIAnchor>()->Set(side::center, {0, 0});
-    Text(Make(w, "Title", frame, {0, -205}), TITLE, {400, 36}, 28, 3);
+    Bound(Make(w, "Title", frame, {0, -205}), "keys.title", {400, 36}, 28, 3);
 
     GameObject* view = Make(w, "List", frame, {0, -10});
     auto* panel = view->AddComponent<eng::UIPanel>();
@@ -108,23 +118,24 @@ UIKeyBindings* UIKeyBindings::Open(eng::World& w) {
     for (const ControlAction::Row& r : ControlAction::Rows()) {
         GameObject* row = Make(w, std::string("Bind_") + r.key, content);
         Plain(row, {kListWidth - 8, kRowHeight - 4}, 1, kRowFace, true);
-        Text(Make(w, "Action", row, {-kListWidth * 0.25f + 10, 0}), std::string(r.zh) + "  " + r.en,
-             {kListWidth * 0.5f - 20, kRowHeight - 4}, 16, 2, eng::TextAlign::left);
+        GameObject* name = Make(w, "Action", row, {-kListWidth * 0.25f + 10, 0});
+        Text(name, "", {kListWidth * 0.5f - 20, kRowHeight - 4}, 16, 2, eng::TextAlign::left);
         GameObject* keys = Make(w, "Keys", row, {kListWidth * 0.25f, 0});
         Text(keys, "", {kListWidth * 0.5f - 20, kRowHeight - 4}, 16, 2, eng::TextAlign::right);
         const ControlAction::id action = r.action;
         row->AddComponent<eng::UIButton>()->onTap.Add([ui, action](int) { ui->Capture(action); });
-        ui->mRows.push_back({action, keys});
+        ui->mRows.push_back({action, keys, name});
     }
     grid->Reposition();
     scroll->SetContent(content);
 
-    GameObject* reset = TextButton(w, "BtnReset", frame, RESET, {160, 40});
+    GameObject* reset = TextButton(w, "BtnReset", frame, "keys.reset", {160, 40});
     reset->transform().SetLocalPosition({-120, 200, 0});
     reset->GetComponent<eng::UIButton>()->onTap.Add([ui](int) { ui->ResetAll(); });
-    GameObject* back = TextButton(w, "BtnBack", frame, BACK, {160, 40});
+    GameObject* back = TextButton(w, "BtnBack", frame, "keys.back", {160, 40});
     back->transform().SetLocalPosition({120, 200, 0});
     back->GetComponent<eng::UIButton>()->onTap.Add([ui](int) { ui->Close(); });
+    ui->mLangToken = Texts::OnChanged().Add([ui] { ui->Refresh(); });
     ui->Refresh();
     return ui;
 }
@@ -150,18 +161,24 @@ void UIKeyBindings::ResetAll() {
 }
 
 void UIKeyBindings::Refresh() {
+    const bool zh = Texts::Language() == Texts::lang::zh;
     for (const Row& r : mRows) {
+        if (GameObject* n = r.name.get()) {
+            const ControlAction::Row& a = ControlAction::Of(r.action);
+            n->GetComponent<eng::UILabel>()->SetText(zh ? a.zh : a.en);
+        }
         GameObject* g = r.keys.get();
         if (!g) continue;
         auto* label = g->GetComponent<eng::UILabel>();
         if (mCapturing == r.action) {
-            label->SetText(PRESS_KEY);
+            label->SetText(Texts::Get("keys.press"));
             label->SetColor({1, 1, 1, 1});
             continue;
         }
         std::string text = BindingStore::Label(r.action);
         const std::vector<ControlAction::id> clash = BindingStore::Conflicts(r.action);
-        for (ControlAction::id c : clash) text += std::string("  ! ") + CONFLICT + " " + ControlAction::Of(c).zh;
+        for (ControlAction::id c : clash)
+            text += "  ! " + Texts::Format("keys.conflict", {zh ? ControlAction::Of(c).zh : ControlAction::Of(c).en});
         label->SetText(text);
         const glm::vec4 c = clash.empty() ? kKeyColour : kConflict;
         label->SetColor({c.r, c.g, c.b, c.a});
@@ -216,6 +233,8 @@ void UIKeyBindings::Register() {
 }
 
 void UIKeyBindings::OnDestroy() {
+    if (mLangToken) Texts::OnChanged().Remove(mLangToken);
+    mLangToken = 0;
     if (mCapturing) eng::Input::SetKeyboardCaptured(false);
     if (Screen().get() == &gameObject()) Screen() = eng::WeakRef<GameObject>();
 }

@@ -20,16 +20,6 @@ class World;
 class UIKeyBindings : public eng::Component {
 public:
     static constexpr const char* ROOT = "UIKeyBindings";
-    // English: "Key bindings"
-    static constexpr const char* TITLE = "按键设置";
-    // English: "Reset to defaults"
-    static constexpr const char* RESET = "恢复默认";
-    // English: "Back"
-    static constexpr const char* BACK = "返回";
-    // English: "Press the new key (Esc cancels)"
-    static constexpr const char* PRESS_KEY = "请按新按键 (Esc 取消)";
-    // English: "also bound to"
-    static constexpr const char* CONFLICT = "冲突";
 
     // Opens the screen over everything (one at a time); returns it.
     static UIKeyBindings* Open(eng::World& world);
@@ -52,8 +42,9 @@ public:
 private:
     struct Row {
         ControlAction::id action;
-        eng::WeakRef<eng::GameObject> keys;
+        eng::WeakRef<eng::GameObject> keys, name;
     };
+    int mLangToken = 0;
     std::vector<Row> mRows;
     std::optional<ControlAction::id> mCapturing;
     bool mArmed = false; // the tap that started a capture has been let go

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/go_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/msg_center.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "engine/core/world.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/flow/start_game.h"
+#include "game/core/ids/iid.h"
+#include "game/core/ids/msg_key.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/xp_event.h"
 #include "game/core/save/save_and_load.h"
@@ -36,8 +40,11 @@
 #include "game/ui/hud/xp_ui.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/screens/screen_keys.h"
+#include "game/ui/screens/screens.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
+#include "game/ui/pointer_capture.h"
+#include "game/ui/hud/ui_key_legend.h"
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +78,7 @@ UIManager* UIManager::Build(eng::World& w) {
     ui->mBagButton = hud::Button(w, "BtnBag", root, "slot", {48, 48}, 1, [ui] { ui->OnBtnBagClick(); });
     ui->mBagButton->AddComponent<UIAnchor>()->Set(UIAnchor::side::bottom, {39 + 160, -34});
     hud::Sprite(hud::Make(w, "BtnBagIcon", ui->mBagButton), "Icon_Chest", {34, 34}, 2);
+    ui->mScriptMain->AddPrompt(ui->mBagButton, ControlAction::id::bag, {-28, 4});
     // Where the icon advertisement may show, a clear widget over the top-right corner.
     ui->mAdsIcon = hud::Anchored(w, "adsIcon", root, UIAnchor::side::topRight, {-40, 140});
     hud::Sprite(ui->mAdsIcon.get(), "solid", {64, 64}, 0)->SetAlpha(0.0f);
@@ -83,6 +91,8 @@ void UIManager::Awake() {
     if (!UIHub::IsInstalled()) UIHub::Install(this);
     // The quick bar and the cup in hand follow the bag, however it changed.
     mBagToken = NewInvStore::OnBagChanged.Add([this] { RefreshInv(); });
+    // The crafting screen's extra supplies, heard while the hub lives.
+    mShowAddToken = eng::MsgCenter::AddListener(MsgKey::SHOW_ADD, [this](int) { ShowAdd(); });
     GameCallSDK::hooks().rereadRatingDelay = [] {
         if (UIManager* ui = Instance()) ui->GetState();
     };
@@ -92,6 +102,8 @@ void UIManager::OnDestroy() {
     if (&UIHub::Current() == this) UIHub::Install(nullptr);
     if (mBagToken) NewInvStore::OnBagChanged.Remove(mBagToken);
     mBagToken = 0;
+    if (mShowAddToken) eng::MsgCenter::RemoveListener(MsgKey::SHOW_ADD, mShowAddToken);
+    mShowAddToken = 0;
     Cancel();
 }
 
@@ -163,7 +175,7 @@ void UIManager::ShowStartScreen() {
 
 void UIManager::ShowDailyBonus() {
     Open("daily-bonus");
-    if (Screens().dailyBonus) Screens().dailyBonus();
+    if (Screens().dailyBonus) Screens().dailyBonus(true);
     ShowStartScreen();
 }
 
@@ -222,6 +234,16 @@ void UIManager::ShowWaterGuide() { mScriptMain->ShowWaterGuide(); }
 void UIManager::OpenSpecialOffer() {
     Open("special-offer");
     if (Screens().specialOffer) Screens().specialOffer();
+}
+
+void UIManager::OpenDailyBonus() {
+    Open("daily-bonus");
+    if (Screens().dailyBonus) Screens().dailyBonus(false);
+}
+
+void UIManager::OpenAbout() {
+    Open("about");
+    if (Screens().about) Screens().about();
 }
 
 void UIManager::ShowHint(const std::string& id) {
@@ -352,6 +374,20 @@ void UIManager::ExitCom() {
     if (!IsOpen("com")) return;
     CloseScreen("com");
     ExitPanel();
+}
+
+void UIManager::RefreshSequence() {
+    if (IsOpen("com") && Screens().refreshCom) Screens().refreshCom();
+}
+
+void UIManager::OnDailyBonusDismiss() {
+    if (StartGame::GetSpecialType() != 0) OpenSpecialOffer();
+}
+
+void UIManager::ShowAdd() {
+    Screens::ShowMsg("msg.extra");
+    AddBagItem(Iid::PLANK, 6);
+    AddBagItem(Iid::ROPE, 3);
 }
 
 void UIManager::ShowSail() {
@@ -536,5 +572,20 @@ std::string UIManager::DescribeJson() const {
     j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
     j["task"] = m.task() ? (m.task()->isWater() ? "water" : "cup") : "";
     j["ratingDelay"] = evaluateTime;
+    // The desktop player's side: the captured pointer, the touch buttons, the key legend,
+    // the prompts beside the buttons.
+    j["pointer"] = {{"captured", PointerCapture::Captured()}, {"inPlay", PointerCapture::InPlay()}};
+    j["touchControls"] = PointerCapture::TouchMode();
+    j["legend"] = m.legend()->Describe();
+    nlohmann::json prompts = nlohmann::json::object();
+    for (const auto& [button, text] : m.Prompts()) prompts[button] = text;
+    j["prompts"] = std::move(prompts);
+    nlohmann::json bars = nlohmann::json::array();
+    for (const UILifeBar* b : m.LifeBars())
+        bars.push_back({{"shown", b->isVisible()},
+                        {"distance", b->distance()},
+                        {"viewport", {b->viewport().x, b->viewport().y, b->viewport().z}},
+                        {"dead", b->isDead()}});
+    j["lifeBars"] = std::move(bars);
     return j.dump();
 }

@@ -43,8 +43,11 @@ public:
         std::function<void(int, void*)> plantation;
         std::function<void(void*)> com;           // production queue
         std::function<void(int)> blue;            // crafting (mode 0 plain, 1 HP, 2 VP, 3 TP)
-        std::function<void()> store, sail, upgrade, explore, pause, start, death, dailyBonus, specialOffer, rate,
-            day, build, exitDialog, fakeLoading;
+        std::function<void()> store, sail, upgrade, explore, pause, start, death, specialOffer, about, rate, day, build,
+            exitDialog, fakeLoading;
+        // offerAfter: the special offer follows when it closes (the daily bonus at play start).
+        std::function<void(bool offerAfter)> dailyBonus;
+        std::function<void()> refreshCom, refreshPlantation; // redraw the open production / crop screen
         // The hub closing a screen by name (the screen's own close tells the hub back).
         std::function<void(const std::string&)> close;
     };
@@ -79,6 +82,10 @@ public:
     void ReuseTool(int iid) override;
     void ToCollect() override;
     void OpenSpecialOffer() override;
+    // The daily bonus alone and the about screen, from the start and pause screens; the
+    // hub lists each while it is open.
+    void OpenDailyBonus();
+    void OpenAbout();
     void ShowHint(const std::string& id) override;
     void Drowning(float ratio) override;
     void RemovePB() override;
@@ -128,6 +135,8 @@ public:
     void GotoSail() override;
     void ExitPanel() override;
     void OpenChest(ChestSlots* chest) override;
+    void OpenPlantation(int sid, Plantation* plot) override;
+    void RefreshPlantation() override;
     void OnItemClick(int index, int iid, bool isBagItem) override;
     void RefreshInv() override;
 
@@ -138,6 +147,12 @@ public:
     void OnExitBlue(int count);
     void ShowCom(void* queue);
     void ShowCom(ComposeQueue* queue) override { ShowCom(static_cast<void*>(queue)); }
+    void RefreshSequence();
+    // After the daily bonus (and the first-play production screen): the special offer,
+    // while an offer period runs.
+    void OnDailyBonusDismiss();
+    // The crafting screen's extra supplies ("ShowAdd"): a notice, 6 planks and 3 ropes.
+    void ShowAdd();
     void ShowSail();
     void AddXP(int count);
     void PauseGame();
@@ -236,6 +251,7 @@ private:
     ActionButtons mButtons;
     eng::WeakRef<eng::GameObject> mBuild, mUpgrade; // the build and raft-upgrade screens
     int mBagToken = 0;                              // the bag's change event
+    int mShowAddToken = 0;                          // the message centre's "ShowAdd"
     int mBannerIid = 0, mBannerNum = 0;
     bool mIsBuildMode = false;
     int mItemBuildSid = 0;

@@ -168,6 +168,7 @@ void UIManager::HideInventory() {
     CloseScreen("chest");
     CloseScreen("plantation");
     NewInvStore::SetCurrentChest(nullptr);
+    NewInvStore::SetCurrentPlantation(nullptr);
     mBagOpen = false;
     CloseScreen("bag");
     if (Screens().hideBag) Screens().hideBag();
@@ -187,6 +188,19 @@ void UIManager::OpenChest(ChestSlots* chest) {
     NewInvStore::SetCurrentChest(chest);
     Open("chest");
     if (Screens().chest) Screens().chest(chest);
+}
+
+void UIManager::OpenPlantation(int sid, Plantation* plot) {
+    ShowBag();
+    isStartTime = false;
+    hud::SetVisible(&mScriptMain->gameObject(), false);
+    NewInvStore::SetCurrentPlantation(plot);
+    Open("plantation");
+    if (Screens().plantation) Screens().plantation(sid, plot);
+}
+
+void UIManager::RefreshPlantation() {
+    if (IsOpen("plantation") && Screens().refreshPlantation) Screens().refreshPlantation();
 }
 
 // ---- Item info panel ----

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,11 +61,13 @@ protected:
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(dir);
     }
-    ProcessResult Run(const std::string& body) {
+    ProcessResult Run(const std::string& body, const std::vector<std::string>& extra = {}) {
         const std::string path = dir + "/s.txt";
         std::ofstream(path) << body;
-        return RunProcess(SALTWAKE_EXE, {"--headless", "--script", path, "--data-dir", dir + "/data", "--lang", "en",
-                                         "--exec", "guide-done", "--exec", "continue"});
+        std::vector<std::string> args{"--headless", "--script", path, "--data-dir", dir + "/data", "--lang", "en",
+                                      "--exec", "guide-done", "--exec", "continue"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunProcess(SALTWAKE_EXE, args);
     }
     std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
     nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
@@ -127,6 +130,81 @@ TEST_F(CraftingScreenTest, AFullBagMakesCraftingTakeNothing) {
     EXPECT_EQ(CountIn(full, 1003), 2);
     EXPECT_EQ(CountIn(full, 1010), 0);
     EXPECT_EQ(full["hud"]["hint"], "The bag is full!");
+}
+
+TEST_F(CraftingScreenTest, DamagedTablesShowAnEmptyCategoryAndUnknownIdsWithoutACrash) {
+    // A copy of the tables without a single tool blueprint, with a blueprint of an item
+    // that does not exist, and the rope made of an unknown material.
+    const fs::path assets = fs::path(dir) / "assets";
+    fs::copy(SALTWAKE_TEST_ASSETS, assets, fs::copy_options::recursive);
+    auto rewrite = [&](const std::string& table, const std::function<std::string(const std::string&)>& edit) {
+        std::ifstream in(assets / "CSV" / table);
+        std::string out, line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out += edit(line);
+        }
+        std::ofstream(assets / "CSV" / table, std::ios::trunc) << out;
+    };
+    rewrite("blueprint.csv", [](const std::string& l) { return l.rfind('3', 0) == 0 ? std::string() : l + "\n"; });
+    {
+        std::ofstream(assets / "CSV" / "blueprint.csv", std::ios::app) << "9999,1\n";
+    }
+    rewrite("material.csv", [](const std::string& l) { return l.rfind("1010,1003,2", 0) == 0 ? std::string("1010,8888,2\n") : l + "\n"; });
+    ProcessResult r = Run("wait 0.5\nkey c down\nwait-frames 1\nkey c up\nwait 0.3\n"
+                          "tap-widget BtnCat3\nwait 0.1\n" + Dump("tools") + "tap-widget BtnCat0\nwait 0.1\n"
+                          "tap-widget Blue_9999\nwait 0.1\n" + Dump("unknown") +
+                          "tap-widget Blue_1010\nwait 0.1\n" + Dump("rope") + "quit\n",
+                          {"--assets", assets.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    const nlohmann::json tools = Read("tools");
+    const nlohmann::json* t = Screen(tools, "crafting");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(Says(*t, "No blueprint in this category yet.")) << (*t)["labels"].dump();
+    EXPECT_NE(r.output.find("no blueprint in category 3"), std::string::npos);
+
+    const nlohmann::json unknownDump = Read("unknown");
+    const nlohmann::json* u = Screen(unknownDump, "crafting");
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(Has(*u, "Blue_9999")) << "listed with the fallback icon";
+    EXPECT_TRUE(Has(*u, "Craft")) << "nothing to pay it with: the disabled look";
+    EXPECT_FALSE(Has(*u, "BtnCraft"));
+    EXPECT_NE(r.output.find("blueprint of unknown item 9999"), std::string::npos) << r.output;
+
+    const nlohmann::json ropeDump = Read("rope");
+    const nlohmann::json* rope = Screen(ropeDump, "crafting");
+    ASSERT_NE(rope, nullptr);
+    EXPECT_TRUE(Says(*rope, "0/2")) << (*rope)["labels"].dump();
+    EXPECT_TRUE(Has(*rope, "Craft"));
+    EXPECT_NE(r.output.find("material 8888 of 1010 is not an item"), std::string::npos);
+}
+
+TEST_F(CraftingScreenTest, TheGuidesWaterPurifierBringsExtraSuppliesWhenTheScreenCloses) {
+    // A castaway past the rope and cup lessons, at level 2 with a purifier's materials:
+    // the purifier is the lesson of the moment.
+    const std::string seed = dir + "/seed.txt";
+    std::ofstream(seed) << "quit\n";
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", seed, "--data-dir", dir + "/data", "--exec",
+                                                "prefs-set isFirst int 0", "--exec", "prefs-set noviceStep string 0,4"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string path = dir + "/s.txt";
+    std::ofstream(path) << "wait 0.5\nconsole xp 400\nconsole give 1001 5\nconsole give 1010 2\nconsole give 1008 1\n"
+                           "key c down\nwait-frames 1\nkey c up\nwait 0.3\ntap-widget Blue_4002\nwait 0.1\n"
+                           "tap-widget BtnCraft\nwait 0.7\n" + Dump("crafted") +
+                           "tap-widget BtnBack\nwait 0.3\n" + Dump("closed") + "quit\n";
+    r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", path, "--data-dir", dir + "/data", "--lang", "en", "--exec", "continue"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json crafted = Read("crafted");
+    ASSERT_EQ(CountIn(crafted, 4002), 1) << crafted["prefs"]["bag"].dump();
+    EXPECT_EQ(CountIn(crafted, 1001), 0);
+    EXPECT_EQ(CountIn(crafted, 1010), 0);
+    const nlohmann::json closed = Read("closed");
+    EXPECT_EQ(CountIn(closed, 1001), 6) << "six planks";
+    EXPECT_EQ(CountIn(closed, 1010), 3) << "three ropes";
+    const nlohmann::json* msg = Screen(closed, "msg");
+    ASSERT_NE(msg, nullptr) << closed["screens"].dump();
+    EXPECT_TRUE(Says(*msg, "Extra supplies: planks and rope are in your bag.")) << (*msg)["labels"].dump();
 }
 
 } // namespace

@@ -148,6 +148,38 @@ TEST_F(CreaturesFlowTest, TheOctopusStrikesWithinSixUnitsOncePerIdleCycleAndItsK
     EXPECT_EQ(up["hub"]["hints"], nlohmann::json::array({"章鱼来了 !"}));
 }
 
+TEST_F(CreaturesFlowTest, TheOctopusLifeBarHidesFiveUnitsAwayAndShowsAtThree) {
+    // The octopus rises 2 units east of a castaway at x = 10.5 and stays; the castaway then
+    // stands about 5 and 3 units from the point over it, aims and lifts the captured mouse's
+    // view onto that point (it sits high over the body).
+    auto look = [&](const char* x, const std::string& name) {
+        return std::string("console teleport ") + x + " 0.3 0.5\nconsole aim octopus\nmouse-motion 0 -200\nwait-frames 3\n" +
+               Dump(name);
+    };
+    ProcessResult r = Play("console teleport 10.5 0.3 0.5\nconsole vitals 100 100 100\nconsole octopus\nwait 8\n"
+                           "tap 400 240\nwait-frames 2\n" + look("7.8", "far") + look("9.8", "near"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto bar = [](const nlohmann::json& dump) {
+        // The octopus's is the nearer bar (the day's shark has one too, far off).
+        nlohmann::json best;
+        for (const auto& b : dump["hud"]["lifeBars"])
+            if (best.is_null() || b["distance"] < best["distance"]) best = b;
+        return best;
+    };
+    auto inView = [](const nlohmann::json& b) {
+        const auto& v = b["viewport"];
+        return v[0] > 0 && v[0] < 1 && v[1] > 0 && v[1] < 1 && v[2] > 0;
+    };
+    const nlohmann::json far = bar(Read("far")), near = bar(Read("near"));
+    ASSERT_FALSE(far.is_null()) << Read("far")["hud"].dump();
+    EXPECT_NEAR(far["distance"].get<double>(), 5.0, 0.3);
+    EXPECT_TRUE(inView(far)) << far;
+    EXPECT_FALSE(far["shown"]) << "beyond 4 units the bar hides";
+    EXPECT_NEAR(near["distance"].get<double>(), 3.0, 0.45);
+    EXPECT_TRUE(inView(near)) << near;
+    EXPECT_TRUE(near["shown"]) << "within 4 units, in front and in view, it shows";
+}
+
 TEST_F(CreaturesFlowTest, ASwimmerKeepsSwimmingAndDrowningWithTheOctopusUnderHim) {
     // Off the boat's front into the sea, the octopus rising where he swims.
     ProcessResult r = Play("console teleport 0.5 0.7 0.5\n"

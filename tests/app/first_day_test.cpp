@@ -132,20 +132,25 @@ std::optional<std::pair<int, int>> ScreenOf(const std::string& output, int no) {
 
 // The HUD's controls, each where the raft HUD lays it out at 800 x 480. The crosshair sits
 // where the start screen's first button does, so only its presence is checked.
+// The touch controls (`touch`) step aside once the player plays with the captured mouse.
 struct HudPart {
     const char* name;
     int x0, y0, x1, y1;
     bool checkedAbsent = true;
+    bool touch = false;
 };
 constexpr HudPart kHud[] = {{"pause button", 748, 10, 790, 52},
-                            {"jump button", 672, 342, 748, 418},
-                            {"stick", 45, 305, 175, 435},
+                            {"jump button", 672, 342, 748, 418, true, true},
+                            {"stick", 45, 305, 175, 435, true, true},
                             {"crosshair", 390, 230, 410, 250, false}};
 
+// Whether the stick and the jump button are up is the HUD's own report (up before the first
+// click into the game, away once the mouse is captured); the picture must agree with it.
 void ExpectHud(const Moment& m, bool shown) {
+    const bool touchControls = m.dump["hud"].value("touchControls", true);
     for (const HudPart& part : kHud) {
         const double pale = PaleShare(m.picture, part.x0, part.y0, part.x1, part.y1);
-        if (shown) {
+        if (shown && (!part.touch || touchControls)) {
             EXPECT_GE(pale, 0.04) << "the " << part.name << " is missing";
         } else if (part.checkedAbsent) {
             EXPECT_LE(pale, 0.01) << "the " << part.name << " shows";

@@ -136,6 +136,21 @@ TEST_F(HudTest, TheClockReadsTheGameTimeByDayAndNight) {
     }
 }
 
+TEST_F(HudTest, TheDayCounterReadsTheDayNumberAndANewGameBeginsOnDayZero) {
+    // The day number counts whole days played (the first day is day 0; day 1 begins at
+    // 420 s, the day the first creature may come); the counter shows it before " 天".
+    Play(D("start.json"));
+    const nlohmann::json start = Dump("start.json");
+    EXPECT_EQ(start["hud"]["day"], "0 天");
+    const int t0 = start["prefs"]["time"]["value"].get<int>();
+    Play("console clock " + std::to_string(419 - t0) + "\n" + D("last.json") + "console clock 1\n" + D("next.json") +
+             "console clock 840\n" + D("third.json"),
+         {}, true);
+    EXPECT_EQ(Dump("last.json")["hud"]["day"], "0 天") << "419 s is still the first day";
+    EXPECT_EQ(Dump("next.json")["hud"]["day"], "1 天");
+    EXPECT_EQ(Dump("third.json")["hud"]["day"], "3 天");
+}
+
 TEST_F(HudTest, HungerWarningBelowTwentyAndItsRingGoAtTwenty) {
     Play("console vitals 19 50 50\n" + D("hungry.json") + "console vitals 20 50 50\n" + D("fed.json") +
          "console vitals 19 19 50\n" + D("pain.json") + "console vitals 30 19 50\n" + D("thirsty.json"));

@@ -3,7 +3,9 @@
 
 #include "engine/app/application.h"
 #include "engine/core/console.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_focus.h"
 #include "game/core/controls/binding_store.h"
 #include "game/core/controls/control_settings.h"
 
@@ -86,6 +88,10 @@ void ControlsConsole::Register() {
         nlohmann::json bind = nlohmann::json::object();
         for (const ControlAction::Row& r : ControlAction::Rows()) bind[r.key] = BindingStore::Label(r.action);
         j["bindings"] = std::move(bind);
+        // The button the pad's or the keyboard's focus frame is on ("" when none shows).
+        const eng::UIFocus* focus = eng::UIFocus::instance();
+        const eng::GameObject* on = focus ? focus->focused() : nullptr;
+        j["focus"] = on ? on->name() : std::string();
         if (eng::Application* app = eng::Application::Current()) {
             j["slowFrames"] = app->slowFrames();
             j["focused"] = app->backend().focused();

@@ -28,6 +28,8 @@ void GameFlow::Continue() {
 
 void GameFlow::NewGame() {
     eng::Prefs::SetInt("play", 1);
+    // The old raft stays on screen for the loading overlay's 3 s: its clocks stop first.
+    if (StopRecordClocks) StopRecordClocks();
     SaveAndLoad::DeleteAll();
     GameStore::Reload();
     NewInvStore::Reload();

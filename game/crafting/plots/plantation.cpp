@@ -27,7 +27,11 @@ constexpr float kRipeHt = 0.23f;
 } // namespace
 
 Plantation::Plantation() { mAll.push_back(this); }
-Plantation::~Plantation() { mAll.erase(std::remove(mAll.begin(), mAll.end(), this), mAll.end()); }
+Plantation::~Plantation() {
+    mAll.erase(std::remove(mAll.begin(), mAll.end(), this), mAll.end());
+    // The crop screen's plot is never left pointing at a plot that is gone.
+    if (NewInvStore::CurrentPlantation == this) NewInvStore::SetCurrentPlantation(nullptr);
+}
 
 const Plantation::Crop* Plantation::CropOf(int seed) {
     for (const Crop& c : kCrops)

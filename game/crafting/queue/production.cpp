@@ -2,6 +2,8 @@
 #include "game/crafting/queue/production.h"
 
 #include "game/core/flow/game_manager.h"
+#include "game/core/guide/novice_guide.h"
+#include "game/core/ids/iid.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/xp_event.h"
 #include "game/core/tables/compose_store.h"
@@ -26,5 +28,7 @@ std::string Production::TakeOut(ComposeQueue& queue, int slot) {
     if (!NewInvStore::CanAddBagItem(iid, num)) return BAG_FULL;
     queue.RemoveID(slot);
     NewInvStore::AddBagItem(iid, num);
+    // The guide's lesson is learnt when drinkable water is in the bag, not when ordered.
+    if (iid == Iid::WATER) NoviceGuide::AddStep(NoviceGuide::COM);
     return "";
 }

@@ -13,7 +13,8 @@ public:
     // answers what the screen would show ("" when it went through).
     static std::string Order(ComposeQueue& queue, int iid);
     // The player takes the finished product of `slot`: refused when it is not finished or
-    // the bag cannot take the recipe's units.
+    // the bag cannot take the recipe's units. Drinkable water taken out ends the guide's
+    // purifier lesson.
     static std::string TakeOut(ComposeQueue& queue, int slot);
 
     // English: "The queue is full!"

@@ -8,6 +8,7 @@
 #include "game/platform/bridge/platform.h"
 #include "game/platform/offers/offer_periods.h"
 #include "game/platform/quill_pref.h"
+#include "game/ui/text/texts.h"
 
 #include <utility>
 #include <vector>
@@ -72,7 +73,7 @@ void PurchaseDelivery::OnPurchaseSuccess(const std::string& sku) {
     if (!Platform::HasPurchaseListeners()) return; // the coin packs are sold only in the shop
     if (sku == "gold_1999") {
         if (FreePack && FreePack()) AddCoinsAndTell(40, sku);
-        else Say("过一会再来吧 !"); // "come back a bit later"
+        else Say(Texts::Get("shop.come_back"));
         return;
     }
     GameCallSDK* sdk = GameCallSDK::Instance();

@@ -204,6 +204,15 @@ ConsoleResult ChestOpen(const eng::ConsoleArgs& a) {
     return ConsoleResult::Ok("opened chest No " + std::to_string(no));
 }
 
+// Uses structure NO as the castaway facing it would (a chest, a production structure, a
+// crop plot, a door, the shipway).
+ConsoleResult StctUse(const eng::ConsoleArgs& a) {
+    BuildMode* bm = BuildMode::Instance();
+    if (!bm) return ConsoleResult::Fail("the raft scene is not running");
+    if (!bm->UseStctNo(a.Int(0))) return ConsoleResult::Fail("no structure No " + std::to_string(a.Int(0)) + " on the raft");
+    return ConsoleResult::Ok("used structure No " + std::to_string(a.Int(0)));
+}
+
 ConsoleResult RaftLevel(const eng::ConsoleArgs& a) {
     const int level = a.Int(0);
     if (level < GameStore::RaftLevel() || level > 3)
@@ -230,6 +239,7 @@ void BuildConsole::Register() {
                            ChestPut);
     eng::Console::Register("chest-open", "chest-open NO", "opens chest NO beside the bag, as using it does", "i",
                            ChestOpen);
+    eng::Console::Register("stct-use", "stct-use NO", "uses structure NO as the castaway facing it would", "i", StctUse);
     eng::Console::Register("raft-level", "raft-level N", "raises the raft level to N (up to 3), as upgrades would", "i",
                            RaftLevel);
     eng::Console::Register("upgrade-screen", "upgrade-screen", "opens the raft-upgrade screen, as the shipway does", "",

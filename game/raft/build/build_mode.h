@@ -102,6 +102,9 @@ public:
     // The use action on the structure the focus check found: the door and the shipway
     // here, other kinds through UseHook.
     void UseStct();
+    // Uses structure `no` as if the castaway faced it (the console's `stct-use`); false
+    // when there is no such structure.
+    bool UseStctNo(int no);
     // Using a kind that build mode does not open itself (production structures, crop
     // plots): filled by the folders above at boot; true when it opened something.
     static std::function<bool(eng::GameObject& structure, int sid)>& UseHook();

@@ -198,6 +198,14 @@ void BuildMode::UseStct() {
     }
 }
 
+bool BuildMode::UseStctNo(int no) {
+    eng::GameObject* s = FindStct(no);
+    if (!s) return false;
+    mHitTrans = s;
+    UseStct();
+    return true;
+}
+
 std::function<bool(eng::GameObject&, int)>& BuildMode::UseHook() {
     static std::function<bool(eng::GameObject&, int)> hook;
     return hook;
@@ -208,5 +216,5 @@ void BuildMode::OnStctDestroy(int iid, int no) {
     const StctKind* kind = StctKinds::Find(Sid::ToSid(iid));
     if (!kind) return;
     if (kind->queue) UIHub::Current().ExitCom();
-    else if (kind->chest) UIHub::Current().HideInventory();
+    else if (kind->chest || kind->plot) UIHub::Current().HideInventory();
 }

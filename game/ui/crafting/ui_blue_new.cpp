@@ -3,10 +3,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/msg_center.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/audio/sound_manager.h"
+#include "game/core/guide/novice_guide.h"
+#include "game/core/ids/msg_key.h"
 #include "game/core/ids/sid.h"
 #include "game/core/ids/sound.h"
 #include "game/core/state/game_store.h"
@@ -14,6 +17,7 @@
 #include "game/core/tables/item_store.h"
 #include "game/core/tables/mtrl_store.h"
 #include "game/inventory/new_inv_store.h"
+#include "game/inventory/stock_revision.h"
 #include "game/ui/hub/item_intake.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
@@ -22,6 +26,7 @@
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 constexpr int kCols = 6;
@@ -34,6 +39,12 @@ const char* const kCategoryText[UIBlueNew::CATEGORIES] = {"craft.cat_all", "craf
 
 void Show(eng::GameObject* g, bool on) {
     if (g) hud::SetVisible(g, on);
+}
+
+// A damaged table row is told once per run, not at every recount.
+void WarnOnce(const std::string& text) {
+    static std::set<std::string> told;
+    if (told.insert(text).second) eng::Log::Warning(text);
 }
 } // namespace
 
@@ -52,6 +63,8 @@ UIBlueNew* UIBlueNew::Open(eng::World& w, eng::GameObject* parent, int mode) {
         b->AddButton("BtnCat" + std::to_string(c), box, kCategoryText[c], {-284.0f + 82.0f * static_cast<float>(c), -148},
                      {78, 30}, [b, c] { b->SetCategory(c); });
     b->mList = hud::Make(w, "Table", box);
+    // An empty category says so rather than showing a blank list.
+    b->mEmpty = &b->AddText("LabelEmpty", box, "craft.empty", {-160, -40}, {320, 24}, 15)->gameObject();
     // The right side: the chosen blueprint.
     b->mTopIcon = hud::Make(w, "SpriteTop", box, {110, -110});
     hud::Sprite(b->mTopIcon, "", {96, 96}, 3);
@@ -99,9 +112,8 @@ void UIBlueNew::LoadBlue() {
     int k = 0;
     for (const Blueprint& bp : BlueprintStore::GetBpList()) {
         if (mCategory != 0 && CategoryOf(bp.iid) != mCategory) continue;
-        if (!ItemStore::HasItem(bp.iid)) {
-            eng::Log::Warning("UIBlueNew : blueprint of unknown item " + std::to_string(bp.iid) + " shown with the fallback icon");
-        }
+        if (!ItemStore::HasItem(bp.iid))
+            WarnOnce("UIBlueNew : blueprint of unknown item " + std::to_string(bp.iid) + " shown with the fallback icon");
         const glm::vec2 at = kListTopLeft + glm::vec2(static_cast<float>(k % kCols), static_cast<float>(k / kCols)) * kPitch;
         const int iid = bp.iid;
         eng::GameObject* g = hud::Button(world(), "Blue_" + std::to_string(iid), mList, "slot", {54, 54}, 2,
@@ -114,6 +126,7 @@ void UIBlueNew::LoadBlue() {
         ++k;
     }
     if (mEntries.empty()) eng::Log::Info("UIBlueNew : no blueprint in category " + std::to_string(mCategory));
+    Show(mEmpty, mEntries.empty());
     const bool chosenShown = std::any_of(mEntries.begin(), mEntries.end(), [this](const Entry& e) { return e.iid == mItemID; });
     if (!chosenShown) Show(mChoosed, false);
 }
@@ -147,6 +160,8 @@ void UIBlueNew::ChildClick(int iid) {
 }
 
 void UIBlueNew::LoadMtrl(int iid) {
+    ++mRecounts;
+    mStockSeen = StockRevision::Get();
     const std::vector<Mtrl> rows = MtrlStore::GetMtrlList(iid);
     bool all = true;
     for (int k = 0; k < MTRL_SLOTS; ++k) {
@@ -158,7 +173,7 @@ void UIBlueNew::LoadMtrl(int iid) {
         const Mtrl& m = rows[static_cast<std::size_t>(k)];
         const int owned = mHasChest ? NewInvStore::GetItemNum(m.material) : NewInvStore::GetBagItemNum(m.material);
         if (!ItemStore::HasItem(m.material))
-            eng::Log::Warning("UIBlueNew : material " + std::to_string(m.material) + " of " + std::to_string(iid) + " is not an item");
+            WarnOnce("UIBlueNew : material " + std::to_string(m.material) + " of " + std::to_string(iid) + " is not an item");
         s.icon->SetSprite(&HudAtlas::Get(), HudAtlas::Sprite(HudAtlas::ItemIcon(m.material)));
         s.icon->SetSize({44, 44});
         s.count->SetText(std::to_string(owned) + "/" + std::to_string(m.num));
@@ -167,7 +182,8 @@ void UIBlueNew::LoadMtrl(int iid) {
         Show(s.go, true);
     }
     if (rows.size() > MTRL_SLOTS)
-        eng::Log::Warning("UIBlueNew : " + std::to_string(iid) + " needs more materials than the screen has slots");
+        WarnOnce("UIBlueNew : " + std::to_string(iid) + " needs more materials than the screen has slots");
+    if (rows.empty()) WarnOnce("UIBlueNew : blueprint " + std::to_string(iid) + " has no recipe : it cannot be crafted");
     Show(mPB, false);
     const int level = BlueprintStore::GetBlueprint(iid).openlvl;
     if (GameStore::Level() < level) {
@@ -188,12 +204,16 @@ void UIBlueNew::OnBtnCraftClick() {
         if (UIManager* ui = UIManager::Instance()) ui->ShowHint(ItemIntake::BAG_FULL);
         return;
     }
+    // The guide's water purifier earns the extra supplies when the screen closes (the
+    // lesson is read before paying: it asks whether the purifier can be paid for).
+    const bool guidePurifier = mItemID == Sid::ToIid(Sid::WATER_PURIFIER) && NoviceGuide::GetStep() == NoviceGuide::COOK;
     // Paid and added at once; the bar only shows the work.
     if (!NewInvStore::CraftItem(mItemID)) {
         LoadMtrl(mItemID);
         return;
     }
     ++mCount;
+    if (guidePurifier) mShowAdd = true;
     Show(mCraft, false);
     Show(mPB, true);
     mProgress = 0.0f;
@@ -202,6 +222,9 @@ void UIBlueNew::OnBtnCraftClick() {
 }
 
 void UIBlueNew::Tick(float realDt) {
+    // Counts follow the bag and the chests (a net's catch, the store bag's drain) but are
+    // recounted only when one of them changed.
+    if (mProgress < 0.0f && mItemID != 0 && mStockSeen != StockRevision::Get()) LoadMtrl(mItemID);
     if (mProgress < 0.0f) return;
     mProgress += realDt / CRAFT_SECONDS;
     mPBFill->SetFillAmount(std::min(mProgress, 1.0f));
@@ -212,9 +235,11 @@ void UIBlueNew::Tick(float realDt) {
 }
 
 void UIBlueNew::OnBtnBackClick() {
+    if (closing()) return;
     const int count = mCount;
     Close();
     if (UIManager* ui = UIManager::Instance()) ui->OnExitBlue(count);
+    if (mShowAdd) eng::MsgCenter::SendMsg(MsgKey::SHOW_ADD);
 }
 
 bool UIBlueNew::OnBack() {

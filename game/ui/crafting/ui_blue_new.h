@@ -28,6 +28,10 @@ public:
 
     // Whether materials in the raft's chests count (not on an island).
     void HasChest(bool flag) { mHasChest = flag; }
+    // Closing broadcasts the extra supplies ("ShowAdd") once this is set (the guide's
+    // water purifier was crafted here).
+    void SetShowAdd() { mShowAdd = true; }
+    bool showAdd() const { return mShowAdd; }
     void LoadBlue();
     void SetCategory(int category);
     void ChildClick(int iid);
@@ -39,6 +43,9 @@ public:
     int itemID() const { return mItemID; }
     int count() const { return mCount; }
     bool crafting() const { return mProgress >= 0.0f; }
+    // How many times the chosen blueprint's materials were counted over bag and chests
+    // (only when it is chosen, crafted, or the bag or a chest changed).
+    int recounts() const { return mRecounts; }
     static int CategoryOf(int iid);
 
 protected:
@@ -61,7 +68,11 @@ private:
     eng::UISprite* mPBFill = nullptr;
     eng::UILabel *mLockLabel = nullptr, *mName = nullptr;
     UIText* mDesc = nullptr;
+    eng::GameObject* mEmpty = nullptr;
     bool mHasChest = true;
+    bool mShowAdd = false;
+    unsigned mStockSeen = 0;
+    int mRecounts = 0;
     int mCategory = 0;
     int mItemID = 0;
     int mCount = 0;

@@ -39,6 +39,8 @@ public:
     bool isVisible() const { return mIsVisible; }
     bool isDead() const { return mIsDead; }
     float distance() const { return mDst; }
+    // Where the target last was in the view (0..1 each way from the bottom-left; z its depth).
+    glm::vec3 viewport() const { return mViewPos; }
 
     // Where `world` lands in the camera's view (0..1 each way from the bottom-left) and
     // its depth along the view; z <= 0 is behind the camera.

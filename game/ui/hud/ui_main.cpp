@@ -12,6 +12,8 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/core/controls/binding_store.h"
+#include "game/core/controls/input_prompt.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/player/view_ctrl.h"
@@ -24,10 +26,12 @@
 #include "game/ui/hub/action_buttons.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/ui_key_legend.h"
 #include "game/ui/hud/ui_life_bar.h"
 #include "game/ui/hud/ui_task.h"
 #include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
+#include "game/ui/pointer_capture.h"
 #include "game/ui/ui_manager.h"
 
 #include <cmath>
@@ -36,6 +40,9 @@
 using eng::UIAnchor;
 
 namespace {
+// The HUD's words lie above all its pictures (sprites at depths 0-4), so the whole HUD draws
+// as one batch of pictures and one of words.
+constexpr int kTextDepth = UIMain::kTextDepth;
 constexpr eng::UIColor kVPColor{0.95f, 0.62f, 0.2f, 1}, kTPColor{0.3f, 0.66f, 1, 1}, kHPColor{0.92f, 0.27f, 0.3f, 1};
 
 // One vital row: kind icon, bar background, fill, number, refill button.
@@ -44,8 +51,12 @@ eng::UISprite* VitalRow(eng::World& w, eng::GameObject* hud, const char* kind, i
                         std::function<void()> onRefill) {
     const float y = 22.0f + 28.0f * static_cast<float>(row);
     eng::GameObject* bar = hud::Anchored(w, std::string("Bar") + kind, hud, UIAnchor::side::topLeft, {92, y});
-    hud::Sprite(bar, "panel", {120, 16}, 1)->SetColor({0, 0, 0, 0.45f});
-    bar->GetComponent<eng::UISprite>()->SetRaycastTarget(true);
+    // The bar takes taps over the whole row's height (a thumb's width on a handheld), clear;
+    // the thin dark groove under the fill is its own picture.
+    auto* hit = hud::Sprite(bar, "solid", {120, 26}, 0);
+    hit->SetAlpha(0.0f);
+    hit->SetRaycastTarget(true);
+    hud::Sprite(hud::Make(w, std::string("Bar") + kind + "Bg", bar), "panel", {120, 16}, 1)->SetColor({0, 0, 0, 0.45f});
     bar->AddComponent<eng::UIButton>()->onTap.Add([fn = std::move(onBar)](int) { fn(); });
     eng::GameObject* icon = hud::Make(w, std::string("Icon") + kind, bar, {-76, 0});
     hud::Sprite(icon, kind, {24, 24}, 2);
@@ -54,7 +65,7 @@ eng::UISprite* VitalRow(eng::World& w, eng::GameObject* hud, const char* kind, i
     fill->SetType(eng::UISprite::type::filled);
     fill->SetColor(color);
     eng::GameObject* num = hud::Make(w, std::string("Label") + kind, bar, {82, 0});
-    label = hud::Label(num, {44, 20}, 16, 3, eng::TextAlign::left);
+    label = hud::Label(num, {44, 20}, 16, kTextDepth, eng::TextAlign::left);
     refill = hud::Button(w, std::string("Label") + kind + "Btn", bar, "refill", {20, 20}, 3, std::move(onRefill));
     refill->transform().SetLocalPosition({118, 0, 0});
     return fill;
@@ -80,7 +91,7 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     eng::GameObject* face = hud::Anchored(w, "State", root, UIAnchor::side::topLeft, {240, 40});
     m->State = hud::Sprite(face, HAPPY, {44, 44}, 2);
     eng::GameObject* fp = hud::Anchored(w, "LabelFP", root, UIAnchor::side::topLeft, {240, 76});
-    m->LabelFP = hud::Label(fp, {50, 20}, 16, 3);
+    m->LabelFP = hud::Label(fp, {50, 20}, 16, kTextDepth);
 
     // Top right: day, clock, coins, store and pause.
     eng::GameObject* pause = hud::Button(w, "BtnPause", root, "btn-pause", {44, 44}, 2, [m] { m->OnBtnPauseClick(); });
@@ -91,14 +102,14 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     m->Pointer = hud::Make(w, "Pointer", dial);
     hud::Sprite(m->Pointer, "pointer", {46, 46}, 3);
     eng::GameObject* time = hud::Anchored(w, "LabelTime", root, UIAnchor::side::topRight, {-92, 66});
-    m->LabelTime = hud::Label(time, {64, 20}, 16, 3);
+    m->LabelTime = hud::Label(time, {64, 20}, 16, kTextDepth);
     eng::GameObject* day = hud::Anchored(w, "LabelDay", root, UIAnchor::side::topRight, {-170, 24});
-    hud::Text(day, "hud.day", {100, 22}, 18, 3);
+    hud::Text(day, "hud.day", {100, 22}, 18, kTextDepth);
     m->LabelDay = day->GetComponent<eng::UILabel>();
     eng::GameObject* coin = hud::Anchored(w, "Coin", root, UIAnchor::side::topRight, {-206, 54});
     hud::Sprite(coin, "coin", {22, 22}, 2);
     eng::GameObject* gold = hud::Anchored(w, "LabelGold", root, UIAnchor::side::topRight, {-158, 54});
-    m->LabelGold = hud::Label(gold, {70, 20}, 16, 3, eng::TextAlign::left);
+    m->LabelGold = hud::Label(gold, {70, 20}, 16, kTextDepth, eng::TextAlign::left);
     m->BtnStore = hud::Button(w, "BtnStore", root, "btn-store", {34, 34}, 2, [m] { m->OnBtnStoreClick(); });
     m->BtnStore->AddComponent<UIAnchor>()->Set(UIAnchor::side::topRight, {-150, 86});
 
@@ -112,9 +123,13 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     hud::SetVisible(power, false);
 
     // The action buttons beside the jump button.
-    m->Anchor_BR = hud::Anchored(w, "Anchor_BR", root, UIAnchor::side::bottomRight, {-200, -96});
+    // High enough that the main button's ring clears the quick bar's last slot and the bag.
+    m->Anchor_BR = hud::Anchored(w, "Anchor_BR", root, UIAnchor::side::bottomRight, {-200, -112});
     m->Anchor_BL = hud::Anchored(w, "Anchor_BL", root, UIAnchor::side::bottomLeft, {110, -110});
-    eng::GameObject* btnMain = hud::Make(w, "BtnMain", m->Anchor_BR);
+    // The two buttons go together while the mouse and keys stand in for them (the guide's
+    // hands on the anchor stay).
+    m->mTouchActions = hud::Make(w, "TouchActions", m->Anchor_BR);
+    eng::GameObject* btnMain = hud::Make(w, "BtnMain", m->mTouchActions);
     hud::Sprite(btnMain, "btn-bg", {96, 96}, 1)->SetRaycastTarget(true);
     auto* bm = btnMain->AddComponent<BtnMain>();
     bm->CircleBlue = hud::Sprite(hud::Make(w, "CircleBlue", btnMain), "circle-blue", {104, 104}, 2);
@@ -130,7 +145,7 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     bmButton->onTap.Add([bm](int) { bm->OnClick(); });
     m->ScriptBtnMain = bm;
 
-    eng::GameObject* btnVice = hud::Make(w, "BtnVice", m->Anchor_BR, {-16, -96});
+    eng::GameObject* btnVice = hud::Make(w, "BtnVice", m->mTouchActions, {-16, -96});
     hud::Sprite(btnVice, "btn-bg", {56, 56}, 1)->SetRaycastTarget(true);
     auto* bv = btnVice->AddComponent<BtnVice>();
     bv->CircleBlue = hud::Sprite(hud::Make(w, "CircleBlue", btnVice), "circle-blue", {62, 62}, 2);
@@ -160,6 +175,16 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     hud::Sprite(m->Right, "arrow-right", {40, 60}, 2);
     m->HideMonster();
     m->AnchorTask = hud::Anchored(w, "AnchorTask", root, UIAnchor::side::topLeft, {80, 150});
+
+    // Beside the buttons a player uses often, their keys (or the pad's buttons).
+    using A = ControlAction::id;
+    // Right-aligned labels end `offset.x` left of the button's centre.
+    m->AddPrompt(m->BtnBlue, A::crafting, {-36, 0});
+    m->AddPrompt(m->BtnBuild, A::build, {-36, 0});
+    m->AddPrompt(m->BtnPause, A::pause, {0, 32}, eng::TextAlign::center);
+    m->AddPrompt(btnMain, A::main, {-50, -30});
+    m->AddPrompt(btnVice, A::vice, {-32, 0});
+    m->mLegend = UIKeyLegend::Build(w, root);
 
     // The guide's task counter at creation.
     if (NoviceGuide::HasStep(NoviceGuide::ROPE) && !NoviceGuide::HasStep(NoviceGuide::COOK) && NoviceGuide::IsNovice())
@@ -318,6 +343,49 @@ void UIMain::FollowButtons(const ActionButtons& b) {
     ScriptBtnMain->Follow(b);
     ScriptBtnVice->Follow(b);
     SetPgsFillAmount(b.power);
+    // The mouse and keys stand in for the action buttons while the player plays with them.
+    const bool touch = PointerCapture::TouchMode();
+    if (touch != mTouchButtons) {
+        mTouchButtons = touch;
+        hud::SetVisible(mTouchActions, touch);
+    }
+    UpdatePrompts();
+}
+
+void UIMain::AddPrompt(eng::GameObject* button, ControlAction::id action, glm::vec2 offset, eng::TextAlign align) {
+    if (!button) return;
+    constexpr glm::vec2 kSize{76, 18};
+    // A right-aligned label ends at the offset, a left-aligned one starts there.
+    const float shift = align == eng::TextAlign::right ? -kSize.x * 0.5f : align == eng::TextAlign::left ? kSize.x * 0.5f : 0.0f;
+    eng::GameObject* g = hud::Make(world(), "Prompt", button, {offset.x + shift, offset.y});
+    eng::UILabel* l = hud::Label(g, kSize, 14, 8, align);
+    l->SetColor({1.0f, 0.95f, 0.75f, 1});
+    l->SetRaycastTarget(false);
+    hud::SetVisible(g, false);
+    mPrompts.push_back({g, button->name(), action});
+    mPromptVersion = ~0u;
+}
+
+void UIMain::UpdatePrompts() {
+    // The prompts change only with the device or a binding.
+    const eng::InputDevice device = eng::Input::LastDevice();
+    if (device == mPromptDevice && BindingStore::version() == mPromptVersion) return;
+    mPromptDevice = device;
+    mPromptVersion = BindingStore::version();
+    for (const Prompt& p : mPrompts)
+        if (eng::GameObject* g = p.label.get()) {
+            const std::string text = InputPrompt::Label(p.action, device);
+            g->GetComponent<eng::UILabel>()->SetText(text);
+            hud::SetVisible(g, !text.empty());
+        }
+}
+
+std::vector<std::pair<std::string, std::string>> UIMain::Prompts() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Prompt& p : mPrompts)
+        if (const eng::GameObject* g = p.label.get())
+            out.push_back({p.button, hud::Visible(g) ? g->GetComponent<eng::UILabel>()->textValue() : std::string()});
+    return out;
 }
 
 void UIMain::HideComGuide() {
@@ -326,7 +394,18 @@ void UIMain::HideComGuide() {
 
 UILifeBar* UIMain::CreateLifeBar(eng::GameObject* point) {
     GameManager* gm = GameManager::Instance();
-    return UILifeBar::Create(world(), &gameObject(), point, gm ? gm->MainCamTrans.get() : nullptr);
+    UILifeBar* bar = UILifeBar::Create(world(), &gameObject(), point, gm ? gm->MainCamTrans.get() : nullptr);
+    std::erase_if(mLifeBars, [](const eng::WeakRef<eng::GameObject>& g) { return !g; });
+    if (bar) mLifeBars.push_back(&bar->gameObject());
+    return bar;
+}
+
+std::vector<UILifeBar*> UIMain::LifeBars() const {
+    std::vector<UILifeBar*> out;
+    for (const auto& g : mLifeBars)
+        if (eng::GameObject* o = g.get())
+            if (auto* b = o->GetComponent<UILifeBar>()) out.push_back(b);
+    return out;
 }
 
 // ---- Buttons ----

@@ -1,17 +1,24 @@
 // The raft HUD: vital bars with refill buttons and warnings, day counter and clock, coins,
 // the condition face, the throw-power bar, the main and secondary action buttons, the
 // crafting, build, pause and store buttons, creature arrows, floating numbers, the guide's
-// task counter, hands and texts, and the health bars over creatures. The hub drives it;
+// task counter, hands and texts, the health bars over creatures, the key legend and, beside
+// the buttons a player uses often, the key (or the pad's button) of the device used last;
+// the action buttons step aside while the player plays with the captured mouse. The hub drives it;
 // its action buttons go through ActionControls to the raft controller. Laid out for 800 x 480 UI
 // units with anchors, so it keeps to its corners on any window.
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/weak_ref.h"
+#include "engine/input/pad.h"
+#include "engine/ui/text_layout.h"
+#include "game/core/controls/control_action.h"
 
 #include <glm/glm.hpp>
-#include "engine/core/weak_ref.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 class GameObject;
@@ -23,6 +30,7 @@ class World;
 class ActionButtons;
 class BtnMain;
 class BtnVice;
+class UIKeyLegend;
 class UILifeBar;
 class UITask;
 
@@ -32,6 +40,9 @@ public:
     static constexpr const char* HAPPY = "JM_xi";
     static constexpr const char* UNHAPPY = "JM_ai";
     static constexpr const char* PAIN = "JM_nu";
+
+    // Depth of the HUD's words: above its pictures (0-4), so they batch together.
+    static constexpr int kTextDepth = 5;
 
     // The present HUD (set when it is created, cleared when it goes).
     static inline UIMain* main = nullptr;
@@ -73,12 +84,24 @@ public:
     void ShowMonster(bool isLeft);
     void HideMonster();
 
-    // The action buttons show the hub's ActionButtons (modes, icons, the power bar).
+    // The action buttons show the hub's ActionButtons (modes, icons, the power bar); the
+    // prompts follow the device and the bindings, the action buttons the touch mode.
     void FollowButtons(const ActionButtons& b);
+    // A prompt at `offset` from `button` naming the control of `action` (none on touch);
+    // a right-aligned one ends there, a left-aligned one starts there.
+    void AddPrompt(eng::GameObject* button, ControlAction::id action, glm::vec2 offset,
+                   eng::TextAlign align = eng::TextAlign::right);
+    // The prompts' texts by object name of their button ("" where none shows).
+    std::vector<std::pair<std::string, std::string>> Prompts() const;
+    UIKeyLegend* legend() const { return mLegend; }
+    // Whether the main and second buttons are on the screen for touch.
+    bool touchButtons() const { return mTouchButtons; }
     // The guide's hand at the main button goes with the "use" offer.
     void HideComGuide();
 
     UILifeBar* CreateLifeBar(eng::GameObject* point);
+    // The life bars made so far that still exist.
+    std::vector<UILifeBar*> LifeBars() const;
 
     // First-play guide pieces.
     void ShowMoveGuide();
@@ -123,6 +146,7 @@ public:
     // Guide checks while the game is paused would never run; the guide's scheduled calls go on game time.
 
 private:
+    void UpdatePrompts();
     void SetWarning(const char* id);
     void ClearWarning();
     eng::GameObject* AddCycle(eng::UILabel* label);
@@ -139,4 +163,16 @@ private:
     bool mIsShow02 = true;
     int mStep = 0;
     int mGuidePhase = 0; // 1 move, 2 rotate, 3 collect
+    UIKeyLegend* mLegend = nullptr;
+    struct Prompt {
+        eng::WeakRef<eng::GameObject> label;
+        std::string button;
+        ControlAction::id action;
+    };
+    std::vector<Prompt> mPrompts;
+    eng::InputDevice mPromptDevice = eng::InputDevice::keyboardMouse;
+    unsigned mPromptVersion = ~0u; // none shown yet
+    bool mTouchButtons = true;
+    eng::GameObject* mTouchActions = nullptr; // holds the main and second buttons
+    std::vector<eng::WeakRef<eng::GameObject>> mLifeBars;
 };

@@ -9,6 +9,7 @@
 #include "game/inventory/new_inv_store.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/ui_main.h"
 
 UIQuickBar* UIQuickBar::Build(eng::World& w, eng::GameObject* parent) {
     eng::GameObject* root = hud::Anchored(w, "QuickBar", parent, eng::UIAnchor::side::bottom, {39, -34});
@@ -23,7 +24,7 @@ UIQuickBar* UIQuickBar::Build(eng::World& w, eng::GameObject* parent) {
         s->transform().SetLocalPosition({SlotX(i), 0, 0});
         q->mSlots[k] = s;
         q->mIcons[k] = hud::Sprite(hud::Make(w, "SlotIcon" + std::to_string(i), s), "", {36, 36}, 2);
-        q->mNums[k] = hud::Label(hud::Make(w, "SlotNum" + std::to_string(i), s, {8, 14}), {30, 16}, 13, 3,
+        q->mNums[k] = hud::Label(hud::Make(w, "SlotNum" + std::to_string(i), s, {8, 14}), {30, 16}, 13, UIMain::kTextDepth,
                                  eng::TextAlign::right);
         q->mWear[k] = hud::Sprite(hud::Make(w, "SlotWear" + std::to_string(i), s, {0, 21}), "bar", {40, 4}, 3);
         q->mWear[k]->SetType(eng::UISprite::type::filled);

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/ui_main.h"
 #include "game/ui/text/ui_text.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 XPUI* XPUI::Build(eng::World& w, eng::GameObject* parent) {
     eng::GameObject* root = hud::Anchored(w, "XPUI", parent, eng::UIAnchor::side::topLeft, {92, 110});
     auto* x = root->AddComponent<XPUI>();
-    x->LabelLevel = hud::Text(hud::Make(w, "LabelLevel", root, {-44, -12}), "hud.level", {80, 18}, 15, 3,
+    x->LabelLevel = hud::Text(hud::Make(w, "LabelLevel", root, {-44, -12}), "hud.level", {80, 18}, 15, UIMain::kTextDepth,
                               eng::TextAlign::left);
     hud::Sprite(hud::Make(w, "XPBack", root, {0, 6}), "panel", {120, 8}, 1)->SetColor({0, 0, 0, 0.45f});
     x->XPBar = hud::Sprite(hud::Make(w, "XPBar", root, {0, 6}), "bar", {118, 6}, 2);

@@ -39,7 +39,15 @@ nlohmann::json Describe() {
             cells.push_back(std::move(e));
         }
     }
-    return {{"cells", cells}};
+    nlohmann::json out{{"cells", cells}};
+    // The open crop screen's drop area, where scripts drop seeds.
+    if (UIScreen* plot = Screens::Find("plantation"))
+        if (eng::Transform* area = plot->transform().Find("Box/Plantation"))
+            if (auto* w = area->gameObject().GetComponent<eng::UIWidget>()) {
+                const glm::vec2 at = w->ScreenRect().center();
+                out["plantation"] = {{"x", at.x}, {"y", at.y}};
+            }
+    return out;
 }
 } // namespace
 

@@ -17,7 +17,9 @@
 #include <algorithm>
 
 namespace {
-constexpr int kIconDepth = 3, kLabelDepth = 4, kLiftIconDepth = 6, kLiftLabelDepth = 7;
+// Pictures (icon, durability bar) at or below 4 and the count above them, so a screen of
+// items draws as one batch of pictures and one of words.
+constexpr int kIconDepth = 3, kLabelDepth = 5, kLiftIconDepth = 6, kLiftLabelDepth = 7;
 
 int StackLimit(int iid) { return ItemStore::HasItem(iid) ? std::max(1, ItemStore::GetItem(iid).num) : 1; }
 
@@ -64,8 +66,8 @@ void UIItem::SetItemInfo(int iid, int num, int hp, int hpMax) {
         if (!mBar) {
             // A thin upright bar at the cell's left edge, filled from the bottom.
             mBar = hud::Make(world(), "PB", &gameObject(), {mBarX, 0});
-            hud::Sprite(mBar, "solid", {5, 40}, kLabelDepth)->SetColor({0.1f, 0.1f, 0.1f, 0.8f});
-            mBarFill = hud::Sprite(hud::Make(world(), "PBFill", mBar), "solid", {3, 38}, kLabelDepth + 1);
+            hud::Sprite(mBar, "solid", {5, 40}, kIconDepth)->SetColor({0.1f, 0.1f, 0.1f, 0.8f});
+            mBarFill = hud::Sprite(hud::Make(world(), "PBFill", mBar), "solid", {3, 38}, kIconDepth); // drawn after its back
             mBarFill->SetType(eng::UISprite::type::filled);
             mBarFill->SetFillDirection(eng::UISprite::fill::vertical);
         }
@@ -172,6 +174,14 @@ bool UIItem::Drop(eng::GameObject* surface) {
         if (mIid == HOOK) return false;
         OnItemDelete.Invoke(from, fromBag);
         return false;
+    }
+    if (surface->CompareTag(PLANT_TAG)) {
+        // Seeds are planted from the bag; the plot refuses what does not fit or a busy plot.
+        if (!fromBag || !PlantSeed || !PlantSeed(mIid)) return false;
+        const auto& slot = NewInvStore::GetBagItem(from);
+        if (!slot || slot->num < 2) NewInvStore::RemoveBagItem(from);
+        else NewInvStore::ConsumeBagItem(from, mIid, 1);
+        return true;
     }
     return false;
 }

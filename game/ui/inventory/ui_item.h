@@ -8,6 +8,8 @@
 #include "engine/core/event.h"
 #include "engine/ui/ui_drag_drop_item.h"
 
+#include <functional>
+
 namespace eng {
 class GameObject;
 class UILabel;
@@ -22,6 +24,10 @@ public:
     static constexpr int HOOK = 3000;         // never trashed, never put into a chest
     static constexpr float HOLD_DELAY = 1.0f; // seconds held before the widget follows the finger
     static constexpr float LIFT_DELAY = 0.2f; // seconds held before it grows and the info panel hides
+
+    // The open crop screen's plot, asked to plant a seed dropped on its drop area: true
+    // when it was idle, the seed fits it and it now grows (the crop screens fill it).
+    static inline std::function<bool(int seed)> PlantSeed;
 
     // Builds a widget under `cell`; `barX` is the durability bar's x in the cell.
     static UIItem* Create(eng::GameObject* cell, float barX);

@@ -17,6 +17,12 @@
 #include "game/ui/screens/ui_screen.h"
 #include "game/ui/screens/ui_settings.h"
 #include "game/ui/screens/ui_start.h"
+#include "game/ui/shop/shop_opener.h"
+#include "game/ui/shop/about_ui.h"
+#include "game/ui/shop/ui_daily_bonus.h"
+#include "game/ui/shop/ui_special_offer.h"
+#include "game/ui/shop/ui_store.h"
+#include "game/ui/ui_key_bindings.h"
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
@@ -65,7 +71,49 @@ UIScreen* Screens::Top() {
     return Open().empty() ? nullptr : Open().back().get();
 }
 
+bool Screens::MenuUp() {
+    Prune();
+    for (auto& r : Open())
+        if (r->covers() || r->screenName() == "start") return true;
+    return ShopSideUp() || UIKeyBindings::Current();
+}
+
+bool Screens::ShopSideUp() {
+    return ShopOpener::Store() || ShopOpener::DailyBonus() || ShopOpener::SpecialOfferScreen() || ShopOpener::About();
+}
+
+bool Screens::Blocking() {
+    Prune();
+    for (auto& r : Open())
+        if (UIScreen* s = r.get(); s && !s->closing() && s->screenName() != "day" && s->screenName() != "msg") return true;
+    // The shop side and the key bindings are menus of their own, beside the tracked screens.
+    return ShopSideUp() || UIKeyBindings::Current();
+}
+
 bool Screens::Back() {
+    // The shop side's screens lie over the small screens (the start and pause screens open
+    // them): the topmost answers first. The key bindings lie over everything (a capture
+    // keeps Escape for itself).
+    if (UIKeyBindings* k = UIKeyBindings::Current()) {
+        if (!k->capturing()) k->Close();
+        return true;
+    }
+    if (AboutUI* a = ShopOpener::About()) {
+        a->OnBtnCloseClick();
+        return true;
+    }
+    if (UISpecialOffer* o = ShopOpener::SpecialOfferScreen()) {
+        o->OnBtnGobackClick();
+        return true;
+    }
+    if (UIDailyBonus* d = ShopOpener::DailyBonus()) {
+        d->OnBgClick();
+        return true;
+    }
+    if (UIStore* s = ShopOpener::Store()) {
+        s->OnBtnBackClick();
+        return true;
+    }
     Prune();
     // Newest first: a dialog over the start screen answers before it.
     for (auto it = Open().rbegin(); it != Open().rend(); ++it)
@@ -86,7 +134,11 @@ bool Screens::Back() {
 void Screens::OpenSettings() { OpenOne<UISettings>("settings"); }
 
 void Screens::Hub(const std::string& name) {
-    if (UIManager* ui = UIManager::Instance(); ui && name == "special-offer") ui->OpenSpecialOffer();
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (name == "special-offer") ui->OpenSpecialOffer();
+    else if (name == "daily-bonus") ui->OpenDailyBonus();
+    else if (name == "about") ui->OpenAbout();
 }
 
 void Screens::ShowMsg(const std::string& textId) {

@@ -19,11 +19,20 @@ public:
     static void Track(UIScreen* s);
     // The newest open screen, or none.
     static UIScreen* Top();
+    // Whether a menu is up whose keys mean nothing else: the start screen, a covering
+    // screen, the shop side's screens or the key bindings (the keyboard walks its buttons).
+    static bool MenuUp();
+    // Whether the shop, the daily bonus, the special offer or the about screen is open.
+    static bool ShopSideUp();
+    // Whether an open screen wants the pointer (any but the day banner and message bubbles,
+    // and the shop side's screens and the key bindings).
+    static bool Blocking();
     // Escape: the top screen's back, else pause while playing. True when used.
     static bool Back();
 
     static void OpenSettings();
-    // A screen that belongs to a later part of the hub (the shop's offer).
+    // A screen of the shop side, through the hub so it lists it while open:
+    // "special-offer", "daily-bonus" or "about".
     static void Hub(const std::string& name);
     static void ShowMsg(const std::string& textId);
 

@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "engine/core/world.h"
+#include "game/core/flow/start_game.h"
+#include "game/core/guide/novice_guide.h"
 #include "game/core/ids/scene.h"
 #include "game/core/state/game_store.h"
 #include "game/ui/hud/hub_sdk.h"
@@ -17,11 +19,17 @@ UIPause* UIPause::Open(eng::World& w, eng::GameObject* parent) {
     eng::GameObject* g = UIScreen::Create(w, parent, "UIPause");
     auto* p = g->AddComponent<UIPause>();
     p->Setup("pause", 50, true, true);
-    p->Menu = p->MakeBox({320, 260});
-    p->AddText("Title", p->Menu, "screen.pause", {0, -95}, {300, 40}, 28);
-    p->AddButton("BtnContinue", p->Menu, "pause.continue", {0, -30}, {220, 46}, [p] { p->OnContinueBtnClick(); });
-    p->AddButton("BtnSettings", p->Menu, "start.settings", {0, 26}, {220, 46}, [p] { p->OnBtnSettingsClick(); });
-    p->AddButton("BtnGoBack", p->Menu, "pause.home", {0, 82}, {220, 46}, [p] { p->OnBtnGoBackClick(); });
+    p->Menu = p->MakeBox({380, 340});
+    p->AddText("Title", p->Menu, "screen.pause", {0, -130}, {200, 40}, 28);
+    // The offer beside the title, only while an offer period runs.
+    p->BtnSpecialOffer = p->AddButton("BtnSpecialOffer", p->Menu, "start.offer", {130, -130}, {100, 40},
+                                      [p] { p->OnBtnSpecialOfferClick(); });
+    hud::SetVisible(p->BtnSpecialOffer, StartGame::GetSpecialType() != 0);
+    p->AddButton("BtnContinue", p->Menu, "pause.continue", {0, -66}, {220, 46}, [p] { p->OnContinueBtnClick(); });
+    p->AddButton("BtnSettings", p->Menu, "start.settings", {0, -10}, {220, 46}, [p] { p->OnBtnSettingsClick(); });
+    p->AddButton("BtnGoBack", p->Menu, "pause.home", {0, 46}, {220, 46}, [p] { p->OnBtnGoBackClick(); });
+    p->AddButton("BtnDailyBonus", p->Menu, "daily.title", {-88, 116}, {164, 42}, [p] { p->OnBtnDailyBonusClick(); });
+    p->AddButton("BtnAbout", p->Menu, "about.title", {88, 116}, {164, 42}, [p] { p->OnBtnAboutClick(); });
     HubSdk::CloseBanner();
     // The menu shows 1 s after opening.
     hud::SetVisible(p->Menu, false);
@@ -30,10 +38,12 @@ UIPause* UIPause::Open(eng::World& w, eng::GameObject* parent) {
 
 void UIPause::Tick(float) {
     if (!mIsDismissing && age() >= 1.0f && !hud::Visible(Menu)) hud::SetVisible(Menu, true);
+    // The offers may end while the game stands paused.
+    if (hud::Visible(BtnSpecialOffer) && StartGame::GetSpecialType() == 0) hud::SetVisible(BtnSpecialOffer, false);
 }
 
 void UIPause::OnContinueBtnClick() {
-    if (age() < 0.8f || mIsDismissing || Screens::Find("settings")) return;
+    if (age() < 0.8f || mIsDismissing || Screens::Find("settings") || Screens::ShopSideUp()) return;
     mIsDismissing = true;
     if (UIManager* ui = UIManager::Instance()) ui->ClosePause();
     eng::Time::SetTimeScale(1.0f);
@@ -50,3 +60,19 @@ void UIPause::OnBtnGoBackClick() {
 }
 
 void UIPause::OnBtnSettingsClick() { Screens::OpenSettings(); }
+
+// The shop side's screens open over the pause screen through the hub; game time stays
+// stopped until the player continues.
+void UIPause::OnBtnDailyBonusClick() {
+    if (mIsDismissing || NoviceGuide::IsFirst()) return;
+    Screens::Hub("daily-bonus");
+}
+
+void UIPause::OnBtnAboutClick() {
+    if (!mIsDismissing) Screens::Hub("about");
+}
+
+void UIPause::OnBtnSpecialOfferClick() {
+    if (mIsDismissing || NoviceGuide::IsFirst()) return;
+    Screens::Hub("special-offer");
+}

@@ -1,5 +1,6 @@
 // Pause screen: game time stands still while it is open. Continue (or Escape) resumes,
-// but not within 0.8 s of opening; home goes back to the start screen; settings.
+// but not within 0.8 s of opening; home goes back to the start screen; settings; the daily
+// bonus, the about screen, and the special offer while an offer period runs.
 #pragma once
 
 #include "game/ui/screens/ui_screen.h"
@@ -10,11 +11,14 @@ public:
     void OnContinueBtnClick();
     void OnBtnGoBackClick();
     void OnBtnSettingsClick();
+    void OnBtnDailyBonusClick();
+    void OnBtnAboutClick();
+    void OnBtnSpecialOfferClick();
     bool OnBack() override {
         OnContinueBtnClick();
         return true;
     }
-    eng::GameObject* Menu = nullptr;
+    eng::GameObject *Menu = nullptr, *BtnSpecialOffer = nullptr;
 
 protected:
     void Tick(float dt) override;

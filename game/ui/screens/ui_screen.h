@@ -35,6 +35,8 @@ public:
     // Destroys the screen (the hub forgets it in OnDestroy).
     void Close();
     bool closing() const { return mClosing; }
+    // Whether it covers the game with its background (a menu the player must answer).
+    bool covers() const { return mCover != nullptr; }
 
     // Back key (Escape): true when the screen used it.
     virtual bool OnBack() { return false; }

@@ -7,9 +7,11 @@
 #include "engine/ui/ui_sprite.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/audio/sound_manager.h"
+#include "game/core/controls/control_settings.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/text/texts.h"
+#include "game/ui/ui_key_bindings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,24 +28,27 @@ UISettings* UISettings::Open(eng::World& w, eng::GameObject* parent) {
     eng::GameObject* g = UIScreen::Create(w, parent, "UISettings");
     auto* s = g->AddComponent<UISettings>();
     s->Setup("settings", 60, true, true);
-    eng::GameObject* box = s->MakeBox({640, 420});
-    s->AddText("Title", box, "settings.title", {0, -185}, {400, 36}, 26);
-    s->Sound = s->AddButton("BtnSound", box, "settings.sound_on", {-150, -140}, {200, 36}, [s] { s->OnBtnSoundClick(); });
+    eng::GameObject* box = s->MakeBox({640, 460});
+    s->AddText("Title", box, "settings.title", {0, -205}, {400, 36}, 26);
+    s->Sound = s->AddButton("BtnSound", box, "settings.sound_on", {-150, -160}, {200, 36}, [s] { s->OnBtnSoundClick(); });
     s->BanSound = hud::Make(w, "BanSound", s->Sound, {-86, 0});
     hud::Sprite(s->BanSound, "solid", {16, 16}, 6)->SetColor({1, 0.3f, 0.3f, 1});
-    s->Music = s->AddButton("BtnMusic", box, "settings.music_on", {150, -140}, {200, 36}, [s] { s->OnBtnMusicClick(); });
+    s->Music = s->AddButton("BtnMusic", box, "settings.music_on", {150, -160}, {200, 36}, [s] { s->OnBtnMusicClick(); });
     s->BanMusic = hud::Make(w, "BanMusic", s->Music, {-86, 0});
     hud::Sprite(s->BanMusic, "solid", {16, 16}, 6)->SetColor({1, 0.3f, 0.3f, 1});
-    const char* left[] = {"Lang", "Master", "MusicVolume", "SoundVolume", "Sensitivity"};
-    const char* leftIds[] = {"settings.lang", "settings.master", "settings.music", "settings.sound", "settings.sensitivity"};
+    const char* left[] = {"Lang", "Master", "MusicVolume", "SoundVolume", "Sensitivity", "TextSize"};
+    const char* leftIds[] = {"settings.lang", "settings.master", "settings.music", "settings.sound", "settings.sensitivity",
+                             "settings.text_size"};
     const char* right[] = {"InvertY", "Fov", "UIScale", "FrameCap", "Fullscreen"};
     const char* rightIds[] = {"settings.invert_y", "settings.fov", "settings.ui_scale", "settings.frame_cap",
                               "settings.fullscreen"};
-    for (int i = 0; i < 5; ++i) {
-        s->AddRow(left[i], leftIds[i], -88.0f + 50.0f * static_cast<float>(i), -160);
-        s->AddRow(right[i], rightIds[i], -88.0f + 50.0f * static_cast<float>(i), 160);
-    }
-    s->AddButton("BtnClose", box, "screen.close", {0, 180}, {160, 40}, [s] { s->OnBtnCloseClick(); });
+    const auto rowY = [](int i) { return -110.0f + 46.0f * static_cast<float>(i); };
+    for (int i = 0; i < 6; ++i) s->AddRow(left[i], leftIds[i], rowY(i), -160);
+    for (int i = 0; i < 5; ++i) s->AddRow(right[i], rightIds[i], rowY(i), 160);
+    // The right column's last row: the key-bindings screen.
+    s->AddButton("BtnKeyBindings", box, "settings.key_bindings", {160, rowY(5)}, {270, 36},
+                 [s] { s->OnBtnKeyBindingsClick(); });
+    s->AddButton("BtnClose", box, "screen.close", {0, 196}, {160, 40}, [s] { s->OnBtnCloseClick(); });
     s->Refresh();
     return s;
 }
@@ -89,6 +94,9 @@ void UISettings::Step(const std::string& row, int dir) {
         v.frameCap = SettingsStore::NextFrameCap(v.frameCap);
     } else if (row == "Fullscreen") {
         v.fullscreen = !v.fullscreen;
+    } else if (row == "TextSize") {
+        // Its own setting, applied to every label at once.
+        ControlSettings::SetTextSize(ControlSettings::TextSize() + 10 * dir);
     }
     SettingsStore::Set(v);
     Refresh();
@@ -108,6 +116,7 @@ void UISettings::Refresh() {
         else if (r.name == "UIScale") text = v.uiScale == 0.0f ? Texts::Get("settings.auto") : OneDecimal(v.uiScale);
         else if (r.name == "FrameCap") text = v.frameCap == 0 ? Texts::Get("settings.unlimited") : std::to_string(v.frameCap);
         else if (r.name == "Fullscreen") text = Texts::Get(v.fullscreen ? "settings.on" : "settings.off");
+        else if (r.name == "TextSize") text = std::to_string(ControlSettings::TextSize()) + "%";
         r.value->SetText(text);
     }
     const bool sound = QuillPref::IsSoundOn(), music = QuillPref::IsMusicOn();
@@ -131,3 +140,5 @@ void UISettings::OnBtnMusicClick() {
 }
 
 void UISettings::OnBtnCloseClick() { Close(); }
+
+void UISettings::OnBtnKeyBindingsClick() { UIKeyBindings::Open(world()); }

@@ -1,5 +1,6 @@
 // Settings: the sound and music switches, language, volumes, mouse sensitivity and
-// invert-Y, field of view, UI scale, frame cap and fullscreen. Each change is stored at once.
+// invert-Y, text size, field of view, UI scale, frame cap and fullscreen, and the way to
+// the key-bindings screen. Each change is stored at once.
 #pragma once
 
 #include "game/ui/screens/settings_store.h"
@@ -14,6 +15,7 @@ public:
     void OnBtnSoundClick();
     void OnBtnMusicClick();
     void OnBtnCloseClick();
+    void OnBtnKeyBindingsClick();
     bool OnBack() override {
         OnBtnCloseClick();
         return true;

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_toggle.h"
+#include "game/core/flow/start_game.h"
 #include "game/core/flow/game_flow.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/save/save_and_load.h"
@@ -15,6 +16,8 @@
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/ui_dialog.h"
 #include "game/ui/text/ui_text.h"
+
+#include <cstdio>
 
 namespace {
 bool Field0On(const std::string& state) { return !state.empty() && state[0] == '1' && (state.size() == 1 || state[1] == ','); }
@@ -28,12 +31,16 @@ UIStart* UIStart::Open(eng::World& w, eng::GameObject* parent) {
     s->BtnContinue = s->AddButton("BtnContinue", g, "start.continue", {0, 10}, {220, 52}, [s] { s->OnBtnContinueClick(); });
     s->BtnNewGame = s->AddButton("BtnNewGame", g, "start.new_game", {0, 72}, {220, 52}, [s] { s->OnBtnNewGameClik(); });
     s->AddButton("BtnSettings", g, "start.settings", {0, 134}, {220, 44}, [s] { s->OnBtnSettingsClick(); });
-    s->BtnSpeicalOffer = s->AddButton("BtnSpeicalOffer", g, "start.offer", {300, -150}, {120, 40},
+    // The shop side's entries down the right-hand corner, "more" and about down the left.
+    s->BtnDailyBonus = s->AddButton("BtnDailyBonus", g, "daily.title", {300, -150}, {140, 40},
+                                    [s] { s->OnBtnDailyBonusClick(); });
+    s->BtnSpeicalOffer = s->AddButton("BtnSpeicalOffer", g, "start.offer", {300, -96}, {140, 40},
                                       [s] { s->OnBtnSpecialOfferClick(); });
     s->RedPoint = hud::Make(w, "RedPoint", s->BtnSpeicalOffer, {56, -16});
     hud::Sprite(s->RedPoint, "panel", {12, 12}, 6)->SetColor({1, 0.2f, 0.2f, 1});
-    s->AddLabel("LabelTime", s->BtnSpeicalOffer, {0, 30}, {120, 20}, 14);
-    s->JingCai = s->AddButton("JingCai", g, "start.more", {-300, -150}, {120, 40}, [s] { s->OnBtnMoreGamesClick(); });
+    s->AddLabel("LabelTime", s->BtnSpeicalOffer, {0, 32}, {120, 20}, 14);
+    s->BtnAbout = s->AddButton("BtnAbout", g, "about.title", {-300, -150}, {140, 40}, [s] { s->OnBtnAboutClick(); });
+    s->JingCai = s->AddButton("JingCai", g, "start.more", {-300, -96}, {140, 40}, [s] { s->OnBtnMoreGamesClick(); });
     // The agreement check box (shown only where the platform asks for it; ticked otherwise).
     eng::GameObject* box = hud::Make(w, "toggle", g, {-110, 190});
     hud::Sprite(box, "slot", {26, 26}, 4)->SetRaycastTarget(true);
@@ -59,8 +66,8 @@ UIStart* UIStart::Open(eng::World& w, eng::GameObject* parent) {
         hud::SetVisible(s->BtnContinue, false);
         s->BtnNewGame->transform().SetLocalPosition({0, 72 - 62, 0});
     }
-    // No offer period runs on this platform: its button and red point stay hidden.
-    hud::SetVisible(s->BtnSpeicalOffer, false);
+    // The offer button shows while an offer period runs (see OfferTick).
+    s->OfferTick();
     if (NoviceGuide::IsFirst()) {
         s->mHand = hud::Make(w, "Hand", s->BtnNewGame, {96, 0});
         hud::Sprite(s->mHand, "guide-hand", {48, 48}, 8);
@@ -77,6 +84,27 @@ bool UIStart::Agreed() {
 
 void UIStart::Tick(float dt) {
     if (mReminder > 0 && (mReminder -= dt) <= 0) hud::SetVisible(dialog, false);
+    if ((mTime += dt) >= 1.0f) {
+        mTime -= 1.0f;
+        OfferTick();
+    }
+}
+
+void UIStart::OfferTick() {
+    if (StartGame::GetSpecialType() == 0) {
+        // No offer (or the offers ended): the button goes. It keeps looking once a second,
+        // as the server time that starts a period may answer after the screen came up.
+        hud::SetVisible(BtnSpeicalOffer, false);
+        return;
+    }
+    hud::SetVisible(BtnSpeicalOffer, true);
+    const int left = StartGame::GetSpecialTime();
+    if (left < 0) return;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", left / 3600, left / 60 % 60);
+    for (eng::Transform* c : BtnSpeicalOffer->transform().children())
+        if (c->gameObject().name() == "LabelTime")
+            if (auto* l = c->gameObject().GetComponent<eng::UILabel>()) l->SetText(buf);
 }
 
 void UIStart::OnChange(bool ticked) { HubSdk::ReportProgress(ticked ? "Stage_Agreement_On" : "Stage_Agreement_Off"); }
@@ -118,8 +146,16 @@ void UIStart::OnBtnMoreGamesClick() {
     HubSdk::Analytics("more", "games");
 }
 
-// The special-offer screen is the shop's; the hub opens it when it exists.
+// The shop side's screens open through the hub, which lists them while they are open.
 void UIStart::OnBtnSpecialOfferClick() {
     if (NoviceGuide::IsFirst()) return;
     Screens::Hub("special-offer");
 }
+
+void UIStart::OnBtnDailyBonusClick() {
+    if (NoviceGuide::IsFirst()) return;
+    Screens::Hub("daily-bonus");
+}
+
+// The agreement and privacy texts can be read at any time, the first play too.
+void UIStart::OnBtnAboutClick() { Screens::Hub("about"); }

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_widget.h"
 #include "game/platform/bridge/game_call_sdk.h"
 #include "game/ui/shop/kefu.h"
-#include "game/ui/shop/shop_texts.h"
+#include "game/ui/text/ui_text.h"
 
 #include <array>
 #include <optional>
@@ -31,11 +31,18 @@ int AboutUI::GetName(const std::string& name) {
 void AboutUI::Start() {
     GameCallSDK* sdk = GameCallSDK::Instance();
     const std::string publisher = sdk ? sdk->companyName : std::string();
+    // Both labels follow language switches: each is bound to its row with the values it shows.
+    auto bind = [](eng::UILabel* l, const char* id, std::initializer_list<std::string> args) {
+        UIText* t = l->gameObject().GetComponent<UIText>();
+        if (!t) t = l->gameObject().AddComponent<UIText>();
+        t->Set(id, args);
+    };
     if (!publisher.empty())
-        if (eng::UILabel* l = companyName.get()) l->SetText(std::string(ShopTexts::COMPANY_PREFIX) + publisher);
+        if (eng::UILabel* l = companyName.get()) bind(l, "about.company", {publisher});
     if (eng::UILabel* l = Iphone.get()) {
         const std::string line = kefu::Line(company.empty() ? DEFAULT_COMPANY : company);
-        l->SetText(line.empty() ? std::string(ShopTexts::PHONE_LINE) : line);
+        if (line.empty()) bind(l, "about.phone_line", {});
+        else bind(l, kefu::TEXT_ID, {line});
         eng::GOTools::SetGOActive(&l->gameObject(), GameCallSDK::CallSDKReturnString("100")[0] == "1");
     }
     Load(ABOUT_PATH, company.empty() ? DEFAULT_COMPANY : company);
@@ -56,10 +63,13 @@ bool AboutUI::Load(const std::string& path, const std::string& name) {
 void AboutUI::Update() {
     if (mGrowIn < 0) return;
     if (mGrowIn-- > 0) return;
-    // A frame later the texts are laid out: the frames take their height plus a margin.
+    // A frame later the texts are laid out: each text's box takes its height, and the
+    // frames that height plus a margin.
     auto grow = [](eng::UIWidget* frame, eng::UILabel* text) {
         if (!frame || !text) return;
-        frame->SetSize({frame->size().x, text->block().height + FRAME_MARGIN});
+        const float h = text->block().height;
+        text->SetSize({text->size().x, h});
+        frame->SetSize({frame->size().x, h + FRAME_MARGIN});
     };
     grow(_xyFrame.get(), xy.get());
     grow(_zcFrame.get(), zc.get());
@@ -87,3 +97,5 @@ void AboutUI::OnBtnAboutClick() { ShowView("about"); }
 void AboutUI::OnBtnMoreClick() { GameCallSDK::CallSDK("902"); }
 
 void AboutUI::OnBtnCloseClick() { eng::GOTools::Destroy(&gameObject()); }
+
+void AboutUI::OnDestroy() { OnClosed.Invoke(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/weak_ref.h"
 
 #include <string>
@@ -33,6 +34,10 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // Raised when the screen goes.
+    eng::Event<> OnClosed;
 
     // Reads the two texts; false (and a log line naming the file) when one is missing.
     bool Load(const std::string& path, const std::string& companyName);

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "game/platform/bridge/game_call_sdk.h"
+#include "game/ui/text/ui_text.h"
 
 #include <optional>
 
@@ -18,5 +19,13 @@ std::string kefu::Line(const std::string& company) {
 void kefu::Start() {
     const std::string state = GameCallSDK::CallSDKReturnString("100")[0];
     const std::string line = state == "2" || state == "3" ? Line(company) : std::string();
-    if (auto* l = gameObject().GetComponent<eng::UILabel>()) l->SetText(line.empty() ? " " : line);
+    auto* l = gameObject().GetComponent<eng::UILabel>();
+    if (!l) return;
+    if (line.empty()) {
+        l->SetText(" ");
+        return;
+    }
+    UIText* t = gameObject().GetComponent<UIText>();
+    if (!t) t = gameObject().AddComponent<UIText>();
+    t->Set(TEXT_ID, {line});
 }

@@ -50,21 +50,28 @@ UIDailyBonus* ShopOpener::OpenDailyBonus(std::function<void()> onDismiss) {
     return d;
 }
 
-UISpecialOffer* ShopOpener::OpenSpecialOffer() {
+UISpecialOffer* ShopOpener::OpenSpecialOffer(std::function<void()> onClosed) {
     if (StartGame::GetSpecialType() == 0) return nullptr;
-    if (UISpecialOffer* o = Alive(gOffer)) return o;
-    UISpecialOffer* o = Make<UISpecialOffer>(SPECIAL_OFFER);
-    gOffer = o;
+    UISpecialOffer* o = Alive(gOffer);
+    if (!o) {
+        o = Make<UISpecialOffer>(SPECIAL_OFFER);
+        gOffer = o;
+    }
+    if (o && onClosed) o->OnClosed.Add(std::move(onClosed));
     return o;
 }
 
-AboutUI* ShopOpener::OpenAbout() {
-    if (AboutUI* a = Alive(gAbout)) return a;
-    AboutUI* a = Make<AboutUI>(ABOUT);
-    gAbout = a;
+AboutUI* ShopOpener::OpenAbout(std::function<void()> onClosed) {
+    AboutUI* a = Alive(gAbout);
+    if (!a) {
+        a = Make<AboutUI>(ABOUT);
+        gAbout = a;
+    }
+    if (a && onClosed) a->OnClosed.Add(std::move(onClosed));
     return a;
 }
 
+UIStore* ShopOpener::Store() { return Alive(UIStore::inininin); }
 UIDailyBonus* ShopOpener::DailyBonus() { return Alive(gDaily); }
 UISpecialOffer* ShopOpener::SpecialOfferScreen() { return Alive(gOffer); }
 AboutUI* ShopOpener::About() { return Alive(gAbout); }

@@ -26,10 +26,13 @@ public:
     static UIStore* OpenStore(bool fromHud, std::function<void()> onBack = {});
     // The daily bonus; onDismiss runs when it has closed.
     static UIDailyBonus* OpenDailyBonus(std::function<void()> onDismiss = {});
-    // The special-offer screen, only while an offer period runs (none otherwise).
-    static UISpecialOffer* OpenSpecialOffer();
-    static AboutUI* OpenAbout();
+    // The special-offer screen, only while an offer period runs (none otherwise);
+    // onClosed runs when it goes, by its back button or because the offers ended.
+    static UISpecialOffer* OpenSpecialOffer(std::function<void()> onClosed = {});
+    // The about screen; onClosed runs when it goes.
+    static AboutUI* OpenAbout(std::function<void()> onClosed = {});
 
+    static UIStore* Store();
     static UIDailyBonus* DailyBonus();
     static UISpecialOffer* SpecialOfferScreen();
     static AboutUI* About();

@@ -11,14 +11,14 @@
 #include "game/core/flow/start_game.h"
 #include "game/platform/bridge/platform.h"
 #include "game/ui/shop/covering_screen.h"
-#include "game/ui/shop/shop_texts.h"
 #include "game/ui/shop/ui_special.h"
 #include "game/ui/shop/ui_store.h"
+#include "game/ui/text/texts.h"
 
 void UISpecialOffer::Awake() {
     StartGame::CanShowExit = false;
     mListener = Platform::RegisterOnPurchaseListener([this](const std::string&) {
-        CoveringScreen::Say(ShopTexts::BOUGHT);
+        CoveringScreen::Say(Texts::Get("shop.bought"));
         Tick();
     });
 }
@@ -34,6 +34,7 @@ void UISpecialOffer::Start() {
 void UISpecialOffer::OnDestroy() {
     StartGame::CanShowExit = true;
     Platform::UnRegisterOnPurchaseListener(mListener);
+    OnClosed.Invoke();
 }
 
 void UISpecialOffer::Update() {
@@ -69,7 +70,7 @@ void UISpecialOffer::OnBtnBuyClick() {
     if (mSpecialType != 1 && mSpecialType != 2) return;
     Platform::Billing(mSpecialType == 1 ? "special_01" : "special_02");
     // The delivery of an offer tells no listener: say so here and look at the period again.
-    CoveringScreen::Say(ShopTexts::BOUGHT);
+    CoveringScreen::Say(Texts::Get("shop.bought"));
     Tick();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/weak_ref.h"
 
 #include <string>
@@ -25,6 +26,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // Raised when the screen goes, however it closed (back, or the offers ended).
+    eng::Event<> OnClosed;
 
     void OnBtnBuyClick();
     void OnBtnGobackClick();

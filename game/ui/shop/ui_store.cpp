@@ -17,9 +17,9 @@
 #include "game/platform/quill_pref.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/shop/covering_screen.h"
-#include "game/ui/shop/shop_texts.h"
 #include "game/ui/shop/ui_special.h"
 #include "game/ui/shop/ui_store_item.h"
+#include "game/ui/text/texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +33,9 @@ std::string UIStore::Clock(int s) {
 }
 
 std::string UIStore::FreePackText(float timeSpend) {
-    if (timeSpend <= 0.0f) return ShopTexts::FREE_NOW;
+    if (timeSpend <= 0.0f) return Texts::Get("shop.free_now");
     // Whole seconds rounded up: the last second of the wait reads 00:00:01, never 00:00:00.
-    return std::string(ShopTexts::WAIT_BEFORE) + Clock(static_cast<int>(std::ceil(timeSpend))) + ShopTexts::WAIT_AFTER;
+    return Texts::Format("shop.wait", {Clock(static_cast<int>(std::ceil(timeSpend)))});
 }
 
 float UIStore::WaitFromRecord() {
@@ -58,7 +58,7 @@ void UIStore::Awake() {
     inininin = this;
     StartGame::CanShowExit = false;
     mListener = Platform::RegisterOnPurchaseListener([this](const std::string&) {
-        CoveringScreen::Say(ShopTexts::COLLECTED);
+        CoveringScreen::Say(Texts::Get("shop.collected"));
         ShowGold();
         Tick();
     });
@@ -229,7 +229,7 @@ void UIStore::OnStoreGridClick(int index) {
         return;
     }
     NewInvStore::AddToStoreBag(s.iid, s.num);
-    CoveringScreen::Say(ShopTexts::BOUGHT);
+    CoveringScreen::Say(Texts::Get("shop.bought"));
     ShowGold();
 }
 

@@ -40,7 +40,7 @@ public:
 
     eng::Event<> OnBack;
 
-    // The free pack's label: "请在" hh ":" mm ":" ss "后领取" while waiting, else "免费领取".
+    // The free pack's label in the present language: the wait as hh:mm:ss, or free now.
     static std::string FreePackText(float timeSpend);
     // hh:mm:ss of a count of seconds (negative reads 00:00:00).
     static std::string Clock(int seconds);

@@ -6,7 +6,6 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/tables/item_store.h"
-#include "game/ui/shop/shop_texts.h"
 #include "game/ui/text/texts.h"
 
 std::string UIStoreItem::DisplayName(int iid) { return Texts::ItemName(iid); }
@@ -20,7 +19,7 @@ void UIStoreItem::Init(const Shop& shop) {
         l->SetColor(c);
     }
     if (eng::UILabel* l = Num.get()) {
-        l->SetText(ShopTexts::Amount(shop.num));
+        l->SetText(Texts::Format("shop.amount", {std::to_string(shop.num)}));
         l->SetColor(c);
     }
     if (eng::UILabel* l = Price.get()) l->SetText(std::to_string(shop.price));

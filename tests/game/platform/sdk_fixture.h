@@ -18,6 +18,7 @@
 #include "game/platform/sdk/plugin_host.h"
 #include "game/platform/sdk/plugin_inbox.h"
 #include "game/platform/sdk/scripted_plugin.h"
+#include "game/ui/text/texts.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ protected:
         ResetStatics();
         mPlugin = &PluginHost::Use<ScriptedPlugin>();
         AdSetting::SetOn(true);
+        Texts::Init(); // the messages the player reads come from the text table
         PurchaseDelivery::Install();
         GameCallSDK::hooks().showText = [this](const std::string& text, float) { mPopups.push_back(text); };
         mWorld = std::make_unique<eng::World>();

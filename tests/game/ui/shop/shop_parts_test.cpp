@@ -123,7 +123,7 @@ TEST_F(PartsTest, TheAboutScreenLoadsTheGamesTwoTextsAndSwitchesViews) {
     Frame();
     EXPECT_EQ(a->companyName->textValue(), "公司名称：Saltwake Games");
     EXPECT_TRUE(a->Iphone->gameObject().activeSelf());
-    EXPECT_EQ(a->Iphone->textValue(), kefu::Line("Saltwake"));
+    EXPECT_EQ(a->Iphone->textValue(), Texts::Format(kefu::TEXT_ID, {kefu::Line("Saltwake")}));
     EXPECT_NE(a->xy->textValue().find("单机游戏"), std::string::npos);
     EXPECT_NE(a->zc->textValue().find("only its local save"), std::string::npos);
     EXPECT_NE(a->zc->textValue().find("只在本机保存"), std::string::npos);
@@ -155,7 +155,7 @@ TEST_F(PartsTest, TheServiceLineShowsOnlyForStatesTwoAndThree) {
         g->AddComponent<kefu>();
         Frame();
         const bool shown = std::string(state) == "2" || std::string(state) == "3";
-        EXPECT_EQ(l->textValue(), shown ? kefu::Line("Saltwake") : std::string(" ")) << state;
+        EXPECT_EQ(l->textValue(), shown ? Texts::Format(kefu::TEXT_ID, {kefu::Line("Saltwake")}) : std::string(" ")) << state;
     }
     EXPECT_NE(kefu::Line("Saltwake").find("saltwake.invalid"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/core/tables/shop_store.h"
+#include "game/ui/shop/about_ui.h"
 #include "game/ui/shop/covering_screen.h"
 #include "game/ui/shop/daily_item.h"
 #include "game/ui/shop/ui_daily_bonus.h"
@@ -360,6 +361,77 @@ TEST_F(StoreTest, TheShopFollowsTheCoveringScreenRulesTowardsTheBridge) {
     EXPECT_FALSE(mSdk->opened);
     EXPECT_FALSE(static_cast<bool>(PurchaseDelivery::FreePack));
     CoveringScreen::IconAds = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// Every label text under `g` that is shown, in tree order.
+void Texts_(const eng::Transform& t, std::vector<std::string>& out) {
+    if (t.localScale().x < 0.01f || !t.gameObject().activeSelf()) return;
+    if (auto* l = t.gameObject().GetComponent<eng::UILabel>(); l && !l->textValue().empty() && l->textValue() != " ")
+        out.push_back(l->textValue());
+    for (const eng::Transform* c : t.children()) Texts_(*c, out);
+}
+
+bool HasChinese(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0xE4 && c <= 0xE9) return true; // the lead bytes of the CJK ideographs in UTF-8
+    return false;
+}
+
+TEST_F(StoreTest, EveryShopSideTextFollowsALanguageSwitchAtOnce) {
+    mPlugin->SetServerTime(500000000);
+    OfferPeriods::Start();
+    mSdk->GetCompanyName("Saltwake Games");
+    UIStore* store = Open();
+    store->OnBtnClick(store->OfferTab()); // the offer panel inside the shop
+    ASSERT_NE(store->special(), nullptr);
+    UIDailyBonus* daily = ShopOpener::OpenDailyBonus();
+    UISpecialOffer* offer = ShopOpener::OpenSpecialOffer();
+    AboutUI* about = ShopOpener::OpenAbout();
+    ASSERT_TRUE(daily && offer && about);
+    Run(1.0f);
+    const std::vector<eng::GameObject*> roots = {&store->gameObject(), &daily->gameObject(), &offer->gameObject(),
+                                                 &about->gameObject()};
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (eng::GameObject* g : roots) Texts_(g->transform(), out);
+        return out;
+    };
+    const std::vector<std::string> zh = shown();
+    EXPECT_NE(std::find(zh.begin(), zh.end(), "商店"), zh.end());
+    EXPECT_NE(std::find(zh.begin(), zh.end(), "每日奖励"), zh.end());
+    EXPECT_NE(std::find(zh.begin(), zh.end(), "公司名称：Saltwake Games"), zh.end());
+
+    Texts::SetLanguage(Texts::lang::en, false);
+    Frame();
+    const std::vector<std::string> en = shown();
+    EXPECT_EQ(en.size(), zh.size()) << "every label still shows a text";
+    for (const std::string& t : en) {
+        EXPECT_FALSE(HasChinese(t)) << "still Chinese after the switch: " << t;
+        EXPECT_FALSE(Texts::Has(t)) << "a text id shown instead of its text: " << t;
+    }
+    for (const char* want : {"Shop", "Daily bonus", "Limited-time offer", "Company: Saltwake Games", "Day 7",
+                             "User agreement", "Coins", "Supplies"})
+        EXPECT_NE(std::find(en.begin(), en.end(), want), en.end()) << want;
+    // The coin tab's free pack, and the messages the player is told in passing.
+    store->OnBtnClick(0);
+    Frame();
+    EXPECT_EQ(FreeLabel(store), "Free: take it");
+    store->OnGridClick(3);
+    EXPECT_NE(std::find(mPopups.begin(), mPopups.end(), "Collected !"), mPopups.end());
+    store->OnGridClick(3);
+    EXPECT_EQ(mPopups.back(), "Come back a bit later !");
+    Frame();
+    EXPECT_EQ(FreeLabel(store), "Free in 01:00:00");
+
+    Texts::SetLanguage(Texts::lang::zh, false);
+    Frame();
+    const std::vector<std::string> back = shown();
+    EXPECT_NE(std::find(back.begin(), back.end(), "商店"), back.end());
+    EXPECT_EQ(FreeLabel(store), "请在01:00:00后领取") << "the free pack's wait, worded again";
 }
 
 } // namespace
