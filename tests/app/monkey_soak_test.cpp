@@ -89,28 +89,42 @@ protected:
         if (!script.empty()) a.insert(a.end(), {"--script", script});
         return a;
     }
-    // The screens the monkey cannot reach yet stand in as console lines: the start screen's
-    // continue (after the opening is marked done, its lessons being still to come) and, every
-    // ten game minutes, the death screen's restart, which is also the only way back from a
-    // death (nothing to eat or drink on the raft yet). The restart reloads the raft scene, so
-    // a soak also goes through a scene change every ten minutes.
-    std::string HarnessScript(double seconds) const {
+    // The harness before the monkey takes over: the guide marked done (`guide-done`: its
+    // lessons after the opening are still to come, and the opening's exact aim at the crate
+    // by the raft is no monkey's work; the first-day test plays it), then the start screen's
+    // own button (new game on an empty folder, where continue is hidden; continue once a
+    // save exists). Deaths are the monkey's own to get out of: the death screen's restart
+    // is a visible button its widget taps find. A restart reloads the raft scene, so a soak
+    // also goes through scene changes.
+    std::string HarnessScript(const std::string& data) const {
         const std::string path = dir + "/harness.txt";
         std::ofstream out(path);
-        out << "console guide-done\nconsole continue\n";
-        for (double t = 600; t < seconds; t += 600) out << "wait 600\nconsole restart\n";
-        out << "wait 1000000\n";
+        out << "console guide-done\nwait-frames 2\n" // the start screen is up
+            << (HasSave(data) ? "tap-widget BtnContinue\n" : "tap-widget BtnNewGame\n") << "wait 1000000\n";
         return path;
+    }
+    // Whether the next start finds a game to continue (the start screen shows continue).
+    static bool HasSave(const std::string& data) {
+        sqlite3* h = nullptr;
+        bool found = false;
+        if (sqlite3_open_v2((data + "/prefs.db").c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(h, "SELECT 1 FROM prefs WHERE key = 'xp'", -1, &st, nullptr) == SQLITE_OK)
+                found = sqlite3_step(st) == SQLITE_ROW;
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(h);
+        return found;
     }
     static constexpr const char* kStep = "0.1";
     std::string dir;
 };
 
 TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGameAndTheSummaryCountsIt) {
-    // Past the start screen (it has no button yet), so that the monkey plays the raft.
+    // Past the start screen and the opening by the harness's input, so that the monkey plays the raft.
     auto play = [&](unsigned long long seed, const std::string& name) {
-        std::vector<std::string> args = Args(seed, 240, dir + "/" + name, dir + "/" + name + ".json");
-        args.insert(args.end(), {"--exec", "guide-done", "--exec", "continue"});
+        const std::string data = dir + "/" + name;
+        std::vector<std::string> args = Args(seed, 240, data, dir + "/" + name + ".json", HarnessScript(data));
         ProcessResult r = RunProcess(SALTWAKE_EXE, args);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         ExpectNoSanitizerReport(r.output);
@@ -183,7 +197,7 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
         const auto start = std::chrono::steady_clock::now();
         const bool killed = RunProcessUntilKilled(
             SALTWAKE_EXE,
-            Args(seed + static_cast<unsigned long long>(k), seconds, data, dir + "/killed.json", HarnessScript(seconds)),
+            Args(seed + static_cast<unsigned long long>(k), seconds, data, dir + "/killed.json", HarnessScript(data)),
             [&] { return std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(afterMs); },
             afterMs + 60000);
         ASSERT_TRUE(killed) << "run " << k << " ended before it could be killed at " << afterMs << " ms";
@@ -191,7 +205,7 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    ProcessResult r = RunProcess(SALTWAKE_EXE, Args(seed, seconds, data, dir + "/end.json", HarnessScript(seconds)));
+    ProcessResult r = RunProcess(SALTWAKE_EXE, Args(seed, seconds, data, dir + "/end.json", HarnessScript(data)));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 20000);
     ExpectNoSanitizerReport(r.output);
