@@ -63,8 +63,9 @@ GameObject* ExploreScreen(eng::World& w) {
         ScreenParts::Sprite(b, BuildIcons::ROUND, {size, size * 0.8f}, 3, id == 0 ? kRaft : kLand)->SetRaycastTarget(true);
         GameObject* name = ScreenParts::Make(w, "Name", b, {0, size * 0.5f + 12.0f});
         const std::string nameId = id == 0 ? std::string("sail.raft") : UIIsland::NameId(IslandStore::GetIsland(id).name);
-        if (nameId.empty()) ScreenParts::Label(name, IslandStore::GetIsland(id).name, {120, 24}, 18, 4);
-        else ScreenParts::Text(name, nameId, {120, 24}, 18, 4);
+        // Wide enough for the longest English name ("Deserted Forest").
+        if (nameId.empty()) ScreenParts::Label(name, IslandStore::GetIsland(id).name, {150, 24}, 18, 4);
+        else ScreenParts::Text(name, nameId, {150, 24}, 18, 4);
         b->AddComponent<eng::UIButton>()->onTap.Add([ui, id](int) { ui->OnIslandClick(id); });
         ui->Islands.emplace_back(b);
     }

@@ -119,7 +119,8 @@ UIMainManager* UIMainManager::Build(eng::World& w, eng::GameObject* parent, Play
     m->BtnJump = hud::Anchored(w, "JumpButton", root, UIAnchor::side::bottomRight, {-90, -100});
     ControlSprite(m->BtnJump, "jump", {80, 80}, 1)->SetRaycastTarget(true);
     m->BtnJump->AddComponent<eng::UIButton>()->onPress.Add([m](int) { m->OnBtnJumpClick(); });
-    m->BtnMain = hud::Anchored(w, "BtnMain", root, UIAnchor::side::bottomRight, {-200, -96});
+    // High enough that the ring clears the quick bar's last slot and the bag button.
+    m->BtnMain = hud::Anchored(w, "BtnMain", root, UIAnchor::side::bottomRight, {-200, -112});
     hud::Sprite(m->BtnMain, "btn-bg", {96, 96}, 1)->SetRaycastTarget(true);
     m->CircleBlue = hud::Sprite(hud::Make(w, "CircleBlue", m->BtnMain), "circle-blue", {104, 104}, 2);
     m->CircleWhite = hud::Sprite(hud::Make(w, "CircleWhite", m->BtnMain), "circle-white", {96, 96}, 3);
