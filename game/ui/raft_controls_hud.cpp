@@ -30,6 +30,7 @@
 #include "game/ui/hud/ui_main.h"
 #include "game/ui/pointer_capture.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/text/ui_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,12 +165,12 @@ RaftControlsHud* RaftControlsHud::Build(eng::World& w, eng::GameObject* player, 
     eng::GameObject* drown = Make(w, DROWNING, root);
     drown->AddComponent<eng::UIAnchor>()->Set(eng::UIAnchor::side::top, {0, 70});
     auto* drownText = drown->AddComponent<eng::UILabel>();
-    drownText->SetText(DROWNING_TEXT);
     drownText->SetFontSize(22);
     drownText->SetSize({360, 30});
     drownText->SetDepth(5);
     drownText->SetColor({1.0f, 0.55f, 0.5f, 1});
     drownText->SetEffect(eng::UILabel::effect::outline, {0, 0, 0, 0.9f});
+    drown->AddComponent<UIText>()->Set(DROWNING_TEXT);
     eng::GameObject* drownBack = Make(w, "AirBack", drown);
     drownBack->transform().SetLocalPosition({0, 26, 0});
     Sprite(drownBack, "power-back", {220, 14}, 4);

@@ -50,7 +50,7 @@ public:
     static constexpr const char* PROMPT = "Prompt"; // a button's control, under it
     static constexpr const char* DROWNING = "DrowningCue";
     // The drowning cue's words, over the air left. English: "Drowning! Get out of the water"
-    static constexpr const char* DROWNING_TEXT = "溺水！快回到木筏上";
+    static constexpr const char* DROWNING_TEXT = "hud.drowning_cue"; // a text-table id
 
     // Builds the HUD under a new UI root; `player` and `camera` are what the view surface
     // turns and tilts (none: the raft controller's, taken when it starts).
