@@ -616,20 +616,7 @@ std::string UIManager::DescribeJson() const {
     j["open"] = mOpen;
     j["bag"] = mBagOpen;
     j["buildMode"] = mIsBuildMode;
-    j["info"] = nullptr;
-    if (mScriptInfo->shown()) {
-        auto text = [](eng::GameObject* g) {
-            auto* l = g->GetComponentInChildren<eng::UILabel>();
-            return l ? l->textValue() : std::string();
-        };
-        nlohmann::json info;
-        info["title"] = mScriptInfo->gameObject().transform().Find("InfoTitle")->gameObject().GetComponent<eng::UILabel>()->textValue();
-        for (int b = 0; b < 3; ++b) {
-            eng::GameObject* g = mScriptInfo->button(b);
-            info[b == 0 ? "left" : b == 1 ? "mid" : "right"] = hud::Visible(g) ? text(g) : std::string();
-        }
-        j["info"] = std::move(info);
-    }
+    j["info"] = mScriptInfo->Describe();
     nlohmann::json banners = nlohmann::json::array();
     for (const auto& b : mBanners)
         if (b) banners.push_back(b->GetComponentInChildren<eng::UILabel>()->textValue());

@@ -56,3 +56,18 @@ void UIInfo::ShowInfo(int iid, const std::string& titleId, const std::string& me
 void UIInfo::Hide() { hud::SetVisible(&gameObject(), false); }
 bool UIInfo::shown() const { return hud::Visible(&gameObject()); }
 eng::GameObject* UIInfo::button(int which) const { return which >= 0 && which < 3 ? mButtons[which] : nullptr; }
+
+nlohmann::json UIInfo::Describe() const {
+    if (!shown()) return nullptr;
+    auto text = [](eng::GameObject* g) {
+        auto* l = g->GetComponentInChildren<eng::UILabel>();
+        return l ? l->textValue() : std::string();
+    };
+    nlohmann::json info;
+    info["title"] = gameObject().transform().Find("InfoTitle")->gameObject().GetComponent<eng::UILabel>()->textValue();
+    for (int b = 0; b < 3; ++b) {
+        eng::GameObject* g = button(b);
+        info[b == 0 ? "left" : b == 1 ? "mid" : "right"] = hud::Visible(g) ? text(g) : std::string();
+    }
+    return info;
+}

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     const std::string& mid() const { return mMid; }
     const std::string& right() const { return mRight; }
     eng::GameObject* button(int which) const; // 0 left, 1 middle, 2 right
+    // What the panel shows, for the hubs' "hud" dumps: its title and the words on its shown
+    // buttons ("left", "mid", "right"); null while it is hidden.
+    nlohmann::json Describe() const;
 
 private:
     UIText *mTitle = nullptr, *mMessage = nullptr;
