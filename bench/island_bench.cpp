@@ -8,6 +8,7 @@
 #include "engine/nav/nav_mesh_cache.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/png_image.h"
 #include "engine/ui/ui_batcher.h"
 #include "engine/ui/ui_gl_renderer.h"
 #include "engine/ui/ui_root.h"
@@ -15,9 +16,12 @@
 #include "engine/prefs/pref_store.h"
 #include "game/content/island_scenes.h"
 #include "game/content/island_terrain.h"
+#include "game/content/quality_levels.h"
+#include "game/core/flow/start_game.h"
 #include "game/core/state/game_store.h"
 #include "game/game_boot.h"
 #include "game/ui/island/ui_model.h"
+#include "game/ui/text/texts.h"
 #include "game/platform/bridge/platform.h"
 
 #include "bench_temp_folder.h"
@@ -26,6 +30,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include <filesystem>
@@ -36,6 +41,12 @@ namespace {
 void Quiet() {
     eng::Log::SetQuiet(true);
     eng::Assets::SetRoot(SALTWAKE_BENCH_ASSETS);
+}
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 eng::NavSettings Settings() {
@@ -130,7 +141,8 @@ BENCHMARK(BM_IslandSceneLoad)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kM
 // A frame of the biggest island by day at 800x480 on the offscreen context (Mesa llvmpipe
 // with LP_NUM_THREADS=2): the ground, the sea, trees, rocks, beasts, the castaway's view
 // from the landing towards the mountain, and the island HUD over it (the "UI" scene the
-// landing brings beside the island).
+// landing brings beside the island). Argument: the quality grade (2 the top, with its
+// multisampling where the renderer uses it).
 void BM_Island05Frame(benchmark::State& state) {
     Quiet();
     setenv("LP_NUM_THREADS", "2", 0);
@@ -151,26 +163,47 @@ void BM_Island05Frame(benchmark::State& state) {
     eng::Prefs::Install(&store);
     GameBoot::Register();
     Platform::persistentDataPath = dir.Path();
+    Texts::Init();
+    {
+        eng::World warm;
+        StartGame::Init(); // the stores first, or their start would take the island back
+        GameStore::LoadIsland(5); // the island the scene is for (its load request dies with this world)
+    }
     {
         eng::World world;
-        GameStore::LoadIsland(5);
         IslandScenes::Build("Island_05");
+        IslandScenes::BuildUI();
+        QualityLevels::Apply(static_cast<int>(state.range(0)));
         for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+        if (!UIModel::Instance()) {
+            state.SkipWithError("no island HUD");
+            return;
+        }
+        // Every thread's processor time (the rasteriser's included): on a shared machine the
+        // frame's wall time stretches with the load, this much less.
+        const double cpu0 = ProcessCpuMs();
         for (auto _ : state) {
             world.Step(1.0f / 60.0f);
             gl->renderer().Render(world, 800, 480);
             glFinish();
         }
+        state.counters["all_threads_ms"] = (ProcessCpuMs() - cpu0) / static_cast<double>(state.iterations());
+        { eng::Image im; im.width=800; im.height=480; im.rgba = gl->renderer().ReadPixels(800,480); eng::PngImage::Write("/tmp/isl_frame_" + std::to_string(state.range(0)) + ".png", im); }
         const auto& s = gl->renderer().stats();
         state.SetLabel(eng::GlContext::Describe());
         state.counters["draw_calls"] = s.drawCalls;
         state.counters["ui_draw_calls"] = eng::UIGLRenderer::lastDrawCalls();
         state.counters["triangles"] = static_cast<double>(s.triangles);
+        state.counters["renderers"] = s.visibleRenderers;
+        state.counters["culled"] = s.culledRenderers;
+        state.counters["far"] = s.farRenderers;
+        state.counters["samples"] = s.samples;
     }
+    QualityLevels::Apply(QualityLevels::TOP);
     Platform::persistentDataPath.clear();
     eng::Prefs::Install(nullptr);
 }
-BENCHMARK(BM_Island05Frame)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Island05Frame)->Arg(2)->Arg(1)->Arg(0)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The island HUD's own work in a frame, without a GL context: the hub's and the HUD's
 // frame (keys, the view surface), the vitals and clock redrawn as a tick does, the
@@ -182,9 +215,14 @@ void BM_IslandHudFrame(benchmark::State& state) {
     eng::Prefs::Install(&store);
     GameBoot::Register();
     Platform::persistentDataPath = dir.Path();
+    Texts::Init();
+    {
+        eng::World warm;
+        StartGame::Init(); // the stores first, or their start would take the island back
+        GameStore::LoadIsland(5); // the island the scene is for (its load request dies with this world)
+    }
     {
         eng::World world;
-        GameStore::LoadIsland(5);
         IslandScenes::Build("Island_05");
         IslandScenes::BuildUI();
         for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);

@@ -82,6 +82,61 @@ eng::MeshPtr Boulder(const glm::vec4& spot) {
     return m;
 }
 
+// Distance models: the same outlines and colours in fewer faces, for trees and rocks that
+// look small (drawn while their bounds cover less than kFarScreenSize of the view's height).
+constexpr float kFarScreenSize = 0.12f;
+
+// A flat leaf of `size` (x across, z along) with a face up and one down, centred.
+eng::MeshPtr LeafCard(glm::vec2 size, float thickness, const glm::vec4& colour) {
+    auto m = std::make_shared<eng::Mesh>();
+    const float w = size.x * 0.5f, l = size.y * 0.5f, y = thickness * 0.5f;
+    m->AddFlatQuad({-w, y, -l}, {-w, y, l}, {w, y, l}, {w, y, -l}, colour);
+    m->AddFlatQuad({-w, -y, -l}, {w, -y, -l}, {w, -y, l}, {-w, -y, l}, colour);
+    m->RecalculateBounds();
+    return m;
+}
+
+eng::MeshPtr PalmFar(bool nuts) {
+    auto m = std::make_shared<eng::Mesh>();
+    // The five leaning rings as two: the lower dark, the upper light, up to the crown.
+    m->Append(*eng::MeshKit::Cylinder(0.16f, 1.65f, 5, kBarkDark), At({0.0f, 0.0f, 0.0f}, {0, 0, -1.5f}));
+    m->Append(*eng::MeshKit::Cylinder(0.125f, 2.45f, 5, kBark), At({0.12f, 1.6f, 0.0f}, {0, 0, -7.0f}));
+    const glm::vec3 top{0.3f, 4.0f, 0.0f};
+    for (int k = 0; k < 7; ++k) {
+        const float yaw = k * 360.0f / 7.0f;
+        m->Append(*LeafCard({0.5f, 2.0f}, 0.06f, k % 2 ? kLeaf : kLeafDark),
+                  At(top, {28.0f, yaw, 0}) * glm::translate(glm::mat4(1), {0, 0, 0.95f}));
+    }
+    if (nuts)
+        for (int k = 0; k < 4; ++k)
+            m->Append(*eng::MeshKit::Box(glm::vec3(0.24f), kNut),
+                      At(top + glm::vec3(0.2f * std::cos(k * 1.57f), -0.2f, 0.2f * std::sin(k * 1.57f)), {0, 45, 0}));
+    m->RecalculateBounds();
+    return m;
+}
+
+eng::MeshPtr BroadleafFar() {
+    auto m = std::make_shared<eng::Mesh>();
+    m->Append(*eng::MeshKit::Cylinder(0.22f, 2.4f, 5, kBarkDark));
+    m->Append(*eng::MeshKit::Sphere(1.3f, 3, 6, kLeafDark), At({0, 3.0f, 0}, {}, {1, 0.85f, 1}));
+    m->Append(*eng::MeshKit::Sphere(0.9f, 3, 5, kLeaf), At({0.6f, 3.6f, 0.3f}));
+    m->Append(*eng::MeshKit::Sphere(0.8f, 3, 5, kLeafLight), At({-0.5f, 3.4f, -0.4f}));
+    m->RecalculateBounds();
+    return m;
+}
+
+eng::MeshPtr BoulderFar(const glm::vec4& spot) {
+    auto m = std::make_shared<eng::Mesh>();
+    m->Append(*eng::MeshKit::Sphere(0.8f, 3, 6, kStone), At({0, 0.35f, 0}, {0, 20, 0}, {1.2f, 0.75f, 1.0f}));
+    m->Append(*eng::MeshKit::Sphere(0.5f, 3, 4, kStoneDark), At({0.55f, 0.25f, 0.3f}, {0, 50, 0}, {1, 0.7f, 1}));
+    if (spot != kStone)
+        for (int k = 0; k < 5; ++k)
+            m->Append(*eng::MeshKit::Box({0.22f, 0.14f, 0.2f}, spot),
+                      At({0.6f * std::cos(k * 1.3f), 0.35f + 0.15f * (k % 2), 0.5f * std::sin(k * 1.3f)}, {20, k * 40.0f, 10}));
+    m->RecalculateBounds();
+    return m;
+}
+
 eng::MeshPtr SoilPile() {
     auto m = std::make_shared<eng::Mesh>();
     m->Append(*eng::MeshKit::Cone(0.55f, 0.35f, 9, kSoil));
@@ -130,11 +185,16 @@ eng::MeshPtr Pickaxe() {
     return m;
 }
 
-void Resource(const char* name, eng::MeshPtr mesh, const char* tag, glm::vec3 size, glm::vec3 centre) {
-    eng::Templates::Register(name, [name, mesh, tag, size, centre](eng::World& w) {
+void Resource(const char* name, eng::MeshPtr mesh, eng::MeshPtr far, const char* tag, glm::vec3 size,
+              glm::vec3 centre) {
+    eng::Templates::Register(name, [name, mesh, far, tag, size, centre](eng::World& w) {
         eng::GameObject* g = w.CreateObject(name);
         g->SetTag(tag);
-        g->AddComponent<eng::MeshRenderer>(mesh, Lit());
+        auto* r = g->AddComponent<eng::MeshRenderer>(mesh, Lit());
+        if (far) {
+            r->lodMesh = far;
+            r->lodScreenSize = kFarScreenSize;
+        }
         auto* box = g->AddComponent<eng::BoxCollider>();
         box->SetSize(size);
         box->SetCenter(centre);
@@ -168,14 +228,14 @@ void IslandModels::Register() {
     static bool done = false;
     if (done) return;
     done = true;
-    Resource(TREE, Palm(false), Tag::TREE, {0.5f, 4.0f, 0.5f}, {0.1f, 2.0f, 0});
-    Resource(TREE_RICH, Broadleaf(), Tag::TREE, {0.6f, 4.0f, 0.6f}, {0, 2.0f, 0});
-    Resource(TREE_RICHEST, Palm(true), Tag::TREE, {0.5f, 4.0f, 0.5f}, {0.1f, 2.0f, 0});
-    Resource(ROCK, Boulder(kStone), Tag::ORE, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
-    Resource(IRON, Boulder(kRust), Tag::IRON, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
-    Resource(COAL, Boulder(kCoal), Tag::COAL, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
-    Resource(SOIL, SoilPile(), Tag::SOIL, {1.0f, 0.5f, 1.0f}, {0, 0.2f, 0});
-    Resource(CARROT, CarrotPlant(), Tag::CARROT, {0.5f, 0.6f, 0.5f}, {0, 0.3f, 0});
+    Resource(TREE, Palm(false), PalmFar(false), Tag::TREE, {0.5f, 4.0f, 0.5f}, {0.1f, 2.0f, 0});
+    Resource(TREE_RICH, Broadleaf(), BroadleafFar(), Tag::TREE, {0.6f, 4.0f, 0.6f}, {0, 2.0f, 0});
+    Resource(TREE_RICHEST, Palm(true), PalmFar(true), Tag::TREE, {0.5f, 4.0f, 0.5f}, {0.1f, 2.0f, 0});
+    Resource(ROCK, Boulder(kStone), BoulderFar(kStone), Tag::ORE, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
+    Resource(IRON, Boulder(kRust), BoulderFar(kRust), Tag::IRON, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
+    Resource(COAL, Boulder(kCoal), BoulderFar(kCoal), Tag::COAL, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
+    Resource(SOIL, SoilPile(), nullptr, Tag::SOIL, {1.0f, 0.5f, 1.0f}, {0, 0.2f, 0});
+    Resource(CARROT, CarrotPlant(), nullptr, Tag::CARROT, {0.5f, 0.6f, 0.5f}, {0, 0.3f, 0});
     BeastTemplate(WOLF, Beast(1.0f, kWolf, kStoneDark, true), 1.0f);
     BeastTemplate(BEAR, Beast(1.6f, kBear, kBearDark, false), 1.6f);
     const eng::MeshPtr pick = Pickaxe();

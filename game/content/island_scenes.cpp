@@ -31,6 +31,7 @@
 #include "game/islands/island_ctrl.h"
 #include "game/islands/island_model.h"
 #include "game/islands/sea_chart.h"
+#include "game/islands/sea_floor_ctrl.h"
 #include "game/ui/island/island_hud.h"
 #include "game/ui/island/ui_model.h"
 #include "game/platform/bridge/platform.h"
@@ -108,18 +109,19 @@ void IslandScenes::Build(const std::string& scene) {
     eng::GameObject* sea = RaftSceneContent::BuildSea(w, GlobalDefine::QualityGrade());
     (void)sea;
 
-    // The ground.
+    // The ground: the shallows and the land, seen from above only (back faces culled), and
+    // the deep sea floor beside it, drawn only while the view is near the water. The
+    // collider is the whole ground.
+    static const eng::MaterialPtr groundMaterial = [] {
+        auto mat = std::make_shared<eng::Material>();
+        mat->name = "IslandGround";
+        return mat;
+    }();
     eng::GameObject* ground = w.CreateObject("Ground", root);
-    ground->AddComponent<eng::MeshRenderer>(IslandTerrain::BuildMesh(s), [] {
-        static const auto m = [] {
-            auto mat = std::make_shared<eng::Material>();
-            mat->name = "IslandGround";
-            mat->doubleSided = true;
-            return mat;
-        }();
-        return m;
-    }());
+    ground->AddComponent<eng::MeshRenderer>(IslandTerrain::BuildMesh(s), groundMaterial);
     ground->AddComponent<eng::MeshCollider>()->SetMesh(IslandTerrain::BuildCollision(s));
+    eng::GameObject* seaFloor = w.CreateObject("SeaFloor", root);
+    seaFloor->AddComponent<eng::MeshRenderer>(IslandTerrain::BuildFloorMesh(s), groundMaterial);
 
     // The landing: the castaway on the south beach, the boat just off it; the second
     // island of the scene lands on the east beach.
@@ -141,6 +143,9 @@ void IslandScenes::Build(const std::string& scene) {
     cam->transform().SetLocalPosition({0.0f, 0.55f, 0.0f});
     cam->transform().SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
     RaftSceneContent::BuildArms(w, cam);
+    auto* floorCtrl = seaFloor->AddComponent<SeaFloorCtrl>();
+    floorCtrl->Floor = seaFloor;
+    floorCtrl->View = cam;
     eng::GameObject* handPoint = nullptr;
     if (eng::Transform* hand = cam->transform().Find("Arms/ArmR/Hand")) {
         handPoint = w.CreateObject("HandPoint", &hand->gameObject());

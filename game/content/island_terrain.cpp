@@ -64,18 +64,24 @@ float IslandTerrain::Height(const Shape& s, float x, float z) {
     return h;
 }
 
-eng::MeshPtr IslandTerrain::BuildMesh(const Shape& s) {
+namespace {
+
+// The ground's faces, the shallow part (`floor` false) or the deep sea floor (true).
+eng::MeshPtr GroundFaces(const IslandTerrain::Shape& s, bool floor) {
+    using T = IslandTerrain;
     auto mesh = std::make_shared<eng::Mesh>();
-    const int n = static_cast<int>(2.0f * HALF / CELL);
+    const int n = static_cast<int>(2.0f * T::HALF / T::CELL);
+    const float top = T::FloorTop();
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            const float x0 = -HALF + i * CELL, z0 = -HALF + j * CELL, x1 = x0 + CELL, z1 = z0 + CELL;
-            const glm::vec3 a{x0, Height(s, x0, z0), z0}, b{x0, Height(s, x0, z1), z1};
-            const glm::vec3 c{x1, Height(s, x1, z1), z1}, d{x1, Height(s, x1, z0), z0};
+            const float x0 = -T::HALF + i * T::CELL, z0 = -T::HALF + j * T::CELL, x1 = x0 + T::CELL, z1 = z0 + T::CELL;
+            const glm::vec3 a{x0, T::Height(s, x0, z0), z0}, b{x0, T::Height(s, x0, z1), z1};
+            const glm::vec3 c{x1, T::Height(s, x1, z1), z1}, d{x1, T::Height(s, x1, z0), z0};
             // Two faces, each coloured by its own height and slope (seen from above: a, b, c
-            // and a, c, d run counter-clockwise in this frame's view from +y).
+            // and a, c, d run clockwise in this left-handed frame, so their fronts look up).
             for (int t = 0; t < 2; ++t) {
                 const glm::vec3 p = a, q = t == 0 ? b : c, r = t == 0 ? c : d;
+                if ((std::max({p.y, q.y, r.y}) < top) != floor) continue;
                 glm::vec3 nrm = glm::normalize(glm::cross(q - p, r - p));
                 if (nrm.y < 0.0f) nrm = -nrm;
                 const float y = (p.y + q.y + r.y) / 3.0f;
@@ -85,6 +91,14 @@ eng::MeshPtr IslandTerrain::BuildMesh(const Shape& s) {
     mesh->RecalculateBounds();
     return mesh;
 }
+
+} // namespace
+
+float IslandTerrain::FloorTop() { return Const::SEA_LEVEL - FLOOR_DEPTH; }
+
+eng::MeshPtr IslandTerrain::BuildMesh(const Shape& s) { return GroundFaces(s, false); }
+
+eng::MeshPtr IslandTerrain::BuildFloorMesh(const Shape& s) { return GroundFaces(s, true); }
 
 std::shared_ptr<eng::MeshData> IslandTerrain::BuildCollision(const Shape& s) {
     auto data = std::make_shared<eng::MeshData>();

@@ -32,6 +32,9 @@ public:
     static constexpr float HALF = 60.0f;   // the ground covers [-60, 60] in x and z
     static constexpr float CELL = 1.5f;    // ground mesh resolution
     static constexpr float BEACH_TOP = 0.7f;
+    // Ground wholly this far under the sea's level is never seen through the (opaque) sea
+    // from above it, crests included: the sea floor, drawn only while the view is under water.
+    static constexpr float FLOOR_DEPTH = 1.0f;
 
     // The four island scenes' shapes; none for another name.
     static const Shape* Find(const std::string& scene);
@@ -39,8 +42,13 @@ public:
 
     static float Height(const Shape& s, float x, float z);
     // The ground mesh with per-face colours: sand near the sea, grass, rock on steep or
-    // high ground, darker sand under water.
+    // high ground, darker sand under water. Its faces' fronts look up (the ground is only
+    // ever seen from above). The faces wholly deeper than FLOOR_DEPTH under the sea are
+    // left to BuildFloorMesh; the two together are the whole ground.
     static eng::MeshPtr BuildMesh(const Shape& s);
+    static eng::MeshPtr BuildFloorMesh(const Shape& s);
+    // The height under which a face counts as sea floor.
+    static float FloorTop();
     static std::shared_ptr<eng::MeshData> BuildCollision(const Shape& s);
     // The ground above the sea, walkable where gentle enough.
     static eng::NavGeometry BuildNav(const Shape& s);
