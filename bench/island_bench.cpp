@@ -8,7 +8,6 @@
 #include "engine/nav/nav_mesh_cache.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/gl_context.h"
-#include "engine/render/png_image.h"
 #include "engine/ui/ui_batcher.h"
 #include "engine/ui/ui_gl_renderer.h"
 #include "engine/ui/ui_root.h"
@@ -188,7 +187,6 @@ void BM_Island05Frame(benchmark::State& state) {
             glFinish();
         }
         state.counters["all_threads_ms"] = (ProcessCpuMs() - cpu0) / static_cast<double>(state.iterations());
-        { eng::Image im; im.width=800; im.height=480; im.rgba = gl->renderer().ReadPixels(800,480); eng::PngImage::Write("/tmp/isl_frame_" + std::to_string(state.range(0)) + ".png", im); }
         const auto& s = gl->renderer().stats();
         state.SetLabel(eng::GlContext::Describe());
         state.counters["draw_calls"] = s.drawCalls;
