@@ -82,8 +82,7 @@ eng::MeshPtr Boulder(const glm::vec4& spot) {
     return m;
 }
 
-// Distance models: the same outlines and colours in fewer faces, for trees and rocks that
-// look small (drawn while their bounds cover less than kFarScreenSize of the view's height).
+// Distance models: the same outlines and colours in fewer faces, for trees that look small (drawn while their bounds cover less than kFarScreenSize of the view's height).
 constexpr float kFarScreenSize = 0.12f;
 
 // A flat leaf of `size` (x across, z along) with a face up and one down, centred.
@@ -121,18 +120,6 @@ eng::MeshPtr BroadleafFar() {
     m->Append(*eng::MeshKit::Sphere(1.3f, 3, 6, kLeafDark), At({0, 3.0f, 0}, {}, {1, 0.85f, 1}));
     m->Append(*eng::MeshKit::Sphere(0.9f, 3, 5, kLeaf), At({0.6f, 3.6f, 0.3f}));
     m->Append(*eng::MeshKit::Sphere(0.8f, 3, 5, kLeafLight), At({-0.5f, 3.4f, -0.4f}));
-    m->RecalculateBounds();
-    return m;
-}
-
-eng::MeshPtr BoulderFar(const glm::vec4& spot) {
-    auto m = std::make_shared<eng::Mesh>();
-    m->Append(*eng::MeshKit::Sphere(0.8f, 3, 6, kStone), At({0, 0.35f, 0}, {0, 20, 0}, {1.2f, 0.75f, 1.0f}));
-    m->Append(*eng::MeshKit::Sphere(0.5f, 3, 4, kStoneDark), At({0.55f, 0.25f, 0.3f}, {0, 50, 0}, {1, 0.7f, 1}));
-    if (spot != kStone)
-        for (int k = 0; k < 5; ++k)
-            m->Append(*eng::MeshKit::Box({0.22f, 0.14f, 0.2f}, spot),
-                      At({0.6f * std::cos(k * 1.3f), 0.35f + 0.15f * (k % 2), 0.5f * std::sin(k * 1.3f)}, {20, k * 40.0f, 10}));
     m->RecalculateBounds();
     return m;
 }
@@ -231,9 +218,9 @@ void IslandModels::Register() {
     Resource(TREE, Palm(false), PalmFar(false), Tag::TREE, {0.5f, 4.0f, 0.5f}, {0.1f, 2.0f, 0});
     Resource(TREE_RICH, Broadleaf(), BroadleafFar(), Tag::TREE, {0.6f, 4.0f, 0.6f}, {0, 2.0f, 0});
     Resource(TREE_RICHEST, Palm(true), PalmFar(true), Tag::TREE, {0.5f, 4.0f, 0.5f}, {0.1f, 2.0f, 0});
-    Resource(ROCK, Boulder(kStone), BoulderFar(kStone), Tag::ORE, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
-    Resource(IRON, Boulder(kRust), BoulderFar(kRust), Tag::IRON, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
-    Resource(COAL, Boulder(kCoal), BoulderFar(kCoal), Tag::COAL, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
+    Resource(ROCK, Boulder(kStone), nullptr, Tag::ORE, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
+    Resource(IRON, Boulder(kRust), nullptr, Tag::IRON, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
+    Resource(COAL, Boulder(kCoal), nullptr, Tag::COAL, {1.7f, 1.0f, 1.5f}, {0.1f, 0.4f, 0.05f});
     Resource(SOIL, SoilPile(), nullptr, Tag::SOIL, {1.0f, 0.5f, 1.0f}, {0, 0.2f, 0});
     Resource(CARROT, CarrotPlant(), nullptr, Tag::CARROT, {0.5f, 0.6f, 0.5f}, {0, 0.3f, 0});
     BeastTemplate(WOLF, Beast(1.0f, kWolf, kStoneDark, true), 1.0f);

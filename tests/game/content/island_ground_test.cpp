@@ -102,7 +102,7 @@ protected:
         ground->SetActive(asTheScene);
         floor->SetActive(asTheScene);
         reference->SetActive(!asTheScene);
-        world.Step(1.0f / 60.0f); // the floor's switch follows the view
+        world.Step(0.0f); // the floor's switch follows the view; the waves stand still
         gl->renderer().Render(world, gl->width(), gl->height());
         return gl->renderer().ReadPixels(gl->width(), gl->height());
     }
