@@ -85,12 +85,15 @@ eng::MeshPtr Boulder(const glm::vec4& spot) {
 // Distance models: the same outlines and colours in fewer faces, for trees that look small (drawn while their bounds cover less than kFarScreenSize of the view's height).
 constexpr float kFarScreenSize = 0.12f;
 
-// A flat leaf of `size` (x across, z along) with a face up and one down, centred.
-eng::MeshPtr LeafCard(glm::vec2 size, float thickness, const glm::vec4& colour) {
+// A leaf of `size` (x across, z along) and `thickness`: a box without its two small ends,
+// which never show at a distance.
+eng::MeshPtr LeafSlab(glm::vec2 size, float thickness, const glm::vec4& colour) {
     auto m = std::make_shared<eng::Mesh>();
     const float w = size.x * 0.5f, l = size.y * 0.5f, y = thickness * 0.5f;
     m->AddFlatQuad({-w, y, -l}, {-w, y, l}, {w, y, l}, {w, y, -l}, colour);
     m->AddFlatQuad({-w, -y, -l}, {w, -y, -l}, {w, -y, l}, {-w, -y, l}, colour);
+    m->AddFlatQuad({w, -y, -l}, {w, y, -l}, {w, y, l}, {w, -y, l}, colour);
+    m->AddFlatQuad({-w, -y, -l}, {-w, -y, l}, {-w, y, l}, {-w, y, -l}, colour);
     m->RecalculateBounds();
     return m;
 }
@@ -98,12 +101,12 @@ eng::MeshPtr LeafCard(glm::vec2 size, float thickness, const glm::vec4& colour) 
 eng::MeshPtr PalmFar(bool nuts) {
     auto m = std::make_shared<eng::Mesh>();
     // The five leaning rings as two: the lower dark, the upper light, up to the crown.
-    m->Append(*eng::MeshKit::Cylinder(0.16f, 1.65f, 5, kBarkDark), At({0.0f, 0.0f, 0.0f}, {0, 0, -1.5f}));
-    m->Append(*eng::MeshKit::Cylinder(0.125f, 2.45f, 5, kBark), At({0.12f, 1.6f, 0.0f}, {0, 0, -7.0f}));
+    m->Append(*eng::MeshKit::Cylinder(0.165f, 1.65f, 6, kBarkDark), At({0.0f, 0.0f, 0.0f}, {0, 0, -1.5f}));
+    m->Append(*eng::MeshKit::Cylinder(0.135f, 2.45f, 6, kBark), At({0.12f, 1.6f, 0.0f}, {0, 0, -7.0f}));
     const glm::vec3 top{0.3f, 4.0f, 0.0f};
     for (int k = 0; k < 7; ++k) {
         const float yaw = k * 360.0f / 7.0f;
-        m->Append(*LeafCard({0.5f, 2.0f}, 0.06f, k % 2 ? kLeaf : kLeafDark),
+        m->Append(*LeafSlab({0.5f, 2.0f}, 0.06f, k % 2 ? kLeaf : kLeafDark),
                   At(top, {28.0f, yaw, 0}) * glm::translate(glm::mat4(1), {0, 0, 0.95f}));
     }
     if (nuts)
