@@ -95,6 +95,30 @@ TEST_F(DesktopControlsTest, AClickIntoTheGameCapturesThePointerAndItsMotionTurns
     EXPECT_FALSE(Captured(Dump("closed"))) << "until the next click";
 }
 
+// A press on the free pointer captures it; a player who drags on from there is looking
+// around, as the same drag on a pointer that could not be captured would be.
+TEST_F(DesktopControlsTest, AClickThatCapturesThePointerAndDragsOnLooksAroundAndThrowsNothing) {
+    std::string drag = "press 400 240\n";
+    for (int i = 0; i < 6; ++i) drag += "wait 0.1\nmouse-motion 15 0\n";
+    const std::string hold = "press 400 240\nwait 0.2\nmouse-motion 15 0\nwait 0.4\nrelease\n";
+    Play(D("before") + drag + "release\nwait 0.5\n" + D("dragged") + hold + "wait 0.3\n" + D("aimed"));
+    const nlohmann::json before = Dump("before"), dragged = Dump("dragged"), aimed = Dump("aimed");
+    EXPECT_TRUE(Captured(dragged));
+    EXPECT_NEAR(ViewOf(dragged).yaw - ViewOf(before).yaw, 13.5, 1.0) << "the drag turned the view";
+    EXPECT_FALSE(dragged["ocean"]["hook"]["out"].get<bool>()) << "a look-around drag of 0.6 s throws no hook";
+    // With the pointer already held, a long press charges and throws while the mouse aims.
+    EXPECT_TRUE(aimed["ocean"]["hook"]["out"].get<bool>()) << "a captured press held 0.6 s throws";
+
+    // With the spear in hand the same drag swings nothing; a click once captured does.
+    Play("console give 3002 1\nconsole tool 3002\nwait 0.5\n" + D("spear") + drag + "release\nwait 1\n" +
+         D("spear-dragged") + "tap 400 240\nwait 0.5\n" + D("spear-tapped"));
+    const nlohmann::json spear = Dump("spear");
+    ASSERT_EQ(spear["hub"]["hand"]["object"].get<std::string>().empty(), false) << spear["hub"]["hand"].dump();
+    const int swings = spear["hub"]["hand"]["swings"].get<int>();
+    EXPECT_EQ(Dump("spear-dragged")["hub"]["hand"]["swings"].get<int>(), swings) << "the drag swung the spear";
+    EXPECT_EQ(Dump("spear-tapped")["hub"]["hand"]["swings"].get<int>(), swings + 1);
+}
+
 TEST_F(DesktopControlsTest, ScreensAndTheBagFreeThePointerAndAFingerBringsTheTouchControlsBack) {
     Play("tap 400 240\n" + D("captured") + Key("tab") + D("bag") + Key("tab") + "tap 400 240\n" + D("again") +
          "finger-tap 400 240\n" + D("finger") + "tap 400 240\n" + D("after-finger"));
