@@ -161,14 +161,15 @@ TEST_F(DesktopControlsTest, TheKeyLegendTogglesWithHAndNamesThePlayersKeysInEith
 }
 
 TEST_F(DesktopControlsTest, PromptsBesideTheHudButtonsNameTheKeyOrThePadsButton) {
-    Play(D("keys") + "pad a down\nwait-frames 2\npad a up\n" + D("pad") + Key("1") + D("keys-again"));
+    Play(D("keys") + "pad a down\nwait-frames 2\npad a up\n" + D("pad") + Key("1") + D("keys-again") +
+         "console lang en\n" + D("en"));
     const nlohmann::json keys = Dump("keys"), pad = Dump("pad");
     const auto& p = keys["hud"]["prompts"];
     EXPECT_EQ(p["BtnBlue"], "C");
     EXPECT_EQ(p["BtnBuild"], "B");
     EXPECT_EQ(p["BtnPause"], "Esc"); // the key's US name without a desktop to name it
     EXPECT_EQ(p["BtnBag"], "Tab");
-    EXPECT_EQ(p["BtnMain"], "Mouse Left");
+    EXPECT_EQ(p["BtnMain"], "鼠标左键") << "a mouse button in the player's language (Chinese here)";
     const auto& q = pad["hud"]["prompts"];
     EXPECT_EQ(pad["input"]["device"], "pad");
     EXPECT_EQ(q["BtnBag"], "Y");
@@ -178,6 +179,9 @@ TEST_F(DesktopControlsTest, PromptsBesideTheHudButtonsNameTheKeyOrThePadsButton)
     EXPECT_EQ(q["BtnBuild"], "") << "build mode has no pad button on the HUD";
     EXPECT_FALSE(pad["hud"]["legend"]["tag"]) << "the key legend is for the keyboard";
     EXPECT_EQ(Dump("keys-again")["hud"]["prompts"]["BtnBag"], "Tab");
+    const nlohmann::json en = Dump("en");
+    EXPECT_EQ(en["hud"]["prompts"]["BtnMain"], "Mouse Left") << "the prompt follows a change of language";
+    EXPECT_EQ(en["hud"]["prompts"]["BtnBag"], "Tab");
 }
 
 } // namespace
