@@ -77,9 +77,17 @@ void UILabel::Relayout() {
     mBlock = layout(fontSize);
     if (!grown || box.x <= 0.0f || box.y <= 0.0f) return;
     // Grown by the player's text size: as large as the box holds, never below the font size.
-    auto fits = [&](const TextBlock& b, int px) {
-        const bool oneLine = b.lines.size() <= 1;
-        return b.width <= box.x + 0.5f && (oneLine ? static_cast<float>(px) <= box.y + 0.5f : b.height <= box.y + 0.5f);
+    // Fits: every glyph's ink inside the box, as Fill places the block (centred vertically).
+    auto fits = [&](const TextBlock& b, int) {
+        if (b.width > box.x + 0.5f) return false;
+        const float top = (box.y - b.height) * 0.5f;
+        for (const PlacedGlyph& g : b.glyphs) {
+            if (g.glyph->width == 0) continue;
+            const float x0 = g.x + g.glyph->left, y0 = top + g.y - g.glyph->top;
+            if (x0 < -0.5f || x0 + g.glyph->width > box.x + 0.5f || y0 < -0.5f || y0 + g.glyph->height > box.y + 0.5f)
+                return false;
+        }
+        return true;
     };
     if (fits(mBlock, fontSize)) return;
     int lo = mFontSize, hi = fontSize - 1; // lo is the answer when nothing larger fits

@@ -2,6 +2,8 @@
 #include "engine/ui/font.h"
 #include "engine/ui/number_format.h"
 #include "engine/ui/text_layout.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui_label.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +108,11 @@ TEST(UIText, APlayersLargerTextGrowsOnlyAsFarAsItsBoxHoldsIt) {
         {"too low for the grown line", {at30 + 20, 24}, 1.5f, 20, 24},
         {"the plain size", {at20 / 2, 60}, 1.0f, 20, 20},
     };
+    World world;
     for (const Case& c : cases) {
         UILabel::SetTextScale(c.scale);
         for (TextAlign a : {TextAlign::left, TextAlign::center}) {
-            UILabel l;
+            UILabel& l = *world.CreateObject("label")->AddComponent<UILabel>();
             l.SetFontSize(20);
             l.SetAlign(a);
             l.SetText("Mouse sensitivity");
@@ -124,7 +127,7 @@ TEST(UIText, APlayersLargerTextGrowsOnlyAsFarAsItsBoxHoldsIt) {
     }
     // A box that shrinks later fits its grown text again.
     UILabel::SetTextScale(1.5f);
-    UILabel l;
+    UILabel& l = *world.CreateObject("label")->AddComponent<UILabel>();
     l.SetFontSize(20);
     l.SetText("Mouse sensitivity");
     l.SetSize({at30 + 20, 60});
