@@ -115,7 +115,9 @@ TEST_F(DesktopControlsTest, AClickThatCapturesThePointerAndDragsOnLooksAroundAnd
     const nlohmann::json spear = Dump("spear");
     ASSERT_EQ(spear["hub"]["hand"]["object"].get<std::string>().empty(), false) << spear["hub"]["hand"].dump();
     const int swings = spear["hub"]["hand"]["swings"].get<int>();
-    EXPECT_EQ(Dump("spear-dragged")["hub"]["hand"]["swings"].get<int>(), swings) << "the drag swung the spear";
+    const nlohmann::json spearDragged = Dump("spear-dragged");
+    EXPECT_EQ(spearDragged["hub"]["hand"]["swings"].get<int>(), swings) << "the drag swung the spear";
+    EXPECT_NEAR(ViewOf(spearDragged).yaw - ViewOf(spear).yaw, 13.5, 1.0) << "the spear in hand keeps the view turning";
     EXPECT_EQ(Dump("spear-tapped")["hub"]["hand"]["swings"].get<int>(), swings + 1);
 }
 
