@@ -68,6 +68,7 @@
 #include "game/content/guide_content.h"
 #include "game/ui/text/text_console.h"
 #include "game/ui/text/texts.h"
+#include "game/core/controls/binding_store.h"
 #include "game/ui/window/framework_windows.h"
 #include "game/ui/shop/shop_console.h"
 #include "game/ui/shop/shop_opener.h"
@@ -310,6 +311,15 @@ bool GameBoot::Start(eng::Application& app) {
     // Texts first: every screen shows them.
     Texts::Init();
     Texts::ApplyStartLanguage(Texts::Parse(app.options().language));
+    // Mouse buttons are named in the player's language wherever a binding is shown.
+    BindingStore::MouseWords = [](eng::MouseButton b) {
+        switch (b) {
+        case eng::MouseButton::Left: return Texts::Get("key.mouse_left");
+        case eng::MouseButton::Right: return Texts::Get("key.mouse_right");
+        case eng::MouseButton::Middle: return Texts::Get("key.mouse_middle");
+        default: return std::string();
+        }
+    };
     SettingsStore::Init();
     PlatformBoot::Attach(app);
     const std::string first = app.options().startScene.empty() ? Scene::START : app.options().startScene;

@@ -262,7 +262,7 @@ void UIGallery::Register() {
                 }
                 if (any) {
                     e["ink"] = {ink.x, ink.y, ink.w, ink.h};
-                    e["fontPx"] = static_cast<float>(label->effectiveFontSize()) * k * ppu;
+                    e["fontPx"] = static_cast<float>(label->shownFontSize()) * k * ppu;
                 }
             }
             widgets.push_back(std::move(e));

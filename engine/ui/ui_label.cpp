@@ -60,12 +60,55 @@ int UILabel::effectiveFontSize() const {
 void UILabel::Relayout() {
     const float width = mWrap || mAlign != TextAlign::left ? size().x : 0.0f;
     const int fontSize = effectiveFontSize();
-    if (!mDirty && width == mLaidOutWidth && fontSize == mLaidOutSize) return;
+    const glm::vec2 box = size();
+    // The box bounds a grown text, so its size counts once the text has grown.
+    const bool grown = fontSize > mFontSize;
+    if (!mDirty && width == mLaidOutWidth && fontSize == mLaidOutSize && (!grown || box == mLaidOutBox)) return;
     mDirty = false;
     mLaidOutWidth = width;
     mLaidOutSize = fontSize;
-    mBlock = mFont ? TextLayout::Layout(*mFont, mText, fontSize, mWrap ? width : 0.0f, mAlign, 0.0f, width)
-                   : TextBlock{};
+    mLaidOutBox = box;
+    mShownSize = fontSize;
+    if (!mFont) {
+        mBlock = TextBlock{};
+        return;
+    }
+    auto layout = [&](int px) { return TextLayout::Layout(*mFont, mText, px, mWrap ? width : 0.0f, mAlign, 0.0f, width); };
+    mBlock = layout(fontSize);
+    if (!grown || box.x <= 0.0f || box.y <= 0.0f) return;
+    // Grown by the player's text size: as large as the box holds, never below the font size.
+    // Fits: every glyph's ink inside the box, as Fill places the block (centred vertically).
+    auto fits = [&](const TextBlock& b, int) {
+        if (b.width > box.x + 0.5f) return false;
+        const float top = (box.y - b.height) * 0.5f;
+        for (const PlacedGlyph& g : b.glyphs) {
+            if (g.glyph->width == 0) continue;
+            const float x0 = g.x + g.glyph->left, y0 = top + g.y - g.glyph->top;
+            if (x0 < -0.5f || x0 + g.glyph->width > box.x + 0.5f || y0 < -0.5f || y0 + g.glyph->height > box.y + 0.5f)
+                return false;
+        }
+        return true;
+    };
+    if (fits(mBlock, fontSize)) return;
+    int lo = mFontSize, hi = fontSize - 1; // lo is the answer when nothing larger fits
+    TextBlock best = layout(lo);
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        TextBlock b = layout(mid);
+        if (fits(b, mid)) {
+            lo = mid;
+            best = std::move(b);
+        } else {
+            hi = mid - 1;
+        }
+    }
+    mShownSize = lo;
+    mBlock = std::move(best);
+}
+
+int UILabel::shownFontSize() {
+    Relayout();
+    return mShownSize;
 }
 
 const TextBlock& UILabel::block() {

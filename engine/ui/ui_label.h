@@ -35,8 +35,11 @@ public:
     static void SetTextScale(float scale);
     static float textScale();
     void SetFollowsTextScale(bool on);
-    // The size the text is laid out at: the font size, times the text scale if it follows.
+    // The size the text asks for: the font size, times the text scale if it follows.
     int effectiveFontSize() const;
+    // The size it is drawn at: a larger text scale grows it only as far as its box holds
+    // it (never below the font size itself), so big text never spills into its neighbours.
+    int shownFontSize();
 
     // The laid-out text (block coordinates from the top-left of the text box).
     const TextBlock& block();
@@ -53,7 +56,9 @@ private:
     std::string mText;
     int mFontSize = 20;
     bool mFollowsScale = true;
-    int mLaidOutSize = 0;
+    int mLaidOutSize = 0; // the size asked for when last laid out
+    int mShownSize = 0;   // the size laid out
+    glm::vec2 mLaidOutBox{0.0f};
     TextAlign mAlign = TextAlign::center;
     bool mWrap = false;
     effect mEffect = effect::none;

@@ -179,7 +179,8 @@ GameObject* Special(eng::World& w) {
     Sprite(root, ShopIcons::PANEL, {560, 380}, 2, kCard);
     Bound(Make(w, "Title", root, {-150, -160}), "offer.title", {220, 34}, 26, 5, kCoinText);
     Bound(Make(w, "TimeCaption", root, {110, -160}), "offer.ends", {110, 28}, 18, 5);
-    ui->LabelTime = Label(Make(w, "LabelTime", root, {210, -160}), "", {110, 28}, 20, 5, kCoinText);
+    // The countdown's box starts where the caption's ends, so large text never runs them together.
+    ui->LabelTime = Label(Make(w, "LabelTime", root, {220, -160}), "", {110, 28}, 20, 5, kCoinText);
     ui->Offer01 = OfferContents(w, root, "Offer01", "special_01", {0, -10});
     ui->Offer02 = OfferContents(w, root, "Offer02", "special_02", {0, -10});
     GameObject* buy = TextButton(w, "BtnBuy", root, {0, 148}, "", {200, 54}, kGreen, [ui] { ui->OnBtnBuyClick(); }, 24, 5);
@@ -298,7 +299,7 @@ GameObject* SpecialOfferScreen(eng::World& w) {
     ui->Bg = Sprite(Make(w, "Bg", screen), ShopIcons::PANEL, {796, 448}, 1, kBox);
     Bound(Make(w, "Title", screen, {-170, -176}), "offer.title", {260, 40}, 30, 3, kCoinText);
     Bound(Make(w, "TimeCaption", screen, {110, -176}), "offer.ends", {110, 30}, 20, 3);
-    ui->LabelTime = Label(Make(w, "LabelTime", screen, {220, -176}), "", {120, 30}, 22, 3, kCoinText);
+    ui->LabelTime = Label(Make(w, "LabelTime", screen, {225, -176}), "", {120, 30}, 22, 3, kCoinText);
     ui->Offer01 = OfferContents(w, screen, "Offer01", "special_01", {0, -20});
     ui->Offer02 = OfferContents(w, screen, "Offer02", "special_02", {0, -20});
     GameObject* buy = TextButton(w, "BtnBuy", screen, {0, 150}, "", {220, 56}, kGreen, [ui] { ui->OnBtnBuyClick(); }, 26, 4);

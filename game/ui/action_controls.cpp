@@ -128,6 +128,7 @@ void MouseMainAction::OnPress(const eng::UITouch& t) {
     if (t.id != MOUSE) return;
     // A click into the game takes the pointer for mouse-look (and acts as well: a short
     // click with the hook throws nothing).
+    PointerCapture::PressBegan();
     PointerCapture::ClickedIn();
     if (!BindingStore::BoundTo(A::main, kLeftButton)) return;
     mHeld = true;
@@ -139,13 +140,23 @@ void MouseMainAction::OnDrag(const eng::UITouch& t) {
     ActionControls::CancelPress();
 }
 
+void MouseMainAction::Update() {
+    // The press that captured the pointer and then moved it is a look-around drag too, as
+    // if the pointer had stayed free.
+    if (mHeld && PointerCapture::PressDragged()) ActionControls::CancelPress();
+}
+
 void MouseMainAction::OnRelease(const eng::UITouch& t, eng::GameObject*) {
-    if (t.id != MOUSE || !mHeld) return;
+    if (t.id != MOUSE) return;
+    PointerCapture::PressEnded();
+    if (!mHeld) return;
     mHeld = false;
-    ActionControls::MainRelease();
+    if (PointerCapture::PressDragged()) ActionControls::CancelPress();
+    else ActionControls::MainRelease();
 }
 
 void MouseMainAction::OnTap(const eng::UITouch& t) {
     if (t.id != MOUSE || !BindingStore::BoundTo(A::main, kLeftButton)) return;
+    if (PointerCapture::PressDragged()) return; // a look-around drag swings no tool
     ActionControls::MainTap();
 }

@@ -38,6 +38,7 @@ class MouseMainAction : public eng::Component, public eng::UITouchHandler {
 public:
     static constexpr int MOUSE = 0;
 
+    void Update() override;
     void OnPress(const eng::UITouch& t) override;
     void OnDrag(const eng::UITouch& t) override;
     void OnRelease(const eng::UITouch& t, eng::GameObject* surface) override;

@@ -3,6 +3,8 @@
 #include "game/ui/pointer_capture.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
 #include "game/core/controls/binding_store.h"
 #include "game/ui/screens/screens.h"
 #include "game/ui/screens/settings_store.h"
@@ -40,7 +42,20 @@ void PointerCapture::Update(bool hudInPlay) {
     else if (play && eng::Input::ScancodePressed()) sTouchMode = false;
     eng::Input::SetPointerCaptureWanted(sHeld);
     if (Captured()) sTouchMode = false;
+    if (sFreePress && Captured()) {
+        const float ppu = eng::UIRoot::pixelsPerUnit();
+        sPressMotion += eng::Input::GetMouseMotion() / (ppu > 0.0f ? ppu : 1.0f);
+        if (glm::length(sPressMotion) > eng::UICamera::kDragThreshold) sPressDragged = true;
+    }
 }
+
+void PointerCapture::PressBegan() {
+    sFreePress = !Captured();
+    sPressDragged = false;
+    sPressMotion = glm::vec2(0.0f);
+}
+
+void PointerCapture::PressEnded() { sFreePress = false; }
 
 void PointerCapture::ClickedIn() {
     if (sInPlay && eng::Input::LastDevice() != eng::InputDevice::touch) sHeld = true;
@@ -70,5 +85,7 @@ void PointerCapture::Reset() {
     sHeld = false;
     sInPlay = false;
     sTouchMode = true;
+    sFreePress = sPressDragged = false;
+    sPressMotion = glm::vec2(0.0f);
     eng::Input::SetPointerCaptureWanted(false);
 }

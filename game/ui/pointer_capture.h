@@ -21,6 +21,14 @@ public:
     static void Update(bool hudInPlay);
     // A left click landed on the view surface: captures the pointer while in play.
     static void ClickedIn();
+    // The left button went down on the view surface (before ClickedIn). A press that began
+    // with the pointer free is the player's look-around drag as much as a click: once it is
+    // captured, its motion moves no pointer, so what it moves while held is counted here
+    // and PressDragged() tells when that passed the toolkit's drag distance. The flag lasts
+    // until the next press, so the tap that follows the release can read it.
+    static void PressBegan();
+    static void PressEnded();
+    static bool PressDragged() { return sPressDragged; }
     // Whether the game holds the pointer (the platform's answer included).
     static bool Captured();
     // Whether nothing but the game itself is on the screen (no screen, dialog, bag, console).
@@ -41,4 +49,7 @@ private:
     static inline bool sHeld = false;      // clicked in and not released since
     static inline bool sInPlay = false;    // last frame's verdict
     static inline bool sTouchMode = true;
+    static inline bool sFreePress = false;  // a press that began with the pointer free is held
+    static inline bool sPressDragged = false;
+    static inline glm::vec2 sPressMotion{0.0f}; // its captured motion, UI units
 };

@@ -30,6 +30,7 @@
 #include "game/ui/hud/ui_main.h"
 #include "game/ui/pointer_capture.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/text/texts.h"
 #include "game/ui/text/ui_text.h"
 
 #include <algorithm>
@@ -332,11 +333,13 @@ void RaftControlsHud::Update() {
 }
 
 void RaftControlsHud::UpdatePrompts() {
-    // The prompts change only with the device or a binding.
+    // The prompts change only with the device, a binding or the language (a mouse
+    // button's words).
     const eng::InputDevice device = eng::Input::LastDevice();
-    if (device == mPromptDevice && BindingStore::version() == mPromptVersion) return;
+    const unsigned version = BindingStore::version() * 2u + (Texts::Language() == Texts::lang::en ? 1u : 0u);
+    if (device == mPromptDevice && version == mPromptVersion) return;
     mPromptDevice = device;
-    mPromptVersion = BindingStore::version();
+    mPromptVersion = version;
     for (const auto& [obj, action] : mPrompts)
         if (eng::GameObject* g = obj.get()) {
             const std::string text = InputPrompt::Label(action);

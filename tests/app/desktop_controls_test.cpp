@@ -95,6 +95,32 @@ TEST_F(DesktopControlsTest, AClickIntoTheGameCapturesThePointerAndItsMotionTurns
     EXPECT_FALSE(Captured(Dump("closed"))) << "until the next click";
 }
 
+// A press on the free pointer captures it; a player who drags on from there is looking
+// around, as the same drag on a pointer that could not be captured would be.
+TEST_F(DesktopControlsTest, AClickThatCapturesThePointerAndDragsOnLooksAroundAndThrowsNothing) {
+    std::string drag = "press 400 240\n";
+    for (int i = 0; i < 6; ++i) drag += "wait 0.1\nmouse-motion 15 0\n";
+    const std::string hold = "press 400 240\nwait 0.2\nmouse-motion 15 0\nwait 0.4\nrelease\n";
+    Play(D("before") + drag + "release\nwait 0.5\n" + D("dragged") + hold + "wait 0.3\n" + D("aimed"));
+    const nlohmann::json before = Dump("before"), dragged = Dump("dragged"), aimed = Dump("aimed");
+    EXPECT_TRUE(Captured(dragged));
+    EXPECT_NEAR(ViewOf(dragged).yaw - ViewOf(before).yaw, 13.5, 1.0) << "the drag turned the view";
+    EXPECT_FALSE(dragged["ocean"]["hook"]["out"].get<bool>()) << "a look-around drag of 0.6 s throws no hook";
+    // With the pointer already held, a long press charges and throws while the mouse aims.
+    EXPECT_TRUE(aimed["ocean"]["hook"]["out"].get<bool>()) << "a captured press held 0.6 s throws";
+
+    // With the spear in hand the same drag swings nothing; a click once captured does.
+    Play("console give 3002 1\nconsole tool 3002\nwait 0.5\n" + D("spear") + drag + "release\nwait 1\n" +
+         D("spear-dragged") + "tap 400 240\nwait 0.5\n" + D("spear-tapped"));
+    const nlohmann::json spear = Dump("spear");
+    ASSERT_EQ(spear["hub"]["hand"]["object"].get<std::string>().empty(), false) << spear["hub"]["hand"].dump();
+    const int swings = spear["hub"]["hand"]["swings"].get<int>();
+    const nlohmann::json spearDragged = Dump("spear-dragged");
+    EXPECT_EQ(spearDragged["hub"]["hand"]["swings"].get<int>(), swings) << "the drag swung the spear";
+    EXPECT_NEAR(ViewOf(spearDragged).yaw - ViewOf(spear).yaw, 13.5, 1.0) << "the spear in hand keeps the view turning";
+    EXPECT_EQ(Dump("spear-tapped")["hub"]["hand"]["swings"].get<int>(), swings + 1);
+}
+
 TEST_F(DesktopControlsTest, ScreensAndTheBagFreeThePointerAndAFingerBringsTheTouchControlsBack) {
     Play("tap 400 240\n" + D("captured") + Key("tab") + D("bag") + Key("tab") + "tap 400 240\n" + D("again") +
          "finger-tap 400 240\n" + D("finger") + "tap 400 240\n" + D("after-finger"));
@@ -137,14 +163,15 @@ TEST_F(DesktopControlsTest, TheKeyLegendTogglesWithHAndNamesThePlayersKeysInEith
 }
 
 TEST_F(DesktopControlsTest, PromptsBesideTheHudButtonsNameTheKeyOrThePadsButton) {
-    Play(D("keys") + "pad a down\nwait-frames 2\npad a up\n" + D("pad") + Key("1") + D("keys-again"));
+    Play(D("keys") + "pad a down\nwait-frames 2\npad a up\n" + D("pad") + Key("1") + D("keys-again") +
+         "console lang en\n" + D("en"));
     const nlohmann::json keys = Dump("keys"), pad = Dump("pad");
     const auto& p = keys["hud"]["prompts"];
     EXPECT_EQ(p["BtnBlue"], "C");
     EXPECT_EQ(p["BtnBuild"], "B");
     EXPECT_EQ(p["BtnPause"], "Esc"); // the key's US name without a desktop to name it
     EXPECT_EQ(p["BtnBag"], "Tab");
-    EXPECT_EQ(p["BtnMain"], "Mouse Left");
+    EXPECT_EQ(p["BtnMain"], "鼠标左键") << "a mouse button in the player's language (Chinese here)";
     const auto& q = pad["hud"]["prompts"];
     EXPECT_EQ(pad["input"]["device"], "pad");
     EXPECT_EQ(q["BtnBag"], "Y");
@@ -154,6 +181,9 @@ TEST_F(DesktopControlsTest, PromptsBesideTheHudButtonsNameTheKeyOrThePadsButton)
     EXPECT_EQ(q["BtnBuild"], "") << "build mode has no pad button on the HUD";
     EXPECT_FALSE(pad["hud"]["legend"]["tag"]) << "the key legend is for the keyboard";
     EXPECT_EQ(Dump("keys-again")["hud"]["prompts"]["BtnBag"], "Tab");
+    const nlohmann::json en = Dump("en");
+    EXPECT_EQ(en["hud"]["prompts"]["BtnMain"], "Mouse Left") << "the prompt follows a change of language";
+    EXPECT_EQ(en["hud"]["prompts"]["BtnBag"], "Tab");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Every screen and the HUD on a 1280x800 handheld, in both languages, through the real
-// binary: each case opens one screen as a player would, and the state dump's laid-out
+// Every screen and the HUD on a 1280x800 handheld, in both languages and at the normal and
+// the largest text size, through the real binary: each case opens one screen as a player
+// would, and the state dump's laid-out
 // widgets are checked: every text is drawn inside the screen and inside its own box, big
 // enough to read, no two texts overlap, no two buttons overlap and every button is big
 // enough to tap. With SALTWAKE_SHOTS_DIR set, each case also renders its picture there
@@ -106,14 +107,19 @@ std::vector<Case> Cases() {
 struct Param {
     Case c;
     std::string lang;
+    int textSize = 100; // the settings' text size, per cent
 };
 // How a case reads in a test's output.
-void PrintTo(const Param& p, std::ostream* os) { *os << p.c.name << " (" << p.lang << ")"; }
+void PrintTo(const Param& p, std::ostream* os) { *os << p.c.name << " (" << p.lang << ", " << p.textSize << " %)"; }
+
+// The normal text size and the settings' largest.
+constexpr int kTextSizes[] = {100, 150};
 
 std::vector<Param> Params() {
     std::vector<Param> out;
     for (const Case& c : Cases())
-        for (const char* lang : {"zh", "en"}) out.push_back({c, lang});
+        for (const char* lang : {"zh", "en"})
+            for (int size : kTextSizes) out.push_back({c, lang, size});
     return out;
 }
 
@@ -140,9 +146,14 @@ TEST_P(HandheldLayoutTest, FitsReadableAndTappableAt1280x800) {
     std::ofstream(dir + "/s.txt") << p.c.script << "dump-state " << dump << "\nquit\n";
     std::vector<std::string> args = {"--window", "1280x800", "--lang", p.lang, "--data-dir", dir + "/data", "--script",
                                      dir + "/s.txt"};
+    const std::string sized = p.textSize == 100 ? "" : "-" + std::to_string(p.textSize);
+    if (p.textSize != 100) {
+        args.push_back("--exec");
+        args.push_back("control text-size " + std::to_string(p.textSize));
+    }
     if (const char* shots = std::getenv("SALTWAKE_SHOTS_DIR")) {
         args.push_back("--screenshot");
-        args.push_back(std::string(shots) + "/" + p.c.name + "-" + p.lang + ".png");
+        args.push_back(std::string(shots) + "/" + p.c.name + "-" + p.lang + sized + ".png");
     } else {
         args.push_back("--headless");
     }
@@ -215,13 +226,14 @@ TEST_P(HandheldLayoutTest, FitsReadableAndTappableAt1280x800) {
             if (a.button && b.button && !nested && !backdrop && Overlap(a.rect, b.rect) > 1.0)
                 faults << "buttons overlap: " << a.path << " and " << b.path << "\n";
         }
-    EXPECT_EQ(faults.str(), "") << p.c.name << " (" << p.lang << ")";
+    EXPECT_EQ(faults.str(), "") << p.c.name << " (" << p.lang << ", " << p.textSize << " %)";
     fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, HandheldLayoutTest, ::testing::ValuesIn(Params()),
                          [](const ::testing::TestParamInfo<Param>& info) {
-                             return std::string(info.param.c.name) + "_" + info.param.lang;
+                             return std::string(info.param.c.name) + "_" + info.param.lang + "_" +
+                                    std::to_string(info.param.textSize);
                          });
 
 } // namespace

@@ -108,8 +108,17 @@ std::vector<ControlAction::id> BindingStore::Conflicts(id action) {
 
 std::string BindingStore::Label(id action) {
     std::string out;
-    for (const eng::InputBinding& b : Get(action)) out += (out.empty() ? "" : " / ") + b.Label();
+    for (const eng::InputBinding& b : Get(action)) out += (out.empty() ? "" : " / ") + LabelOf(b);
     return out;
+}
+
+std::string BindingStore::LabelOf(const eng::InputBinding& input) {
+    if (input.what == eng::InputBinding::kind::mouse && MouseWords &&
+        input.code >= 0 && input.code < static_cast<int>(eng::MouseButton::Count)) {
+        std::string words = MouseWords(static_cast<eng::MouseButton>(input.code));
+        if (!words.empty()) return words;
+    }
+    return input.Label();
 }
 
 bool BindingStore::BoundTo(id action, const eng::InputBinding& input) {

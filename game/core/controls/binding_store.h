@@ -6,6 +6,7 @@
 
 #include "game/core/controls/control_action.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     static std::vector<id> Conflicts(id action);
     // The inputs' labels on the player's layout, joined with " / " ("W / Up").
     static std::string Label(id action);
+    // One input's label: a key by the layout's name on its cap, a mouse button by the
+    // words MouseWords gives (in the player's language), else the engine's English name.
+    static std::string LabelOf(const eng::InputBinding& input);
+    // Set by the game's start-up: the words for a mouse button ("" keeps the English).
+    static inline std::function<std::string(eng::MouseButton)> MouseWords;
     static std::string StoreKey(id action);
     // Grows with every change of a binding (screens redo their labels only then).
     static unsigned version();

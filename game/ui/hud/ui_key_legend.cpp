@@ -20,7 +20,7 @@ constexpr const char* kRows[] = {"walk", "look", "jump", "main", "vice", "use", 
 
 std::string First(A action) {
     const auto& list = BindingStore::Get(action);
-    return list.empty() ? std::string() : list.front().Label();
+    return list.empty() ? std::string() : BindingStore::LabelOf(list.front());
 }
 } // namespace
 

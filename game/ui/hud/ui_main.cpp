@@ -380,11 +380,13 @@ void UIMain::AddPrompt(eng::GameObject* button, ControlAction::id action, glm::v
 }
 
 void UIMain::UpdatePrompts() {
-    // The prompts change only with the device or a binding.
+    // The prompts change only with the device, a binding or the language (a mouse
+    // button's words).
     const eng::InputDevice device = eng::Input::LastDevice();
-    if (device == mPromptDevice && BindingStore::version() == mPromptVersion) return;
+    const unsigned version = BindingStore::version() * 2u + (Texts::Language() == Texts::lang::en ? 1u : 0u);
+    if (device == mPromptDevice && version == mPromptVersion) return;
     mPromptDevice = device;
-    mPromptVersion = BindingStore::version();
+    mPromptVersion = version;
     for (const Prompt& p : mPrompts)
         if (eng::GameObject* g = p.label.get()) {
             const std::string text = InputPrompt::Label(p.action, device);

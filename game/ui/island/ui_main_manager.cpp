@@ -58,9 +58,17 @@ class IslandView : public NewViewCtrl {
 public:
     void OnPress(const eng::UITouch& t) override {
         NewViewCtrl::OnPress(t);
-        if (t.id == 0) PointerCapture::ClickedIn(); // the mouse's click into the game
+        if (t.id != 0) return;
+        PointerCapture::PressBegan();
+        PointerCapture::ClickedIn(); // the mouse's click into the game
     }
-    void OnTap(const eng::UITouch&) override {
+    void OnRelease(const eng::UITouch& t, eng::GameObject* surface) override {
+        NewViewCtrl::OnRelease(t, surface);
+        if (t.id == 0) PointerCapture::PressEnded();
+    }
+    void OnTap(const eng::UITouch& t) override {
+        // The click that captured the pointer and then looked around strikes nothing.
+        if (t.id == 0 && PointerCapture::PressDragged()) return;
         if (UIModel* ui = UIModel::Instance()) ui->OnMain();
     }
 };

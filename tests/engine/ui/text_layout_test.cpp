@@ -2,6 +2,9 @@
 #include "engine/ui/font.h"
 #include "engine/ui/number_format.h"
 #include "engine/ui/text_layout.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_label.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +88,51 @@ TEST(UIText, NumberTexts) {
     EXPECT_EQ(NumberFormat::Short(9999), "9999");
     EXPECT_EQ(NumberFormat::Seconds(75), "01:15");
     EXPECT_EQ(NumberFormat::Seconds(3700), "1:01:40");
+}
+
+TEST(UIText, APlayersLargerTextGrowsOnlyAsFarAsItsBoxHoldsIt) {
+    Font* f = Font::Default();
+    const float at20 = TextLayout::Layout(*f, "Mouse sensitivity", 20, 0).width;
+    const float at30 = TextLayout::Layout(*f, "Mouse sensitivity", 30, 0).width;
+    struct Case {
+        const char* what;
+        glm::vec2 box;
+        float scale;
+        int lo, hi; // the size shown, inclusive
+    };
+    const Case cases[] = {
+        {"room to spare", {at30 + 20, 60}, 1.5f, 30, 30},
+        {"as wide as the plain text", {at20 + 1, 60}, 1.5f, 20, 21},
+        {"between", {(at20 + at30) / 2, 60}, 1.5f, 22, 28},
+        {"too narrow even for the plain text: never smaller", {at20 / 2, 60}, 1.5f, 20, 20},
+        {"too low for the grown line", {at30 + 20, 24}, 1.5f, 20, 24},
+        {"the plain size", {at20 / 2, 60}, 1.0f, 20, 20},
+    };
+    World world;
+    for (const Case& c : cases) {
+        UILabel::SetTextScale(c.scale);
+        for (TextAlign a : {TextAlign::left, TextAlign::center}) {
+            UILabel& l = *world.CreateObject("label")->AddComponent<UILabel>();
+            l.SetFontSize(20);
+            l.SetAlign(a);
+            l.SetText("Mouse sensitivity");
+            l.SetSize(c.box);
+            const int shown = l.shownFontSize();
+            EXPECT_GE(shown, c.lo) << c.what;
+            EXPECT_LE(shown, c.hi) << c.what;
+            if (shown > 20) {
+                EXPECT_LE(l.block().width, c.box.x + 0.5f) << c.what;
+            }
+        }
+    }
+    // A box that shrinks later fits its grown text again.
+    UILabel::SetTextScale(1.5f);
+    UILabel& l = *world.CreateObject("label")->AddComponent<UILabel>();
+    l.SetFontSize(20);
+    l.SetText("Mouse sensitivity");
+    l.SetSize({at30 + 20, 60});
+    EXPECT_EQ(l.shownFontSize(), 30);
+    l.SetSize({at20 + 1, 60});
+    EXPECT_LE(l.shownFontSize(), 21);
+    UILabel::SetTextScale(1.0f);
 }
