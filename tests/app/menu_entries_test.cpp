@@ -267,24 +267,4 @@ TEST(MenuEntriesTest, AnOfferScreenThatClosesItselfWhenTheOffersEndLeavesTheHubs
     fs::remove_all(dir);
 }
 
-TEST(MenuEntriesTest, TheDesktopStandInStartsNoOfferPeriodSoANewPlayerIsOfferedNothing) {
-    // The default plugin has no network and so no server time: a new player's first start
-    // stores no first-open time, runs no offer period and shows no offer button, and the
-    // offer screen the hub would open after the water lesson has nothing to open.
-    const std::string dir = MakeTempDir("saltwake-entries-standin");
-    ASSERT_FALSE(dir.empty());
-    const std::string d = dir + "/";
-    const std::string script = d + "s.txt";
-    std::ofstream(script) << "wait 1.5\ndump-state " << d << "start.json\nquit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", d + "data", "--script", script});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json start = Load(d + "start.json");
-    ASSERT_TRUE(ScreenOpen(start, "start"));
-    EXPECT_EQ(start["sdk"]["specialType"], 0);
-    EXPECT_EQ(PrefInt(start, "firstOpenTime"), -9999) << "no server time was ever known";
-    EXPECT_FALSE(Drawn(start, "BtnSpeicalOffer"));
-    EXPECT_FALSE(HubLists(start, "special-offer"));
-    fs::remove_all(dir);
-}
-
 } // namespace

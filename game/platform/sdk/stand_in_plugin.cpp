@@ -7,6 +7,8 @@
 #include "game/platform/sdk/plugin_inbox.h"
 #include "game/platform/sdk/ui_ad_panel.h"
 
+#include <chrono>
+
 const std::string& StandInPlugin::Answer(const std::string& code) const {
     static const std::string kOff = "0";
     auto it = mAnswers.find(code);
@@ -34,7 +36,10 @@ void StandInPlugin::getGameProgress(const std::string& name, const std::string& 
     if (Recording()) Record("getGameProgress " + name + " " + v1 + " " + v2 + " " + v3 + " " + v4);
 }
 
-long long StandInPlugin::ServerTime() { return -1; }
+long long StandInPlugin::ServerTime() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
 
 void StandInPlugin::ShowFullScreenSmall() {
     if (Recording()) Record("ShowFullScreenSmall");

@@ -26,8 +26,7 @@ public:
     void getGameProgress(const std::string& name, const std::string& v1, const std::string& v2, const std::string& v3,
                          const std::string& v4) override;
 
-    // Unknown (-1): with no network there is no server time, so the special-offer periods
-    // never start and the desktop never shows a priced offer it cannot sell.
+    // The machine's clock, in seconds since 1970.
     long long ServerTime() override;
     void ShowFullScreenSmall() override;
     void HideFullScreenSmall() override;

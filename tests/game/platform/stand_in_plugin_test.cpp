@@ -42,7 +42,7 @@ TEST_F(StandInTest, ByDefaultEveryStateIsOffAndNothingIsEverSent) {
     for (int code = 0; code <= 2000; ++code) ASSERT_EQ(stand.PluginCallBackString(std::to_string(code), "strNull", "strNull"), "0");
     for (const char* code : {"FullScreenSmall", "Video", "", "50|1"}) EXPECT_EQ(stand.Answer(code), "0");
     EXPECT_FALSE(stand.IsVideoReady());
-    EXPECT_EQ(stand.ServerTime(), -1) << "no network: no server time, so no offer period starts";
+    EXPECT_GT(stand.ServerTime(), 1700000000LL) << "the machine's clock";
 
     // A whole start with advertisements on: the bridge asks, the stand-in never answers.
     GameCallSDK* sdk = mSdk;
