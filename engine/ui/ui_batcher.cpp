@@ -75,8 +75,14 @@ void UIBatcher::Build(const std::vector<UIDrawItem>& items) {
         it.widget->Fill(mGeo, it.alpha);
         if (mGeo.verts.empty() || !mGeo.atlas) continue;
         const std::size_t before = mVerts.size();
-        for (std::size_t i = 0; i + 2 < mGeo.verts.size(); i += 3)
-            ClipTriangle(mGeo.verts[i], mGeo.verts[i + 1], mGeo.verts[i + 2], it.clip, mVerts);
+        for (std::size_t i = 0; i + 2 < mGeo.verts.size(); i += 3) {
+            const UIVertex &a = mGeo.verts[i], &b = mGeo.verts[i + 1], &c = mGeo.verts[i + 2];
+            // A triangle clear at all three corners blends to nothing, yet a software
+            // rasteriser still shades every pixel under it (an invisible full-screen touch
+            // surface costs as much as a picture).
+            if (((a.color | b.color | c.color) >> 24) == 0) continue;
+            ClipTriangle(a, b, c, it.clip, mVerts);
+        }
         const std::size_t added = mVerts.size() - before;
         if (added == 0) continue;
         if (!mBatches.empty() && mBatches.back().atlas == mGeo.atlas) mBatches.back().count += added;
