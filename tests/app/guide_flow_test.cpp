@@ -315,7 +315,7 @@ TEST_F(GuideFlowTest, ANewPlayerFollowsTheGuideFromTheFirstPlankToTheFirstDrink)
 // the screen and the throw button once a finger touches, the pad's sticks and trigger on a
 // pad; the look lesson also ends on a turn by the pad's right stick.
 const Milestone kDevices[] = {
-    {"keys", "tap-widget BtnNewGame\nwait 5\n"},
+    {"keys", "wait 1\ntap-widget BtnNewGame\nwait 5\n"},
     {"keys-en", "console lang en\nwait 0.2\n"},
     {"rebound", "console bind moveForward i\nwait 0.2\n"},
     // A finger on the stick's centre (it does not move it).

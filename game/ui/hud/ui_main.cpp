@@ -468,12 +468,13 @@ std::pair<std::string, std::vector<std::string>> UIMain::LessonText(int lesson, 
     case 1: {
         if (touch) return {"guide.move", {}};
         if (pad) return {"guide.move.pad", {}};
-        // The walk keys as bound, in the order W A S D name them.
+        // The first key bound to each way, in the order W A S D name them (the arrows, bound
+        // beside them by default, go unnamed).
         std::string keys;
         for (A a : {A::moveForward, A::moveLeft, A::moveBack, A::moveRight}) {
-            const std::string k = InputPrompt::Label(a, device);
-            if (k.empty()) continue;
-            keys += (keys.empty() ? "" : "/") + k;
+            const auto& bound = BindingStore::Get(a);
+            if (bound.empty()) continue;
+            keys += (keys.empty() ? "" : "/") + bound.front().Label();
         }
         return {"guide.move.keys", {keys}};
     }
