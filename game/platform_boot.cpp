@@ -14,12 +14,14 @@
 #include "game/platform/offers/ad_pacing.h"
 #include "game/platform/offers/offer_periods.h"
 #include "game/platform/offers/purchase_delivery.h"
+#include "game/platform/platform_texts.h"
 #include "game/platform/sdk/plugin_host.h"
 #include "game/platform/sdk/scripted_plugin.h"
 #include "game/platform/console/sdk_console.h"
 #include "game/platform/sdk/ui_ad_panel.h"
 #include "game/core/state/game_clock.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/text/texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +47,11 @@ void PlatformBoot::Register() {
             UIHub::Current().ShowHint(text);
             if (!raftHud) DialogManager::Get()->Show(text);
         };
+    // The platform side's words come from the text table.
+    if (!PlatformTexts::Installed())
+        PlatformTexts::Install([](const std::string& id, const std::vector<std::string>& args) {
+            return Texts::Format(id, args);
+        });
     if (!h.loadFirstScene) h.loadFirstScene = [] { eng::World::Current().scenes().Load(Scene::START); };
     PurchaseDelivery::Install();
     // The daily bonus counts the days of the game's local clock.

@@ -32,12 +32,15 @@
 #include "game/ui/hud/btn_main.h"
 #include "game/ui/hud/btn_vice.h"
 #include "game/ui/hud/creature_cue.h"
+#include "game/ui/hud/drown_bar.h"
+#include "game/ui/hud/hud_dump.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_info.h"
 #include "game/ui/hud/ui_life_bar.h"
 #include "game/ui/hud/ui_main.h"
 #include "game/ui/hud/ui_quick_bar.h"
 #include "game/ui/hud/ui_task.h"
+#include "game/ui/hud/xp_gain_text.h"
 #include "game/ui/hud/xp_ui.h"
 #include "game/ui/raft_controls_hud.h"
 #include "game/ui/screens/screen_keys.h"
@@ -75,6 +78,8 @@ UIManager* UIManager::Build(eng::World& w) {
     ui->mScriptInfo->onRight = [ui] { ui->OnInfoBtnRightClick(); };
     ui->mTopAnchor = hud::Anchored(w, "AnchorTop", root, UIAnchor::side::top, {0, 150});
     ui->mBannerAnchor = hud::Anchored(w, "AnchorBanner", root, UIAnchor::side::left, {90, 40});
+    ui->mHintBox.SetAnchor(ui->mTopAnchor);
+    ui->mItemBanners.SetAnchor(ui->mBannerAnchor);
     // The bag button sits at the end of the quick bar.
     ui->mBagButton = hud::Button(w, "BtnBag", root, "slot", {48, 48}, 1, [ui] { ui->OnBtnBagClick(); });
     ui->mBagButton->AddComponent<UIAnchor>()->Set(UIAnchor::side::bottom, {39 + 160, -34});
@@ -209,21 +214,13 @@ void UIManager::ShowInjure(float hp) { mScriptMain->Injure(hp); }
 void UIManager::AddEXP(float exp) {
     if (IsUIMainShowing()) {
         if (mXPText) world().Destroy(mXPText.get());
-        eng::GameObject* g = hud::Anchored(world(), "XPText", &gameObject(), UIAnchor::side::bottom, {0, -110});
-        hud::Text(g, "", {200, 24}, 18, 8)->Set("hud.xp_gain", {std::to_string(static_cast<int>(std::nearbyint(exp)))});
-        g->GetComponent<eng::UILabel>()->SetColor({0.6f, 0.9f, 1, 1});
-        eng::Tween* fade = eng::Tween::Alpha(*g, 1.0f, 0.0f, 1.5f);
-        fade->ignoreTimeScale = true;
-        fade->onFinished.Add([g] { g->world().Destroy(g); });
-        mXPText = g;
+        mXPText = XPGainText::Show(hud::Anchored(world(), "XPText", &gameObject(), UIAnchor::side::bottom, {0, -110}), exp);
     }
     UpdateXP();
 }
 
 void UIManager::UpdateXP() {
-    mXPUI->SetLevel(GameStore::Level());
-    const float need = GameStore::LevelUpXP();
-    mXPUI->SetValue(need > 0 ? GameStore::CurrentXP() / need : 0.0f);
+    mXPUI->ShowSurvivor();
     HubSdk::ReportProgress("Stage_Page_Level");
 }
 
@@ -249,19 +246,9 @@ void UIManager::OpenAbout() {
 
 void UIManager::ShowHint(const std::string& id) {
     // One hint at a time: a new one while another still fades is dropped.
-    if (mHint) return;
-    const std::string text = Texts::Has(id) ? Texts::Get(id) : id;
-    mHints.push_back(text);
-    eng::GameObject* g = hud::Make(world(), "Hint", mTopAnchor);
-    hud::Sprite(g, "panel", {360, 34}, 20)->SetColor({0, 0, 0, 0.55f});
-    eng::GameObject* label = hud::Make(world(), "HintText", g);
-    if (Texts::Has(id)) hud::Text(label, id, {350, 30}, 18, 21);
-    else hud::Label(label, {350, 30}, 18, 21)->SetText(id);
-    eng::Tween* fade = eng::Tween::Alpha(*g, 1.0f, 0.0f, 1.0f);
-    fade->delay = 1.5f;
-    fade->ignoreTimeScale = true;
-    fade->onFinished.Add([g] { g->world().Destroy(g); });
-    mHint = g;
+    if (mHintBox.showing()) return;
+    mHints.push_back(HintBox::TextOf(id));
+    mHintBox.Show(id);
 }
 
 void UIManager::ShowWarning(const std::string& id) {
@@ -305,18 +292,9 @@ void UIManager::HideCreatureCue() {
 }
 
 void UIManager::Drowning(float ratio) {
-    if (!mScriptPB) {
-        eng::GameObject* g = hud::Make(world(), "DrowningBar", mTopAnchor, {0, -40});
-        hud::Sprite(g, "panel", {204, 16}, 10)->SetColor({0, 0, 0, 0.55f});
-        auto* fill = hud::Sprite(hud::Make(world(), "DrowningFill", g), "bar", {200, 12}, 11);
-        fill->SetType(eng::UISprite::type::filled);
-        fill->SetColor({0.3f, 0.7f, 1, 1});
-        mScriptPB = g;
-    }
+    if (!mScriptPB) mScriptPB = DrownBar::Make(mTopAnchor, false);
     mDrowning = ratio;
-    mScriptPB->GetComponentInChildren<eng::UISprite>();
-    for (eng::Transform* c : mScriptPB->transform().children())
-        if (auto* s = c->gameObject().GetComponent<eng::UISprite>()) s->SetFillAmount(1.0f - ratio);
+    DrownBar::SetFill(mScriptPB.get(), 1.0f - ratio);
     Open("drowning-bar");
 }
 
@@ -545,42 +523,20 @@ void UIManager::Cancel() {
 // ---- Description ----
 
 std::string UIManager::DescribeJson() const {
-    nlohmann::json j;
     const UIMain& m = *mScriptMain;
-    j["lang"] = Texts::Name(Texts::Language());
-    j["visible"] = IsUIMainShowing();
-    auto vital = [&](eng::UILabel* label, eng::UISprite* fill, int which) {
-        return nlohmann::json{{"value", label->textValue()}, {"fill", fill->fillAmount()}, {"refill", m.refillShown(which)}};
-    };
-    j["vp"] = vital(m.LabelVP, m.SpriteVP, 0);
-    j["tp"] = vital(m.LabelTP, m.SpriteTP, 1);
-    j["hp"] = vital(m.LabelHP, m.SpriteHP, 2);
-    j["clock"] = m.LabelTime->textValue();
-    j["day"] = m.LabelDay->textValue();
-    j["coins"] = m.LabelGold->textValue();
-    j["condition"] = m.LabelFP->textValue();
-    j["face"] = m.face();
-    j["level"] = mXPUI->level();
+    nlohmann::json j = HudDump::Face(m, IsUIMainShowing(), *mXPUI);
+    // The raft's vitals have refill buttons.
+    j["vp"]["refill"] = m.refillShown(0);
+    j["tp"]["refill"] = m.refillShown(1);
+    j["hp"]["refill"] = m.refillShown(2);
     j["levelLabel"] = mXPUI->gameObject().GetComponentInChildren<eng::UILabel>()->textValue();
-    j["xpFill"] = mXPUI->value();
-    j["warning"] = m.warningId().empty() ? std::string() : Texts::Get(m.warningId());
-    j["vpRing"] = m.vpRing();
-    j["tpRing"] = m.tpRing();
     j["topWarning"] = mWarning ? mWarning->GetComponent<eng::UILabel>()->textValue() : std::string();
     j["power"] = m.powerShown() ? m.PbAccForce->fillAmount() : 0.0f;
     j["btnMain"] = BtnMain::ModeName(m.ScriptBtnMain->currentMode());
     j["btnMainIcon"] = m.ScriptBtnMain->iconName();
     j["durable"] = m.ScriptBtnMain->CircleWhite->fillAmount();
     j["btnVice"] = BtnVice::ModeName(m.ScriptBtnVice->currentMode());
-    j["tool"] = {{"iid", mToolID}, {"slot", mToolIndex}, {"hp", mToolHP}};
-    nlohmann::json slots = nlohmann::json::array();
-    for (int i = 0; i < UIQuickBar::SLOTS; ++i) {
-        const auto& it = NewInvStore::GetBagItem(i);
-        if (it) slots.push_back({{"iid", it->iid}, {"num", it->num}, {"name", Texts::ItemName(it->iid)}});
-        else slots.push_back(nullptr);
-    }
-    j["quickBar"] = std::move(slots);
-    j["selected"] = mSelectedIndex;
+    HudDump::Items(j, {mToolID, mToolIndex, mToolHP}, mSelectedIndex, *mScriptInfo, mItemBanners, mHintBox);
     j["monster"] = m.leftShown() ? "left" : m.rightShown() ? "right" : "";
     // The creature cue: its text, where it points, its flashes, and its place on the
     // screen (centre and size in UI units).
@@ -616,12 +572,6 @@ std::string UIManager::DescribeJson() const {
     j["open"] = mOpen;
     j["bag"] = mBagOpen;
     j["buildMode"] = mIsBuildMode;
-    j["info"] = mScriptInfo->Describe();
-    nlohmann::json banners = nlohmann::json::array();
-    for (const auto& b : mBanners)
-        if (b) banners.push_back(b->GetComponentInChildren<eng::UILabel>()->textValue());
-    j["banners"] = std::move(banners);
-    j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
     j["task"] = m.task() ? (m.task()->isWater() ? "water" : "cup") : "";
     {
         // The guide's prompts: the HUD's and the hub's own hands on the quick bar and bag.

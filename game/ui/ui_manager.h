@@ -12,6 +12,8 @@
 #include "engine/core/weak_ref.h"
 #include "game/ui/hub/action_buttons.h"
 #include "game/ui/hub/ui_hub.h"
+#include "game/ui/hud/hint_box.h"
+#include "game/ui/hud/item_banners.h"
 
 #include <functional>
 #include <string>
@@ -191,7 +193,7 @@ public:
     void OnInfoBtnRightClick();
     void HideInfo();
     void HideInfoLater();
-    void DontHideInfo() { mDontHideInfo = true; }
+    void DontHideInfo();
     // Eats or drinks the item under the selection marker (the F key); false when it is neither.
     bool EatSelected();
 
@@ -250,7 +252,7 @@ private:
     UIQuickBar* mQuickBar = nullptr;
     XPUI* mXPUI = nullptr;
     eng::GameObject *mTopAnchor = nullptr, *mBannerAnchor = nullptr, *mBagButton = nullptr;
-    eng::WeakRef<eng::GameObject> mHint, mScriptPB, mWarning, mHand, mSpearHand, mCupHand, mXPText, mEvaluatePanel, mAdsIcon;
+    eng::WeakRef<eng::GameObject> mScriptPB, mWarning, mHand, mSpearHand, mCupHand, mXPText, mEvaluatePanel, mAdsIcon;
     eng::WeakRef<eng::GameObject> mCue;                      // the creature cue, made on first use
     std::vector<eng::WeakRef<eng::GameObject>> mLifeBars;    // the creatures' bars, for the dump
 
@@ -270,7 +272,6 @@ private:
         bool isBagItem = true;
     } mDelete;
     int mSelectedIndex = -1, mSelectedIid = 0;
-    bool mCanHideInfo = false, mDontHideInfo = false;
     int mToolIndex = -1, mToolID = 0, mToolHP = 0;
     int mBuildIndex = -1;
     bool mIsHintShowed = false;
@@ -282,8 +283,8 @@ private:
     // Every hint shown this run, across entries into the raft scene.
     static inline std::vector<std::string> mHints;
     std::string mDayNight;
-    static constexpr int kBannerSlots = 4;
-    eng::WeakRef<eng::GameObject> mBanners[kBannerSlots];
+    HintBox mHintBox;
+    ItemBanners mItemBanners;
 
 public:
     bool showCup = false;

@@ -12,12 +12,10 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/core/audio/sound_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/item_type.h"
 #include "game/core/ids/sid.h"
-#include "game/core/ids/sound.h"
 #include "game/core/state/game_store.h"
 #include "game/core/tables/item_store.h"
 #include "game/core/tables/tool_store.h"
@@ -29,6 +27,7 @@
 #include "game/ui/hub/item_intake.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/item_use.h"
 #include "game/ui/hud/ui_info.h"
 #include "game/ui/hud/ui_main.h"
 #include "game/ui/hud/ui_quick_bar.h"
@@ -55,22 +54,7 @@ void UIManager::ShowStateHint() { mScriptMain->ShowStateHint(); }
 void UIManager::ShowItemBanner(int iid, int num) {
     mBannerIid = iid;
     mBannerNum = num;
-    const std::string text = Texts::ItemName(iid) + " x" + std::to_string(num);
-    mBannerLog.push_back(text);
-    for (int i = 0; i < kBannerSlots; ++i) {
-        if (mBanners[i]) continue;
-        eng::GameObject* b = hud::Make(world(), "UIBannerAddItem", mBannerAnchor, {0, 38.0f * static_cast<float>(i)});
-        hud::Sprite(b, "panel", {150, 34}, 10)->SetColor({0, 0, 0, 0.5f});
-        hud::Sprite(hud::Make(world(), "BannerIcon", b, {-56, 0}), HudAtlas::ItemIcon(iid), {32, 32}, 11);
-        eng::GameObject* label = hud::Make(world(), "BannerText", b, {16, 0});
-        hud::Label(label, {110, 30}, 16, 11, eng::TextAlign::left)->SetText(text);
-        eng::Tween* fade = eng::Tween::Alpha(*b, 1.0f, 0.0f, 0.5f);
-        fade->delay = 2.0f;
-        fade->ignoreTimeScale = true;
-        fade->onFinished.Add([b] { b->world().Destroy(b); });
-        mBanners[i] = b;
-        break;
-    }
+    mBannerLog.push_back(mItemBanners.Show(iid, num));
     if (ItemTypeOf(iid) == ItemType::UNUSE) {
         // The icon flies from above the bag button down into it.
         eng::GameObject* fly = hud::Make(world(), "FlyIcon", mBagButton, {0, -128});
@@ -257,7 +241,7 @@ void UIManager::OnItemClick(int index, int iid, bool isBagItem) {
     if (!isBagItem) at = {-159, -90};
     else if (quick && !mBagOpen) at = {0, 60};
     else if (IsOpen("chest") || IsOpen("plantation")) at = {159, -90};
-    mCanHideInfo = false;
+    mScriptInfo->KeepShown();
     mScriptInfo->ShowInfo(iid, "", "", left, mid, right, at);
     if (iid == 4002 && mHand) {
         HubSdk::Analytics("build", "07");
@@ -330,36 +314,18 @@ void UIManager::OnInfoBtnRightClick() {
     }
     HideInfo();
     const int iid = mIid;
-    const auto& it = mIsBagItem ? NewInvStore::GetBagItem(mIndex) : std::optional<ItemInfo>{};
-    if (!it || it->iid != iid) return; // the slot changed under the panel
-    if (mType == ItemType::USE) {
-        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
-    } else if (mType == ItemType::DRINK) {
-        SoundManager::PlaySound(Sound::DRINK);
-        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
-        // The container comes back; when the bag has no room it waits in the overflow list.
-        const int container = iid == 2000 || iid == 2001 ? 1008 : 2017;
-        if (NewInvStore::CanAddBagItem(container, 1)) NewInvStore::AddBagItem(container, 1);
-        else NewInvStore::AddToStoreBag(container, 1);
-    } else if (mType == ItemType::EAT) {
-        SoundManager::PlaySound(Sound::EAT);
-        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
-    } else {
-        return;
-    }
+    if (!mIsBagItem || !ItemUse::Consume(mIndex, iid, mType)) return;
     mScriptMain->AddSurvival(iid);
     if (GameManager* gm = GameManager::Instance()) gm->AddSurvival(iid);
     RefreshBag();
 }
 
 bool UIManager::EatSelected() {
-    if (mSelectedIndex < 0) return false;
-    const auto& it = NewInvStore::GetBagItem(mSelectedIndex);
-    if (!it) return false;
-    const int type = ItemTypeOf(it->iid);
-    if (type != ItemType::EAT && type != ItemType::DRINK && type != ItemType::USE) return false;
+    int iid = 0;
+    const int type = ItemUse::EdibleType(mSelectedIndex, &iid);
+    if (!type) return false;
     mIndex = mSelectedIndex;
-    mIid = it->iid;
+    mIid = iid;
     mIsBagItem = true;
     mType = type;
     OnInfoBtnRightClick();
@@ -384,26 +350,16 @@ void UIManager::SplitItem() {
     RefreshBag();
 }
 
-void UIManager::OnItemUnselect() {
-    if (mDontHideInfo) mDontHideInfo = false;
-    else mCanHideInfo = true;
-    eng::Timer::FadeDoSomething(0.3f, [] {
-        if (UIManager* ui = Instance())
-            if (ui->mCanHideInfo) ui->HideInfo();
-    });
-}
+void UIManager::OnItemUnselect() { mScriptInfo->OnUnselect(0.3f); }
 
-void UIManager::HideInfoLater() {
-    eng::Timer::FadeDoSomething(0.3f, [] {
-        if (UIManager* ui = Instance()) ui->HideInfo();
-    });
-}
+void UIManager::HideInfoLater() { mScriptInfo->HideLater(0.3f); }
 
 void UIManager::OnItemMove() {
     if (mBuildIndex != -1 && mHand) world().Destroy(mHand.get());
 }
 
 void UIManager::HideInfo() { mScriptInfo->Hide(); }
+void UIManager::DontHideInfo() { mScriptInfo->DontHide(); }
 
 // ---- The tool in hand ----
 

@@ -183,16 +183,17 @@ TEST_F(GuideFlowTest, ANewPlayerFollowsTheGuideFromTheFirstPlankToTheFirstDrink)
         SCOPED_TRACE("the opening's lessons");
         const auto& move = At("move");
         EXPECT_EQ(Guide(move)["lesson"], "move");
-        EXPECT_EQ(Guide(move)["message"], "滑动摇杆进行移动，注意别下海哦");
+        // Played with the mouse and keys: the lessons name them.
+        EXPECT_EQ(Guide(move)["message"], "按 W/A/S/D 进行移动，注意别下海哦");
         EXPECT_TRUE(Guide(move)["dark"].get<bool>());
         EXPECT_TRUE(Has(Guide(move)["hands"], "MoveHand@Anchor_BL")) << Guide(move).dump();
         EXPECT_EQ(PrefInt(move, "time"), -1) << "the game proper waits for the opening";
         const auto& look = At("look");
         EXPECT_EQ(Guide(look)["lesson"], "look");
-        EXPECT_EQ(Guide(look)["message"], "滑动屏幕可以调整视角，去看看一望无际的大海吧");
+        EXPECT_EQ(Guide(look)["message"], "按住鼠标拖动画面可以调整视角，去看看一望无际的大海吧");
         const auto& hook = At("hook");
         EXPECT_EQ(Guide(hook)["lesson"], "hook");
-        EXPECT_EQ(Guide(hook)["message"], "按住发射键，扔出钩子，去钩回来一些必需品吧");
+        EXPECT_EQ(Guide(hook)["message"], "按住 Mouse Left，扔出钩子，去钩回来一些必需品吧");
         EXPECT_TRUE(Has(Guide(hook)["hands"], "CollectHand@Anchor_BR"));
         EXPECT_EQ(PrefInt(hook, "time"), -1);
     }
@@ -309,4 +310,45 @@ TEST_F(GuideFlowTest, ANewPlayerFollowsTheGuideFromTheFirstPlankToTheFirstDrink)
     }
 }
 
+// The opening's words follow the player's device: the bound keys, a mouse drag and the
+// main action's binding on a keyboard (in either language, after a rebinding), the stick,
+// the screen and the throw button once a finger touches, the pad's sticks and trigger on a
+// pad; the look lesson also ends on a turn by the pad's right stick.
+const Milestone kDevices[] = {
+    {"keys", "wait 1\ntap-widget BtnNewGame\nwait 5\n"},
+    {"keys-en", "console lang en\nwait 0.2\n"},
+    {"rebound", "console bind moveForward i\nwait 0.2\n"},
+    // A finger on the stick's centre (it does not move it).
+    {"finger", "finger-tap 110 370\nwait 0.3\n"},
+    {"pad", "pad rightx 0.6\nwait 0.2\npad rightx 0\nwait 0.2\n"},
+    {"look", "key i down\nwait 0.3\nkey i up\nwait 2.5\n"},
+    {"look-zh", "console lang zh\nwait 0.2\n"},
+    {"looked", "pad rightx 0.6\nwait 0.5\npad rightx 0\nwait 0.3\n"},
+    {"hook", "console lang en\nwait 2.5\n"},
+    {"hook-keys", "key i down\nwait 0.1\nkey i up\nwait 0.2\n"},
+    {"hook-finger", "finger-tap 110 370\nwait 0.3\n"},
+};
+
+TEST_F(GuideFlowTest, TheOpeningLessonsNameTheKeysOnTheDesktopAndTheStickOnTouch) {
+    Play("devices", kDevices);
+    if (HasFatalFailure()) return;
+    auto lesson = [&](const char* name) { return Guide(At(name))["lesson"].get<std::string>(); };
+    auto message = [&](const char* name) { return Guide(At(name))["message"].get<std::string>(); };
+    EXPECT_EQ(lesson("keys"), "move");
+    EXPECT_EQ(message("keys"), "按 W/A/S/D 进行移动，注意别下海哦");
+    EXPECT_EQ(message("keys-en"), "Press W/A/S/D to move, and mind you don't fall into the sea");
+    EXPECT_EQ(message("rebound"), "Press I/A/S/D to move, and mind you don't fall into the sea");
+    EXPECT_EQ(lesson("finger"), "move") << "touching the stick is not moving it";
+    EXPECT_EQ(message("finger"), "Slide the stick to move, and mind you don't fall into the sea");
+    EXPECT_EQ(lesson("pad"), "move") << "looking is not walking";
+    EXPECT_EQ(message("pad"), "Push the left stick to move, and mind you don't fall into the sea");
+    EXPECT_EQ(lesson("look"), "look") << "the rebound key walked";
+    EXPECT_EQ(message("look"), "Drag with the mouse to look around the endless sea");
+    EXPECT_EQ(message("look-zh"), "按住鼠标拖动画面可以调整视角，去看看一望无际的大海吧");
+    EXPECT_EQ(lesson("looked"), "") << "the pad's turn ends the look lesson";
+    EXPECT_EQ(lesson("hook"), "hook");
+    EXPECT_EQ(message("hook"), "Hold RT to cast the hook and pull in what you need");
+    EXPECT_EQ(message("hook-keys"), "Hold Mouse Left to cast the hook and pull in what you need");
+    EXPECT_EQ(message("hook-finger"), "Hold the throw button to cast the hook and pull in what you need");
+}
 } // namespace

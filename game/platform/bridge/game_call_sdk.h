@@ -84,7 +84,7 @@ public:
 
     // ---- What the game asks for ----
     // Rewarded video (every placement uses "50"): unless state "50" is "1" the pop-up
-    // "暂无广告" shows and nothing is kept; otherwise `reward` runs once when the plugin
+    // "暂无广告" ("hint.no_ad") shows and nothing is kept; otherwise `reward` runs once when the plugin
     // reports the video watched. A later request replaces a pending one.
     void UniversalAds(const std::string& adsId, std::function<void()> reward);
     // Interstitial `adsID` when its state is on.

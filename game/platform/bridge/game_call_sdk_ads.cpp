@@ -12,6 +12,7 @@
 #include "game/platform/bridge/ads_id.h"
 #include "game/platform/bridge/mask_mgr.h"
 #include "game/platform/bridge/pos_json.h"
+#include "game/platform/platform_texts.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@
 void GameCallSDK::UniversalAds(const std::string& /*adsId*/, std::function<void()> reward) {
     const std::vector<std::string> state = CallSDKReturnString("50");
     if (state[0] != "1") {
-        if (hooks().showText) hooks().showText("暂无广告", 2.0f); // "no advertisement right now"
+        if (hooks().showText) hooks().showText(PlatformTexts::Get(PlatformTexts::NO_AD), 2.0f);
         return;
     }
     mUniversalAdsAction = std::move(reward);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/platform/sdk/plugin_inbox.h"
+#include "game/platform/platform_texts.h"
 #include "game/platform/sdk/ui_ad_panel.h"
 
 #include <chrono>
@@ -69,10 +70,10 @@ const char* StandInPlugin::PanelTitle(const std::string& code) {
     static const char* const kInterstitials[] = {"103", "104", "106", "118", "119", "120", "121", "122", "123",
                                                   "124", "125", "127", "128", "132", "160", "161"};
     for (const char* c : kInterstitials)
-        if (code == c) return UIAdPanel::kInterstitialTitle;
-    if (code == "50" || code == kVideo) return UIAdPanel::kVideoTitle;
-    if (code == "907") return UIAdPanel::kRatingTitle;
-    if (code == kFullScreenSmall) return UIAdPanel::kInterstitialTitle;
+        if (code == c) return PlatformTexts::AD_TITLE;
+    if (code == "50" || code == kVideo) return PlatformTexts::VIDEO_TITLE;
+    if (code == "907") return PlatformTexts::RATING_TITLE;
+    if (code == kFullScreenSmall) return PlatformTexts::AD_TITLE;
     return nullptr; // banners, the icon advertisement and plain commands show nothing
 }
 
@@ -89,7 +90,7 @@ void StandInPlugin::ShowPanel(const std::string& code) {
     else if (code == "907") object = "GameCallSDK", method = "SDKCallGame", text = "151";
     else if (code == kFullScreenSmall) object = "Platform", method = "HideFullScreenSmallFromAndroid";
     else if (code == kVideo) object = "Platform", method = "VideoClosed";
-    UIAdPanel* panel = UIAdPanel::Build(eng::World::Current(), PanelTitle(code));
+    UIAdPanel* panel = UIAdPanel::Build(eng::World::Current(), PlatformTexts::Get(PanelTitle(code)));
     panel->Open(code, kCountdown, [object, method, text] {
         if (!object.empty()) PluginInbox::Post(object, method, text);
     });

@@ -53,7 +53,7 @@ protected:
     std::map<std::string, std::string> mAnswers;
 
 private:
-    // Commands that bring up a full-screen panel, and the title it shows.
+    // Commands that bring up a full-screen panel, and the text-table id of its title.
     static const char* PanelTitle(const std::string& code);
     void ShowPanel(const std::string& code);
     eng::WeakRef<UIAdPanel> mPanel;

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/platform/platform_texts.h"
 
 #include <cmath>
 
@@ -45,8 +46,8 @@ eng::GameObject* At(eng::World& w, const char* name, eng::GameObject* parent, gl
 } // namespace
 
 std::string UIAdPanel::CountdownText(int seconds) {
-    if (seconds <= 0) return "可以关闭了";
-    return std::to_string(seconds) + " 秒后可关闭";
+    if (seconds <= 0) return PlatformTexts::Get(PlatformTexts::CLOSABLE);
+    return PlatformTexts::Get(PlatformTexts::COUNTDOWN, {std::to_string(seconds)});
 }
 
 eng::Atlas& UIAdPanel::Sprites() {
@@ -70,13 +71,13 @@ UIAdPanel* UIAdPanel::Build(eng::World& w, const std::string& title) {
     Sprite(At(w, "AdBackdrop", root, {0, 0}), "", {4000, 4000}, 0, {0.04f, 0.06f, 0.09f, 0.94f})->SetRaycastTarget(true);
     Sprite(At(w, "AdFrame", root, {0, -10}), "box", {520, 300}, 1, {0.16f, 0.22f, 0.30f, 1})->SetType(eng::UISprite::type::sliced);
     Label(At(w, "AdTitle", root, {0, -120}), title, {480, 44}, 34, 2)->SetColor({1, 0.85f, 0.3f, 1});
-    Label(At(w, "AdBody", root, {0, -50}), kBody, {480, 30}, 20, 2);
+    Label(At(w, "AdBody", root, {0, -50}), PlatformTexts::Get(PlatformTexts::AD_BODY), {480, 30}, 20, 2);
     eng::UILabel* countdown = Label(At(w, COUNTDOWN, root, {0, 0}), CountdownText(0), {480, 30}, 22, 2);
 
     eng::GameObject* close = At(w, CLOSE, root, {0, 80});
     Sprite(close, "box", {160, 52}, 2, {0.25f, 0.55f, 0.45f, 1})->SetType(eng::UISprite::type::sliced);
     close->GetComponent<eng::UISprite>()->SetRaycastTarget(true);
-    Label(w.CreateObject("AdCloseText", close), kClose, {160, 52}, 24, 3);
+    Label(w.CreateObject("AdCloseText", close), PlatformTexts::Get(PlatformTexts::AD_CLOSE), {160, 52}, 24, 3);
     auto* button = close->AddComponent<eng::UIButton>();
 
     auto* panel = root->AddComponent<UIAdPanel>();

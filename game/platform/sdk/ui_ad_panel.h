@@ -24,20 +24,16 @@ public:
     static constexpr const char* COUNTDOWN = "AdCountdown";
     static constexpr const char* CLOSE = "AdClose";
 
-    // Player-facing texts (Chinese as shown, English beside).
-    static constexpr const char* kInterstitialTitle = "广告";   // Advertisement
-    static constexpr const char* kVideoTitle = "视频广告";       // Video advertisement
-    static constexpr const char* kRatingTitle = "评价";          // Rate the game
-    static constexpr const char* kBody = "示例广告：没有网络，也没有广告商"; // Sample: no network, no advertiser
-    static constexpr const char* kClose = "关闭";                // Close
-    // "N 秒后可关闭" (closable in N s), or "可以关闭了" (you may close it) at 0.
+    // "N 秒后可关闭" (closable in N s), or "可以关闭了" (you may close it) at 0, from the
+    // text table in the present language (PlatformTexts).
     static std::string CountdownText(int seconds);
 
     static constexpr int kPanelDepth = 30000; // above every screen and the interstitial blocker
     static constexpr int kMaskDepth = 29000;
 
     // A new panel root ("AdPanel", kept across scene loads: its close result must come
-    // back even across a scene load) showing `title`.
+    // back even across a scene load) showing the words `title` over the text table's
+    // sample body and close button.
     static UIAdPanel* Build(eng::World& world, const std::string& title);
     // A full-screen blocker under `parent` that takes every touch, switched off.
     static eng::GameObject* BuildMask(eng::World& world, eng::GameObject* parent);

@@ -2,6 +2,8 @@
 #include "game/ui/hud/ui_info.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/timer.h"
+#include "engine/core/weak_ref.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
@@ -70,4 +72,20 @@ nlohmann::json UIInfo::Describe() const {
         info[b == 0 ? "left" : b == 1 ? "mid" : "right"] = hud::Visible(g) ? text(g) : std::string();
     }
     return info;
+}
+
+void UIInfo::OnUnselect(float delay) {
+    if (mDontHide) mDontHide = false;
+    else mCanHide = true;
+    eng::WeakRef<eng::Component> self(this);
+    eng::Timer::FadeDoSomething(delay, [self] {
+        if (auto* info = static_cast<UIInfo*>(self.get()); info && info->mCanHide) info->Hide();
+    });
+}
+
+void UIInfo::HideLater(float delay) {
+    eng::WeakRef<eng::Component> self(this);
+    eng::Timer::FadeDoSomething(delay, [self] {
+        if (auto* info = static_cast<UIInfo*>(self.get())) info->Hide();
+    });
 }

@@ -29,6 +29,13 @@ public:
                   const std::string& mid, const std::string& right, glm::vec2 at);
     void Hide();
     bool shown() const;
+    // The delayed hide after the bag's unselect: the panel goes `delay` seconds of real time
+    // later unless it was shown again for an item since (KeepShown) or DontHide spared this
+    // one unselect. HideLater hides it after `delay` whatever happens.
+    void OnUnselect(float delay);
+    void HideLater(float delay);
+    void KeepShown() { mCanHide = false; }
+    void DontHide() { mDontHide = true; }
     const std::string& left() const { return mLeft; }
     const std::string& mid() const { return mMid; }
     const std::string& right() const { return mRight; }
@@ -42,4 +49,5 @@ private:
     UIText* mLabels[3] = {nullptr, nullptr, nullptr};
     eng::GameObject* mButtons[3] = {nullptr, nullptr, nullptr};
     std::string mLeft, mMid, mRight;
+    bool mCanHide = false, mDontHide = false;
 };

@@ -8,7 +8,6 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/core/world.h"
-#include "engine/ui/tween.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
@@ -19,7 +18,6 @@
 #include "game/core/player/joystick.h"
 #include "game/core/player/view_ctrl.h"
 #include "game/core/state/game_store.h"
-#include "game/core/tables/survival_store.h"
 #include "game/inventory/new_inv_store.h"
 #include "game/ui/hud/hub_sdk.h"
 #include "game/ui/hud/btn_main.h"
@@ -27,6 +25,7 @@
 #include "game/ui/hub/action_buttons.h"
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/num_msg.h"
 #include "game/ui/hud/ui_key_legend.h"
 #include "game/ui/hud/ui_life_bar.h"
 #include "game/ui/hud/ui_task.h"
@@ -198,10 +197,14 @@ UIMain* UIMain::Build(eng::World& w, eng::GameObject* parent) {
     return m;
 }
 
-void UIMain::Awake() { main = this; }
+void UIMain::Awake() {
+    main = this;
+    mWarnings.SetHud(&gameObject());
+}
 
 void UIMain::OnDestroy() {
     if (main == this) main = nullptr;
+    StopLookWatch();
 }
 
 std::string UIMain::ClockText(int time, bool night, float* handAngle) {
@@ -238,38 +241,14 @@ void UIMain::SetTime(int time) {
     if (mIsShow02 && transform().localScale().x > 0.5f && !eng::Prefs::HasKey("HasDisplay02")) mIsShow02 = false;
 }
 
-void UIMain::SetWarning(const char* id) {
-    if (!mWarning) {
-        eng::GameObject* g = hud::Anchored(world(), "Warning", &gameObject(), UIAnchor::side::topLeft, {120, 136});
-        hud::Text(g, "", {200, 24}, 20, 5)->gameObject().GetComponent<eng::UILabel>()->SetColor({1, 0.35f, 0.3f, 1});
-        mWarning = g;
-    }
-    mWarningId = id;
-    mWarning->GetComponent<UIText>()->Set(id);
-}
-
-void UIMain::ClearWarning() {
-    if (mWarning) world().Destroy(mWarning.get());
-    mWarning = nullptr;
-    mWarningId.clear();
-}
-
-eng::GameObject* UIMain::AddCycle(eng::UILabel* label) {
-    eng::GameObject* g = hud::Make(world(), "Cycle", &label->gameObject(), {-82, 0});
-    hud::Sprite(g, "cycle", {34, 34}, 4);
-    eng::Tween* pulse = eng::Tween::Scale(*g, glm::vec3(0.8f), glm::vec3(1.15f), 0.5f);
-    pulse->playStyle = eng::Tween::style::pingPong;
-    return g;
-}
-
 void UIMain::SetVP(float vp) {
+    // A recovered VP keeps its warning and ring while TP is still low.
     if (vp < 20.0f) {
-        SetWarning(GameStore::TP() < 20.0f ? "warn.pain" : "warn.hungry");
-        if (!mVPCycle) mVPCycle = AddCycle(LabelVP);
+        mWarnings.Set(GameStore::TP() < 20.0f ? "warn.pain" : "warn.hungry");
+        mWarnings.Ring(HudWarnings::vital::vp, LabelVP, true);
     } else if (GameStore::TP() >= 20.0f) {
-        ClearWarning();
-        if (mVPCycle) world().Destroy(mVPCycle.get());
-        mVPCycle = nullptr;
+        mWarnings.Clear();
+        mWarnings.Ring(HudWarnings::vital::vp, LabelVP, false);
     }
     hud::SetVisible(LabelVPBtn, vp <= 50.0f);
     SpriteVP->SetFillAmount(GameStore::MaxVP() > 0 ? vp / GameStore::MaxVP() : 0.0f);
@@ -278,12 +257,11 @@ void UIMain::SetVP(float vp) {
 
 void UIMain::SetTP(float tp) {
     if (tp < 20.0f) {
-        SetWarning(GameStore::VP() < 20.0f ? "warn.pain" : "warn.thirsty");
-        if (!mTPCycle) mTPCycle = AddCycle(LabelTP);
+        mWarnings.Set(GameStore::VP() < 20.0f ? "warn.pain" : "warn.thirsty");
+        mWarnings.Ring(HudWarnings::vital::tp, LabelTP, true);
     } else if (GameStore::VP() >= 20.0f) {
-        ClearWarning();
-        if (mTPCycle) world().Destroy(mTPCycle.get());
-        mTPCycle = nullptr;
+        mWarnings.Clear();
+        mWarnings.Ring(HudWarnings::vital::tp, LabelTP, false);
     }
     hud::SetVisible(LabelTPBtn, tp <= 50.0f);
     SpriteTP->SetFillAmount(GameStore::MaxTP() > 0 ? tp / GameStore::MaxTP() : 0.0f);
@@ -310,24 +288,9 @@ void UIMain::SetPgsFillAmount(float amount) {
 
 void UIMain::SetDurable(float durable) { ScriptBtnMain->UpdateCircleWhite(durable); }
 
-void UIMain::ShowNumMsg(int num, eng::UILabel* label) {
-    if (num == 0 || !label) return;
-    eng::GameObject* g = hud::Make(world(), "NumMsg", &label->gameObject(), {0, 22});
-    auto* l = hud::Label(g, {60, 22}, 18, 6);
-    l->SetText(num > 0 ? "+" + std::to_string(num) : std::to_string(num));
-    l->SetColor(num > 0 ? eng::UIColor{0.4f, 1, 0.45f, 1} : eng::UIColor{1, 0.25f, 0.25f, 1});
-    eng::Tween* rise = eng::Tween::Position(*g, {0, 22, 0}, {0, -10, 0}, 1.0f);
-    rise->ignoreTimeScale = true;
-    rise->onFinished.Add([g] { g->world().Destroy(g); });
-}
+void UIMain::ShowNumMsg(int num, eng::UILabel* label) { NumMsg::Show(num, label); }
 
-void UIMain::AddSurvival(int iid) {
-    const Survival* s = SurvivalStore::GetSurvaival(iid);
-    if (!s) return;
-    ShowNumMsg(s->health, LabelHP);
-    ShowNumMsg(s->drink, LabelTP);
-    ShowNumMsg(s->satiation, LabelVP);
-}
+void UIMain::AddSurvival(int iid) { NumMsg::ShowSurvival(iid, LabelHP, LabelTP, LabelVP); }
 
 void UIMain::Injure(float hp) { ShowNumMsg(static_cast<int>(std::nearbyint(hp)), LabelHP); }
 
@@ -363,6 +326,7 @@ void UIMain::FollowButtons(const ActionButtons& b) {
         hud::SetVisible(mTouchActions, touch);
     }
     UpdatePrompts();
+    FollowLessonDevice();
 }
 
 void UIMain::AddPrompt(eng::GameObject* button, ControlAction::id action, glm::vec2 offset, eng::TextAlign align) {
@@ -499,6 +463,61 @@ void UIMain::GuideBubble(const std::string& id, eng::GameObject* parent, glm::ve
     mInfoGuide = g;
 }
 
+std::pair<std::string, std::vector<std::string>> UIMain::LessonText(int lesson, eng::InputDevice device) {
+    using A = ControlAction::id;
+    const bool touch = device == eng::InputDevice::touch, pad = device == eng::InputDevice::pad;
+    switch (lesson) {
+    case 1: {
+        if (touch) return {"guide.move", {}};
+        if (pad) return {"guide.move.pad", {}};
+        // The first key bound to each way, in the order W A S D name them (the arrows, bound
+        // beside them by default, go unnamed).
+        std::string keys;
+        for (A a : {A::moveForward, A::moveLeft, A::moveBack, A::moveRight}) {
+            const auto& bound = BindingStore::Get(a);
+            if (bound.empty()) continue;
+            keys += (keys.empty() ? "" : "/") + bound.front().Label();
+        }
+        return {"guide.move.keys", {keys}};
+    }
+    case 2: return {touch ? "guide.rotate" : pad ? "guide.rotate.pad" : "guide.rotate.mouse", {}};
+    case 3: {
+        const std::string key = touch ? std::string() : InputPrompt::Label(A::main, device);
+        if (key.empty()) return {"guide.collect", {}};
+        return {"guide.collect.keys", {key}};
+    }
+    default: return {"", {}};
+    }
+}
+
+void UIMain::LessonBubble(eng::GameObject* parent, glm::vec2 pos) {
+    mLessonDevice = eng::Input::LastDevice();
+    mLessonVersion = BindingStore::version();
+    auto [id, args] = LessonText(mGuidePhase, mLessonDevice);
+    GuideBubble(id, parent, pos);
+    if (auto* t = mInfoGuide->GetComponentInChildren<UIText>()) t->SetArgs(std::move(args));
+}
+
+void UIMain::FollowLessonDevice() {
+    // The opening lesson's words follow the device the player picks up (and a rebinding).
+    if (mGuidePhase < 1 || mGuidePhase > 3 || !mInfoGuide) return;
+    const eng::InputDevice device = eng::Input::LastDevice();
+    if (device == mLessonDevice && BindingStore::version() == mLessonVersion) return;
+    mLessonDevice = device;
+    mLessonVersion = BindingStore::version();
+    auto [id, args] = LessonText(mGuidePhase, device);
+    if (auto* t = mInfoGuide->GetComponentInChildren<UIText>()) {
+        t->Set(id);
+        t->SetArgs(std::move(args));
+    }
+}
+
+void UIMain::StopLookWatch() {
+    if (auto* v = static_cast<ViewCtrl*>(mLookView.get()); v && mLookToken) v->Turned.Remove(mLookToken);
+    mLookView = eng::WeakRef<eng::Component>();
+    mLookToken = 0;
+}
+
 void UIMain::ClearGuide() {
     for (eng::WeakRef<eng::GameObject>* r : {&mGuideHand, &mInfoGuide})
         if (*r) world().Destroy(r->get());
@@ -522,8 +541,8 @@ void UIMain::ShowMoveGuide() {
     hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
     mGuideHand->transform().SetLocalScale(glm::vec3(0.8f));
     mGuideHand->transform().SetLocalEulerAngles({0, 0, 60});
-    GuideBubble("guide.move", Anchor_BL, {150, -100});
     mGuidePhase = 1;
+    LessonBubble(Anchor_BL, {150, -100});
     InvokeRepeating("GuideCheck", 0.2f, 0.2f, [this] {
         // The stick moved: by a finger or the mouse on it, or by the bound keys or a pad.
         if (mGuidePhase == 1 && (Joystick::OffsetH != 0.0f || Joystick::OffsetV != 0.0f ||
@@ -536,10 +555,18 @@ void UIMain::ShowMoveGuide() {
                 hud::SetVisible(mBg.get(), true);
                 mGuideHand = hud::Anchored(world(), "RotateHand", &gameObject(), UIAnchor::side::center, {60, 40});
                 hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
-                GuideBubble("guide.rotate", mGuideHand.get(), {-60, -110});
+                LessonBubble(mGuideHand.get(), {-60, -110});
+                // The captured mouse and the pad's stick turn the view without a drag.
+                mLooked = false;
+                StopLookWatch();
+                if (auto* view = world().FindObjectOfType<ViewCtrl>()) {
+                    mLookView = eng::WeakRef<eng::Component>(view);
+                    mLookToken = view->Turned.Add([this] { mLooked = true; });
+                }
             });
-        } else if (mGuidePhase == 2 && ViewCtrl::IsDragging) {
+        } else if (mGuidePhase == 2 && (ViewCtrl::IsDragging || mLooked)) {
             HubSdk::Analytics("guide", "scence");
+            StopLookWatch();
             ClearGuide();
             mGuidePhase = 0;
             Invoke("CollectGuide", 2.0f, [this] {
@@ -548,7 +575,7 @@ void UIMain::ShowMoveGuide() {
                 hud::SetVisible(mBg.get(), true);
                 mGuideHand = hud::Make(world(), "CollectHand", Anchor_BR, {20, 20});
                 hud::Sprite(mGuideHand.get(), "guide-hand", {64, 64}, 60);
-                GuideBubble("guide.collect", Anchor_BR, {-100, -110});
+                LessonBubble(Anchor_BR, {-100, -110});
             });
         } else if (mGuidePhase == 3 && (BtnMain::IsPress || MainHeld())) {
             HubSdk::Analytics("guide", "hook_begin");

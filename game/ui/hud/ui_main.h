@@ -13,6 +13,7 @@
 #include "engine/input/pad.h"
 #include "engine/ui/text_layout.h"
 #include "game/core/controls/control_action.h"
+#include "game/ui/hud/hud_warnings.h"
 
 #include <glm/glm.hpp>
 
@@ -107,6 +108,11 @@ public:
     UILifeBar* CreateLifeBar(eng::GameObject* point);
 
     // First-play guide pieces.
+    // The words of opening lesson `lesson` (1 move, 2 look, 3 hook) for a player on
+    // `device`: the stick, the screen and the throw button on touch; the bound walk keys,
+    // the mouse and the main action's binding on a keyboard; the sticks and the trigger on
+    // a pad. A text-table id and what fills its "{0}".
+    static std::pair<std::string, std::vector<std::string>> LessonText(int lesson, eng::InputDevice device);
     void ShowMoveGuide();
     void ShowBlueGuide();
     void ShowBuildGuide();
@@ -137,9 +143,9 @@ public:
     void OnTPClickAds();
 
     // What the HUD shows, as text (state dump and the console).
-    const std::string& warningId() const { return mWarningId; }
-    bool vpRing() const { return mVPCycle.get() != nullptr; }
-    bool tpRing() const { return mTPCycle.get() != nullptr; }
+    const std::string& warningId() const { return mWarnings.warningId(); }
+    bool vpRing() const { return mWarnings.ring(HudWarnings::vital::vp); }
+    bool tpRing() const { return mWarnings.ring(HudWarnings::vital::tp); }
     bool powerShown() const;
     bool leftShown() const;
     bool rightShown() const;
@@ -154,23 +160,30 @@ public:
 
 private:
     void UpdatePrompts();
-    void SetWarning(const char* id);
-    void ClearWarning();
-    eng::GameObject* AddCycle(eng::UILabel* label);
     void EndStory();
     void OnStoryTap();
     void GuideBubble(const std::string& id, eng::GameObject* parent, glm::vec2 pos);
+    // The opening lesson's bubble for the device used last (again when it changes).
+    void LessonBubble(eng::GameObject* parent, glm::vec2 pos);
+    void FollowLessonDevice();
+    void StopLookWatch();
     void Darken();
     void ClearGuide();
 
-    std::string mWarningId;
-    eng::WeakRef<eng::GameObject> mWarning, mVPCycle, mTPCycle, mUITask;
+    HudWarnings mWarnings;
+    eng::WeakRef<eng::GameObject> mUITask;
     eng::WeakRef<eng::GameObject> mGuideHand, mInfoGuide, mBg, mBtnGuide, mSpearGuide, mWaterGuide, mComGuide, mHint;
     bool mIsBlueGuideShowed = false;
     bool mIsBuildGuideShowed = false;
     bool mIsShow02 = true;
     int mStep = 0;
     int mGuidePhase = 0; // 1 move, 2 rotate, 3 collect
+    eng::InputDevice mLessonDevice = eng::InputDevice::keyboardMouse; // the lesson bubble's words
+    unsigned mLessonVersion = 0;                                      // and the bindings they name
+    // The look lesson also ends on a turn by the captured mouse or the pad (not a drag).
+    bool mLooked = false;
+    eng::WeakRef<eng::Component> mLookView;
+    int mLookToken = 0;
     UIKeyLegend* mLegend = nullptr;
     struct Prompt {
         eng::WeakRef<eng::GameObject> label;

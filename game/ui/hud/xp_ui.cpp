@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/core/state/game_store.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/ui_main.h"
 #include "game/ui/text/ui_text.h"
@@ -32,3 +33,9 @@ void XPUI::SetValue(float val) {
 }
 
 float XPUI::value() const { return XPBar->fillAmount(); }
+
+void XPUI::ShowSurvivor() {
+    SetLevel(GameStore::Level());
+    const float need = GameStore::LevelUpXP();
+    SetValue(need > 0 ? GameStore::CurrentXP() / need : 0.0f);
+}

@@ -20,6 +20,8 @@ public:
 
     void SetLevel(int level);
     void SetValue(float val); // 0..1
+    // The survivor's level and the progress to the next (both hubs show it so).
+    void ShowSurvivor();
     int level() const { return mLevel; }
     float value() const;
 

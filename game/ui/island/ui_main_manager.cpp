@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/atlas.h"
-#include "engine/ui/tween.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
@@ -13,10 +12,10 @@
 #include "game/core/player/new_view_ctrl.h"
 #include "game/core/player/player_motor.h"
 #include "game/core/state/game_store.h"
-#include "game/core/tables/survival_store.h"
 #include "game/platform/quill_pref.h"
 #include "game/ui/hud/hud_atlas.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/num_msg.h"
 #include "game/ui/hud/ui_life_bar.h"
 #include "game/ui/hud/ui_main.h"
 #include "game/ui/island/ui_model.h"
@@ -174,36 +173,7 @@ void UIMainManager::UpdateGold() {
     if (LabelGold) LabelGold->SetText(std::to_string(QuillPref::GetUserCoins()));
 }
 
-void UIMainManager::SetWarning(const char* id) {
-    if (!mWarning) {
-        eng::GameObject* g = hud::Anchored(world(), "Warning", &gameObject(), UIAnchor::side::topLeft, {120, 136});
-        hud::Text(g, "", {200, 24}, 20, 5)->gameObject().GetComponent<eng::UILabel>()->SetColor({1, 0.35f, 0.3f, 1});
-        mWarning = g;
-    }
-    mWarningId = id;
-    mWarning->GetComponent<UIText>()->Set(id);
-}
-
-void UIMainManager::ClearWarning() {
-    if (mWarning) world().Destroy(mWarning.get());
-    mWarning = nullptr;
-    mWarningId.clear();
-}
-
-// A pulsing ring beside a vital's number, made once and removed when `on` goes.
-void UIMainManager::Ring(eng::WeakRef<eng::GameObject>& ring, eng::UILabel* at, bool on) {
-    if (!on) {
-        if (ring) world().Destroy(ring.get());
-        ring = nullptr;
-        return;
-    }
-    if (ring || !at) return;
-    eng::GameObject* g = hud::Make(world(), "Cycle", &at->gameObject(), {-82, 0});
-    hud::Sprite(g, "cycle", {34, 34}, 4);
-    eng::Tween* pulse = eng::Tween::Scale(*g, glm::vec3(0.8f), glm::vec3(1.15f), 0.5f);
-    pulse->playStyle = eng::Tween::style::pingPong;
-    ring = g;
-}
+void UIMainManager::Awake() { mWarnings.SetHud(&gameObject()); }
 
 void UIMainManager::UpdateHP() {
     const float vp = GameStore::VP(), tp = GameStore::TP(), hp = GameStore::HP();
@@ -220,12 +190,13 @@ void UIMainManager::UpdateHP() {
     show(SpriteTP, LabelTP, tp, GameStore::MaxTP());
     show(SpriteHP, LabelHP, hp, GameStore::MaxHP());
     const bool hungry = vp < 20.0f, thirsty = tp < 20.0f;
-    if (hungry && thirsty) SetWarning("warn.pain");
-    else if (hungry) SetWarning("warn.hungry");
-    else if (thirsty) SetWarning("warn.thirsty");
-    else ClearWarning();
-    Ring(mVPCycle, LabelVP, hungry);
-    Ring(mTPCycle, LabelTP, thirsty);
+    // Each ring goes with its own vital here (the raft's waits for both).
+    if (hungry && thirsty) mWarnings.Set("warn.pain");
+    else if (hungry) mWarnings.Set("warn.hungry");
+    else if (thirsty) mWarnings.Set("warn.thirsty");
+    else mWarnings.Clear();
+    mWarnings.Ring(HudWarnings::vital::vp, LabelVP, hungry);
+    mWarnings.Ring(HudWarnings::vital::tp, LabelTP, thirsty);
     const int c = static_cast<int>(std::nearbyint((tp + hp + vp) * 0.3333f));
     if (LabelFP) LabelFP->SetText(std::to_string(c));
     if (State) State->SetSprite(State->atlas(), c < 30 ? PAIN : c < 60 ? UNHAPPY : HAPPY);
@@ -303,24 +274,9 @@ UILifeBar* UIMainManager::InitMonster(eng::GameObject* point, eng::GameObject* g
     return UILifeBar::Create(world(), &gameObject(), point, gameCamera);
 }
 
-void UIMainManager::ShowNumMsg(int num, eng::UILabel* label) {
-    if (num == 0 || !label) return;
-    eng::GameObject* g = hud::Make(world(), "NumMsg", &label->gameObject(), {0, 22});
-    auto* l = hud::Label(g, {60, 22}, 18, 6);
-    l->SetText(num > 0 ? "+" + std::to_string(num) : std::to_string(num));
-    l->SetColor(num > 0 ? eng::UIColor{0.4f, 1, 0.45f, 1} : eng::UIColor{1, 0.25f, 0.25f, 1});
-    eng::Tween* rise = eng::Tween::Position(*g, {0, 22, 0}, {0, -10, 0}, 1.0f);
-    rise->ignoreTimeScale = true;
-    rise->onFinished.Add([g] { g->world().Destroy(g); });
-}
+void UIMainManager::ShowNumMsg(int num, eng::UILabel* label) { NumMsg::Show(num, label); }
 
-void UIMainManager::AddSurvival(int iid) {
-    const Survival* s = SurvivalStore::GetSurvaival(iid);
-    if (!s) return;
-    ShowNumMsg(s->health, LabelHP);
-    ShowNumMsg(s->drink, LabelTP);
-    ShowNumMsg(s->satiation, LabelVP);
-}
+void UIMainManager::AddSurvival(int iid) { NumMsg::ShowSurvival(iid, LabelHP, LabelTP, LabelVP); }
 
 void UIMainManager::AddHP(float hp) {
     ShowNumMsg(static_cast<int>(std::nearbyint(hp)), LabelHP);

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
+#include "game/ui/hud/hud_warnings.h"
 
 #include <string>
 
@@ -42,6 +43,8 @@ public:
     eng::UILabel *LabelGold = nullptr, *LabelDay = nullptr, *LabelTime = nullptr, *LabelFP = nullptr,
                  *LabelHP = nullptr, *LabelVP = nullptr, *LabelTP = nullptr;
     eng::GameObject *Left = nullptr, *Right = nullptr, *Crosshair = nullptr, *Joystick = nullptr, *View = nullptr;
+
+    void Awake() override;
 
     void UpdateGold();
     // Vitals, clock, day, warnings and the condition from the survivor state.
@@ -78,9 +81,9 @@ public:
     // What the HUD shows, for the dump.
     bool isOpen() const { return mIsOpen; }
     const std::string& icon() const { return mIcon; }
-    const std::string& warningId() const { return mWarningId; }
-    bool vpRing() const { return mVPCycle.get() != nullptr; }
-    bool tpRing() const { return mTPCycle.get() != nullptr; }
+    const std::string& warningId() const { return mWarnings.warningId(); }
+    bool vpRing() const { return mWarnings.ring(HudWarnings::vital::vp); }
+    bool tpRing() const { return mWarnings.ring(HudWarnings::vital::tp); }
     bool holo() const;
     bool pickupShown() const;
     std::string face() const;
@@ -89,15 +92,11 @@ public:
 private:
     bool mTouchShown = true;
     void SetIcon(const std::string& sprite);
-    void SetWarning(const char* id);
-    void ClearWarning();
-    void Ring(eng::WeakRef<eng::GameObject>& ring, eng::UILabel* at, bool on);
 
     bool mIsOpen = false;
     std::string mPreIcon = HAND;
     std::string mIcon = HAND;
     float mFill = 0.0f;
-    std::string mWarningId;
-    eng::WeakRef<eng::GameObject> mWarning, mVPCycle, mTPCycle;
+    HudWarnings mWarnings;
     PlayerMotor* mMotor = nullptr;
 };

@@ -5,20 +5,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/core/timer.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/core/audio/sound_manager.h"
 #include "game/core/controls/binding_store.h"
 #include "game/core/controls/game_input.h"
 #include "game/core/guide/novice_guide.h"
 #include "game/core/ids/iid.h"
 #include "game/core/ids/item_type.h"
-#include "game/core/ids/sound.h"
 #include "game/core/ids/xp_event.h"
 #include "game/core/player/player_motor.h"
 #include "game/core/state/game_store.h"
@@ -30,11 +27,15 @@
 #include "game/ui/hub/ui_hub.h"
 #include "game/ui/crafting/ui_blue_new.h"
 #include "game/ui/hud/hud_atlas.h"
+#include "game/ui/hud/drown_bar.h"
+#include "game/ui/hud/hud_dump.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/item_use.h"
 #include "game/ui/pointer_capture.h"
 #include "game/ui/hud/ui_info.h"
 #include "game/ui/hud/ui_life_bar.h"
 #include "game/ui/hud/ui_quick_bar.h"
+#include "game/ui/hud/xp_gain_text.h"
 #include "game/ui/hud/xp_ui.h"
 #include "game/ui/island/ui_bag_panel.h"
 #include "game/ui/island/ui_main_manager.h"
@@ -79,6 +80,8 @@ UIModel* UIModel::Build(eng::World& w, PlayerMotor* motor) {
     ui->AnchorTC = hud::Anchored(w, "AnchorTC", root, UIAnchor::side::top, {0, 150});
     ui->AnchorBC = hud::Anchored(w, "AnchorBC", root, UIAnchor::side::bottom, {0, -110});
     ui->AnchorBanner = hud::Anchored(w, "AnchorBanner", root, UIAnchor::side::left, {90, 40});
+    ui->mHintBox.SetAnchor(ui->AnchorTC);
+    ui->mItemBanners.SetAnchor(ui->AnchorBanner);
     ui->mBagButton = hud::Button(w, "BtnBag", root, "slot", {48, 48}, 1, [ui] { ui->OnBtnBagClick(); });
     ui->mBagButton->AddComponent<UIAnchor>()->Set(UIAnchor::side::bottom, {39 + 160, -34});
     hud::Sprite(hud::Make(w, "BtnBagIcon", ui->mBagButton), "Icon_Chest", {34, 34}, 2);
@@ -137,42 +140,19 @@ void UIModel::AddItem(int iid, int num) {
     ShowItemBanner(iid, num);
 }
 
-void UIModel::ShowItemBanner(int iid, int num) {
-    const std::string text = Texts::ItemName(iid) + " x" + std::to_string(num);
-    for (int i = 0; i < kBannerSlots; ++i) {
-        if (mBanners[i]) continue;
-        eng::GameObject* b = hud::Make(world(), "UIBannerAddItem", AnchorBanner, {0, 38.0f * static_cast<float>(i)});
-        hud::Sprite(b, "panel", {150, 34}, 10)->SetColor({0, 0, 0, 0.5f});
-        hud::Sprite(hud::Make(world(), "BannerIcon", b, {-56, 0}), HudAtlas::ItemIcon(iid), {32, 32}, 11);
-        hud::Label(hud::Make(world(), "BannerText", b, {16, 0}), {110, 30}, 16, 11, eng::TextAlign::left)->SetText(text);
-        eng::Tween* fade = eng::Tween::Alpha(*b, 1.0f, 0.0f, 0.5f);
-        fade->delay = 2.0f;
-        fade->ignoreTimeScale = true;
-        fade->onFinished.Add([b] { b->world().Destroy(b); });
-        mBanners[i] = b;
-        break;
-    }
-}
+void UIModel::ShowItemBanner(int iid, int num) { mItemBanners.Show(iid, num); }
 
 void UIModel::AddXP(float xp) {
     if (mScriptMain->transform().localScale().x > 0.5f) {
         if (mXPText) world().Destroy(mXPText.get());
-        eng::GameObject* g = hud::Make(world(), "XPText", AnchorBC);
-        hud::Text(g, "", {200, 24}, 18, 8)->Set("hud.xp_gain", {std::to_string(static_cast<int>(std::nearbyint(xp)))});
-        g->GetComponent<eng::UILabel>()->SetColor({0.6f, 0.9f, 1, 1});
-        eng::Tween* fade = eng::Tween::Alpha(*g, 1.0f, 0.0f, 1.5f);
-        fade->ignoreTimeScale = true;
-        fade->onFinished.Add([g] { g->world().Destroy(g); });
-        mXPText = g;
+        mXPText = XPGainText::Show(hud::Make(world(), "XPText", AnchorBC), xp);
     }
     GameStore::AddXP(xp);
     UpdateXP();
 }
 
 void UIModel::UpdateXP() {
-    mScriptXP->SetLevel(GameStore::Level());
-    const float need = GameStore::LevelUpXP();
-    mScriptXP->SetValue(need > 0 ? GameStore::CurrentXP() / need : 0.0f);
+    mScriptXP->ShowSurvivor();
 }
 
 void UIModel::AddHP(float addHP) {
@@ -187,21 +167,10 @@ void UIModel::AddGold(int gold) {
 }
 
 void UIModel::ShowHint(const std::string& id) {
-    const std::string text = Texts::Has(id) ? Texts::Get(id) : id;
-    mLastHint = text;
-    eng::Log::Info("Island HUD : " + text);
+    mLastHint = HintBox::TextOf(id);
+    eng::Log::Info("Island HUD : " + mLastHint);
     // One hint at a time: a new one replaces the one still fading.
-    if (mHint) world().Destroy(mHint.get());
-    eng::GameObject* g = hud::Make(world(), "Hint", AnchorTC);
-    hud::Sprite(g, "panel", {360, 34}, 20)->SetColor({0, 0, 0, 0.55f});
-    eng::GameObject* label = hud::Make(world(), "HintText", g);
-    if (Texts::Has(id)) hud::Text(label, id, {350, 30}, 18, 21);
-    else hud::Label(label, {350, 30}, 18, 21)->SetText(id);
-    eng::Tween* fade = eng::Tween::Alpha(*g, 1.0f, 0.0f, 1.0f);
-    fade->delay = 1.5f;
-    fade->ignoreTimeScale = true;
-    fade->onFinished.Add([g] { g->world().Destroy(g); });
-    mHint = g;
+    mHintBox.Show(id);
 }
 
 void UIModel::UpdateHolo(bool active) { mScriptMain->UpdateHolo(active); }
@@ -272,22 +241,9 @@ void UIModel::OnDrowning(float seconds) {
         }
         return;
     }
-    if (!mProgressBar) {
-        eng::GameObject* g = hud::Make(world(), "DrowningBar", AnchorTC, {0, -40});
-        hud::Sprite(g, "panel", {204, 16}, 10)->SetColor({0, 0, 0, 0.55f});
-        auto* fill = hud::Sprite(hud::Make(world(), "DrowningFill", g), "bar", {200, 12}, 11);
-        fill->SetType(eng::UISprite::type::filled);
-        fill->SetColor({0.3f, 0.7f, 1, 1});
-        hud::Text(hud::Make(world(), "DrowningText", g, {0, -20}), "hud.drowning", {300, 22}, 17, 11)
-            ->gameObject()
-            .GetComponent<eng::UILabel>()
-            ->SetColor({0.7f, 0.9f, 1, 1});
-        mProgressBar = g;
-    }
+    if (!mProgressBar) mProgressBar = DrownBar::Make(AnchorTC, true);
     mDrownBar = std::max(0.0f, 1.0f - seconds / DROWN_SECONDS);
-    for (eng::Transform* c : mProgressBar->transform().children())
-        if (c->gameObject().name() == "DrowningFill")
-            if (auto* s = c->gameObject().GetComponent<eng::UISprite>()) s->SetFillAmount(mDrownBar);
+    DrownBar::SetFill(mProgressBar.get(), mDrownBar);
     if (seconds / DROWN_SECONDS > 1.0f && drown) drown(true);
 }
 
@@ -364,13 +320,11 @@ void UIModel::OnBtnBagClick() {
 }
 
 bool UIModel::EatSelected() {
-    if (mSelectedIndex < 0) return false;
-    const auto& it = NewInvStore::GetBagItem(mSelectedIndex);
-    if (!it) return false;
-    const int type = ItemTypeOf(it->iid);
-    if (type != ItemType::EAT && type != ItemType::DRINK && type != ItemType::USE) return false;
+    int iid = 0;
+    const int type = ItemUse::EdibleType(mSelectedIndex, &iid);
+    if (!type) return false;
     mIndex = mSelectedIndex;
-    mIid = it->iid;
+    mIid = iid;
     mType = type;
     OnInfoBtnRightClick();
     return true;
@@ -480,7 +434,7 @@ void UIModel::OnItemClick(int index, int iid, bool isBagItem) {
     }
     if (mType == ItemType::TOOL) {
         if (!quick) {
-            mCanHideInfo = false;
+            mScriptInfo->KeepShown();
             mScriptInfo->ShowInfo(iid, "", "", "", "", "", {264, -32});
             return;
         }
@@ -496,7 +450,7 @@ void UIModel::OnItemClick(int index, int iid, bool isBagItem) {
         UseTool(iid);
         return;
     }
-    mCanHideInfo = false;
+    mScriptInfo->KeepShown();
     mScriptInfo->ShowInfo(iid, "", "", left, mid, right, quick && !mBagOpen ? glm::vec2{0, 60} : glm::vec2{264, -32});
 }
 
@@ -543,23 +497,7 @@ void UIModel::OnInfoBtnRightClick() {
     }
     HideInfo();
     const int iid = mIid;
-    const auto& it = NewInvStore::GetBagItem(mIndex);
-    if (!it || it->iid != iid) return; // the slot changed under the panel
-    if (mType == ItemType::USE) {
-        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
-    } else if (mType == ItemType::DRINK) {
-        SoundManager::PlaySound(Sound::DRINK);
-        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
-        // The container comes back; when the bag has no room it waits in the overflow list.
-        const int container = iid == Iid::SWATER || iid == Iid::WATER ? Iid::CUP : Iid::EMPTY_BARREL;
-        if (NewInvStore::CanAddBagItem(container, 1)) NewInvStore::AddBagItem(container, 1);
-        else NewInvStore::AddToStoreBag(container, 1);
-    } else if (mType == ItemType::EAT) {
-        SoundManager::PlaySound(Sound::EAT);
-        NewInvStore::ConsumeBagItem(mIndex, iid, 1);
-    } else {
-        return;
-    }
+    if (!ItemUse::Consume(mIndex, iid, mType)) return;
     mScriptMain->AddSurvival(iid);
     if (Ctrl().addSurvival) Ctrl().addSurvival(iid);
     else mScriptMain->UpdateHP();
@@ -576,22 +514,12 @@ void UIModel::SplitItem() {
     RefreshInv();
 }
 
-void UIModel::OnItemUnselect() {
-    if (mDontHideInfo) mDontHideInfo = false;
-    else mCanHideInfo = true;
-    eng::Timer::FadeDoSomething(0.1f, [] {
-        if (UIModel* ui = Instance())
-            if (ui->mCanHideInfo) ui->HideInfo();
-    });
-}
+void UIModel::OnItemUnselect() { mScriptInfo->OnUnselect(0.1f); }
 
-void UIModel::HideInfoLater() {
-    eng::Timer::FadeDoSomething(0.1f, [] {
-        if (UIModel* ui = Instance()) ui->HideInfo();
-    });
-}
+void UIModel::HideInfoLater() { mScriptInfo->HideLater(0.1f); }
 
 void UIModel::HideInfo() { mScriptInfo->Hide(); }
+void UIModel::DontHideInfo() { mScriptInfo->DontHide(); }
 
 // ---- Panels ----
 
@@ -643,49 +571,17 @@ void UIModel::OnExitBlue(int count) {
 
 nlohmann::json UIModel::Describe() const {
     const UIMainManager& m = *mScriptMain;
-    nlohmann::json j;
+    nlohmann::json j = HudDump::Face(m, mIsHudShown && hud::Visible(&m.gameObject()), *mScriptXP);
     j["island"] = true;
-    j["lang"] = Texts::Name(Texts::Language());
-    j["visible"] = mIsHudShown && hud::Visible(&m.gameObject());
-    auto vital = [](eng::UILabel* label, eng::UISprite* fill) {
-        return nlohmann::json{{"value", label->textValue()}, {"fill", fill->fillAmount()}};
-    };
-    j["vp"] = vital(m.LabelVP, m.SpriteVP);
-    j["tp"] = vital(m.LabelTP, m.SpriteTP);
-    j["hp"] = vital(m.LabelHP, m.SpriteHP);
-    j["clock"] = m.LabelTime->textValue();
-    j["day"] = m.LabelDay->textValue();
-    j["coins"] = m.LabelGold->textValue();
-    j["condition"] = m.LabelFP->textValue();
-    j["face"] = m.face();
-    j["level"] = mScriptXP->level();
-    j["xpFill"] = mScriptXP->value();
-    j["warning"] = m.warningId().empty() ? std::string() : Texts::Get(m.warningId());
-    j["vpRing"] = m.vpRing();
-    j["tpRing"] = m.tpRing();
     j["btnMain"] = m.isOpen() ? "open" : mToolID ? "usetool" : "hand";
     j["btnMainIcon"] = m.icon();
     j["holo"] = m.holo();
     j["durable"] = m.CircleWhite->fillAmount();
     j["pickup"] = m.pickupShown();
-    j["tool"] = {{"iid", mToolID}, {"slot", mToolIndex}, {"hp", mToolHP}};
-    nlohmann::json slots = nlohmann::json::array();
-    for (int i = 0; i < UIQuickBar::SLOTS; ++i) {
-        const auto& it = NewInvStore::GetBagItem(i);
-        if (it) slots.push_back({{"iid", it->iid}, {"num", it->num}, {"name", Texts::ItemName(it->iid)}});
-        else slots.push_back(nullptr);
-    }
-    j["quickBar"] = std::move(slots);
-    j["selected"] = mSelectedIndex;
+    HudDump::Items(j, {mToolID, mToolIndex, mToolHP}, mSelectedIndex, *mScriptInfo, mItemBanners, mHintBox);
     j["bag"] = mBagOpen;
     j["monster"] = m.arrow();
     j["open"] = mOpen;
-    j["info"] = mScriptInfo->Describe();
-    nlohmann::json banners = nlohmann::json::array();
-    for (const auto& b : mBanners)
-        if (b) banners.push_back(b->GetComponentInChildren<eng::UILabel>()->textValue());
-    j["banners"] = std::move(banners);
-    j["hint"] = mHint ? mHint->GetComponentInChildren<eng::UILabel>()->textValue() : std::string();
     j["lastHint"] = mLastHint;
     j["drownBar"] = mProgressBar ? mDrownBar : 1.0f;
     j["drowning"] = mProgressBar.get() != nullptr;

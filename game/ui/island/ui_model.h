@@ -11,6 +11,8 @@
 
 #include "engine/core/s_singleton.h"
 #include "engine/core/weak_ref.h"
+#include "game/ui/hud/hint_box.h"
+#include "game/ui/hud/item_banners.h"
 #include "game/ui/island/island_hud.h"
 
 #include <nlohmann/json.hpp>
@@ -92,7 +94,7 @@ public:
     void OnInfoBtnRightClick();
     void HideInfo();
     void HideInfoLater();
-    void DontHideInfo() { mDontHideInfo = true; }
+    void DontHideInfo();
 
     // ---- Panels over the HUD ----
     void EnterPanel();
@@ -136,15 +138,14 @@ private:
     UIBagPanel* mScriptBag = nullptr;
     XPUI* mScriptXP = nullptr;
     eng::GameObject *AnchorTC = nullptr, *AnchorBC = nullptr, *AnchorBanner = nullptr, *mBagButton = nullptr;
-    eng::WeakRef<eng::GameObject> mHint, mProgressBar, mXPText;
-    static constexpr int kBannerSlots = 4;
-    eng::WeakRef<eng::GameObject> mBanners[kBannerSlots];
+    eng::WeakRef<eng::GameObject> mProgressBar, mXPText;
+    HintBox mHintBox;
+    ItemBanners mItemBanners;
 
     // The item the info panel talks about; a pending deletion's slot.
     int mIndex = -1, mType = 0, mIid = 0;
     int mDeleteIndex = -1, mDeleteIid = 0;
     int mSelectedIndex = -1, mSelectedIid = -1;
-    bool mCanHideInfo = false, mDontHideInfo = false;
     int mToolHP = 0, mToolID = 0, mToolIndex = -1;
     bool mBagOpen = false;
     bool mIsHudShown = true;

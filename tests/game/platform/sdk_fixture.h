@@ -15,6 +15,7 @@
 #include "game/platform/offers/ad_pacing.h"
 #include "game/platform/offers/offer_periods.h"
 #include "game/platform/offers/purchase_delivery.h"
+#include "game/platform/platform_texts.h"
 #include "game/platform/sdk/plugin_host.h"
 #include "game/platform/sdk/plugin_inbox.h"
 #include "game/platform/sdk/scripted_plugin.h"
@@ -35,6 +36,9 @@ protected:
         mPlugin = &PluginHost::Use<ScriptedPlugin>();
         AdSetting::SetOn(true);
         Texts::Init(); // the messages the player reads come from the text table
+        PlatformTexts::Install([](const std::string& id, const std::vector<std::string>& args) {
+            return Texts::Format(id, args);
+        });
         PurchaseDelivery::Install();
         GameCallSDK::hooks().showText = [this](const std::string& text, float) { mPopups.push_back(text); };
         mWorld = std::make_unique<eng::World>();
@@ -45,6 +49,8 @@ protected:
         mWorld.reset();
         ResetStatics();
         PluginHost::Install(nullptr);
+        PlatformTexts::Install(nullptr);
+        Texts::SetLanguage(Texts::lang::zh, false);
         eng::Prefs::Install(nullptr);
     }
     static void ResetStatics() {

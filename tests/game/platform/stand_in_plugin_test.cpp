@@ -103,6 +103,56 @@ TEST_F(StandInTest, ACommandedAdvertisementShowsAPanelThatClosesAfterItsCountdow
     eng::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(StandInTest, ThePanelAndTheNoAdvertisementPopUpSpeakThePlayersLanguage) {
+    struct Case {
+        Texts::lang language;
+        const char *title, *body, *close, *countdown, *closable, *noAd;
+    };
+    const Case cases[] = {
+        {Texts::lang::zh, "广告", "示例广告：没有网络，也没有广告商", "关闭", "5 秒后可关闭", "可以关闭了", "暂无广告"},
+        {Texts::lang::en, "Advertisement", "Sample advertisement: no network, no advertiser", "Close",
+         "You may close it in 5 s", "You may close it now", "No advertisement right now"},
+    };
+    auto label = [this](const std::string& name) {
+        eng::GameObject* g = mWorld->Find(std::string(UIAdPanel::ROOT) + "/" + name);
+        eng::UILabel* l = g ? g->GetComponentInChildren<eng::UILabel>() : nullptr;
+        return l ? l->text() : std::string("(no ") + name + ")";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Texts::Name(c.language));
+        Texts::SetLanguage(c.language, false);
+        mPlugin->SetState("118", "1");
+        mSdk->GoToCoins();
+        ASSERT_NE(Panel(), nullptr);
+        EXPECT_EQ(label("AdTitle"), c.title);
+        EXPECT_EQ(label("AdBody"), c.body);
+        EXPECT_EQ(label(UIAdPanel::CLOSE), c.close);
+        EXPECT_EQ(Panel()->Countdown->text(), c.countdown);
+        Run(StandInPlugin::kCountdown + 0.1f);
+        EXPECT_EQ(Panel()->Countdown->text(), c.closable);
+        TapClose();
+        Frame();
+        EXPECT_EQ(Panel(), nullptr);
+        // A video asked for while none is ready: the bridge's pop-up.
+        mPopups.clear();
+        mPlugin->SetState("50", "0");
+        mSdk->UniversalAds("50", [] { FAIL() << "no video"; });
+        EXPECT_EQ(mPopups, (std::vector<std::string>{c.noAd}));
+    }
+    // The video's and the rating page's panels have their own titles.
+    Texts::SetLanguage(Texts::lang::en, false);
+    for (const auto& [code, title] : {std::pair{"50", "Video advertisement"}, std::pair{"907", "Rate the game"}}) {
+        mPlugin->SetState(code, "1");
+        mPlugin->PluginCall(code, "strNull", "strNull");
+        ASSERT_NE(Panel(), nullptr) << code;
+        EXPECT_EQ(label("AdTitle"), title);
+        Run(StandInPlugin::kCountdown + 0.1f);
+        TapClose();
+        Frame();
+        PluginInbox::TakeAll();
+    }
+}
+
 TEST_F(StandInTest, ClosingSendsWhatARealAdvertiserWould) {
     struct Case {
         const char* code;
