@@ -1,6 +1,5 @@
-// How much of the machine the picture may spend: multisampling, the 3D picture's
-// resolution, how soon distance models take over, how far cameras see and how soon fog
-// closes in. One set for the program,
+// How much of the machine the picture may spend: multisampling, how soon distance models
+// take over, how far cameras see and how soon fog closes in. One set for the program,
 // kept across scenes; the game sets it from the device's quality grade.
 #pragma once
 
@@ -20,10 +19,6 @@ struct RenderQuality {
     float fogScale = 1.0f;
     // Sun glints on the sea and the glow around the sun in the sky.
     bool sunDetail = true;
-    // The 3D picture is drawn at this share of the frame's width and height (0.25 to 1)
-    // and stretched over it, smoothed, before the overlays draw on it at full size: the
-    // fragment work falls with the square. 1: drawn at full size.
-    float renderScale = 1.0f;
 
     static RenderQuality& Get();
 };

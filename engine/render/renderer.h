@@ -27,7 +27,6 @@ public:
         int groupedRenderers = 0; // members left out for their group
         int culledParts = 0;    // mesh parts left out as out of view
         int samples = 0;        // per pixel of the multisampled frame; 0: drawn straight
-        int drawWidth = 0, drawHeight = 0; // of the 3D picture (smaller under a render scale)
         double submitMs = 0.0;  // CPU time spent in Render, GL driver calls included
         double prepareMs = 0.0; // of which gathering, culling, sorting and packing instances
     };
@@ -66,8 +65,7 @@ public:
 
     // One frame into the current framebuffer of `width` x `height` pixels. With
     // RenderQuality's antiAliasing the frame is drawn multisampled and resolved into it
-    // (not on a software rasteriser, see Caps::software); with its renderScale below 1
-    // the 3D picture is drawn smaller and stretched over it.
+    // (not on a software rasteriser, see Caps::software).
     void Render(World& world, int width, int height);
     const Stats& stats() const;
     // Call once a frame after presenting it (the buffer swap): waits until the driver has

@@ -92,37 +92,22 @@ void Renderer::Render(World& world, int width, int height) {
     // The frame lands in whatever framebuffer is bound now (the window's, or a caller's).
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    // A render scale below 1 draws the 3D picture smaller (without multisampling) and
-    // stretches it over the target.
-    const float scale = std::clamp(RenderQuality::Get().renderScale, 0.25f, 1.0f);
-    const int drawWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
-    const int drawHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    const bool scaled = (drawWidth < width || drawHeight < height) && d.BindScaled(drawWidth, drawHeight);
-    const int samples = scaled ? 0 : d.FrameSamples(RenderQuality::Get().antiAliasing);
+    const int samples = d.FrameSamples(RenderQuality::Get().antiAliasing);
     const bool multisampled = samples > 1 && d.BindMultisampled(width, height, samples);
-    if (!multisampled && !scaled) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     d.stats.samples = multisampled ? samples : 0;
-    d.stats.drawWidth = scaled ? drawWidth : width;
-    d.stats.drawHeight = scaled ? drawHeight : height;
-    const int sceneWidth = d.stats.drawWidth, sceneHeight = d.stats.drawHeight;
 
     std::vector<Camera*> cams;
     for (Camera* c : RenderList<Camera>::Items())
         if (&c->world() == &world && c->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
-    glViewport(0, 0, sceneWidth, sceneHeight);
+    glViewport(0, 0, width, height);
     if (cams.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* c : cams) d.RenderCamera(world, *c, sceneWidth, sceneHeight, time);
-    if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.scaledFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    }
+    for (Camera* c : cams) d.RenderCamera(world, *c, width, height, time);
     if (multisampled) {
         // Resolved into the target; the overlays (axis-aligned, blended at their edges)
         // draw on it straight.

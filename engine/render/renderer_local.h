@@ -92,10 +92,6 @@ struct Renderer::Impl {
     GLuint resolveFbo = 0, resolveColor = 0;
     int msaaWidth = 0, msaaHeight = 0, msaaSamples = 0;
     bool msaaBroken = false;   // the driver refused it once: drawn straight from then on
-    // The smaller frame of a render scale below 1: colour and depth at scaledSize.
-    GLuint scaledFbo = 0, scaledColor = 0, scaledDepth = 0;
-    int scaledWidth = 0, scaledHeight = 0;
-    bool scaledBroken = false; // the driver refused it once: drawn at full size from then on
     int msaaLoggedWish = 0;    // the sample count last logged as beyond the driver
     bool softwareLogged = false; // the software rasteriser's "no multisampling" said
     std::vector<GLenum> reportedErrors; // each kind of GL error is logged once
@@ -131,10 +127,6 @@ struct Renderer::Impl {
     // refuses it (logged once).
     bool BindMultisampled(int width, int height, int samples);
     void FreeMultisampled();
-    // Binds the smaller frame, made or remade at this size; false when the driver refuses
-    // it (logged once).
-    bool BindScaled(int width, int height);
-    void FreeScaled();
     // Logs GL errors raised since the last check, the first of each kind only.
     void CheckErrors();
 

@@ -67,7 +67,6 @@ Renderer::Impl::~Impl() {
     for (auto& [path, t] : textures)
         if (t) glDeleteTextures(1, &t);
     FreeMultisampled();
-    FreeScaled();
     for (GLsync f : fences) glDeleteSync(f);
     if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     if (coloredVbo) glDeleteBuffers(1, &coloredVbo);
@@ -210,45 +209,6 @@ bool Renderer::Impl::BindMultisampled(int width, int height, int samples) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
     return true;
-}
-
-bool Renderer::Impl::BindScaled(int width, int height) {
-    if (scaledBroken) return false;
-    if (scaledFbo && (scaledWidth != width || scaledHeight != height)) FreeScaled();
-    if (!scaledFbo) {
-        while (glGetError() != GL_NO_ERROR) {
-        } // only this frame's own errors count below
-        glGenFramebuffers(1, &scaledFbo);
-        glGenRenderbuffers(1, &scaledColor);
-        glGenRenderbuffers(1, &scaledDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, scaledColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaledDepth);
-        scaledWidth = width;
-        scaledHeight = height;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR) {
-            Log::Warning("the GL driver cannot draw into a " + std::to_string(width) + "x" + std::to_string(height) +
-                         " frame; drawing the 3D picture at full size");
-            FreeScaled();
-            scaledBroken = true;
-            return false;
-        }
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo);
-    return true;
-}
-
-void Renderer::Impl::FreeScaled() {
-    if (scaledFbo) glDeleteFramebuffers(1, &scaledFbo);
-    if (scaledColor) glDeleteRenderbuffers(1, &scaledColor);
-    if (scaledDepth) glDeleteRenderbuffers(1, &scaledDepth);
-    scaledFbo = scaledColor = scaledDepth = 0;
-    scaledWidth = scaledHeight = 0;
 }
 
 void Renderer::Impl::FreeMultisampled() {

@@ -11,18 +11,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 namespace {
 // Lower grades: no multisampling, distance models nearer (but never on the starting boat
 // seen from the start camera), a shorter view with the fog closing in sooner, no sun
-// glints, and a sea of fewer rings and segments reaching just past the view; the lowest
-// draws the world at three quarters of the screen's resolution (the HUD stays sharp).
+// glints, and a sea of fewer rings and segments reaching just past the view.
 constexpr std::array<QualityLevels::Level, 3> kLevels{{
-    {0, 1.4f, 500.0f, 1.6f, false, 560.0f, 1.0f, 26, 40, 4, 0.75f},
-    {0, 1.2f, 1000.0f, 1.3f, true, 1060.0f, 0.8f, 40, 56, 6, 1.0f},
-    {4, 1.0f, 2000.0f, 1.0f, true, 1800.0f, 0.6f, 56, 72, 8, 1.0f},
+    {0, 1.4f, 500.0f, 1.6f, false, 560.0f, 1.0f, 26, 40, 4},
+    {0, 1.2f, 1000.0f, 1.3f, true, 1060.0f, 0.8f, 40, 56, 6},
+    {4, 1.0f, 2000.0f, 1.0f, true, 1800.0f, 0.6f, 56, 72, 8},
 }};
 // Past this distance from the disc's centre the water no longer waves.
 constexpr float kFlatFrom = 160.0f;
@@ -44,15 +42,10 @@ void QualityLevels::Apply(int grade) {
     q.viewDistance = l.viewDistance;
     q.fogScale = l.fogScale;
     q.sunDetail = l.sunDetail;
-    q.renderScale = l.renderScale;
     if (!gApplied || grade != gCurrent)
         eng::Log::Info("render quality grade " + std::to_string(grade) + ": " +
                        (l.antiAliasing > 1 ? std::to_string(l.antiAliasing) + "x multisampling" : "no multisampling") +
-                       ", view " + std::to_string(static_cast<int>(l.viewDistance)) + " m" +
-                       (l.renderScale < 1.0f
-                            ? ", world at " + std::to_string(static_cast<int>(std::lround(l.renderScale * 100.0f))) +
-                                  " % resolution"
-                            : std::string()));
+                       ", view " + std::to_string(static_cast<int>(l.viewDistance)) + " m");
     gApplied = true;
     gCurrent = grade;
     if (!eng::World::HasCurrent()) return;

@@ -21,7 +21,6 @@ public:
         int seaRings;
         int seaSegments;
         int seaStillRings;
-        float renderScale; // the 3D picture's share of the screen's width and height
     };
 
     static constexpr int TOP = 2;

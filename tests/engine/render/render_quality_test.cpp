@@ -149,23 +149,6 @@ TEST_F(RenderQualityTest, ASoftwareRasteriserDrawsWithoutMultisamplingUnlessForc
     EXPECT_EQ(gl->renderer().stats().samples, 0);
 }
 
-TEST_F(RenderQualityTest, ARenderScaleDrawsTheWorldSmallerAndStretchesItOverTheFrame) {
-    Frame();
-    const Count full = Tally();
-    EXPECT_EQ(gl->renderer().stats().drawWidth, gl->width());
-    eng::RenderQuality::Get().renderScale = 0.5f;
-    eng::RenderQuality::Get().antiAliasing = 4; // not on top of a smaller frame
-    Frame();
-    const Count half = Tally();
-    EXPECT_EQ(gl->renderer().stats().drawWidth, gl->width() / 2);
-    EXPECT_EQ(gl->renderer().stats().drawHeight, gl->height() / 2);
-    EXPECT_EQ(gl->renderer().stats().samples, 0);
-    // The same box over the whole frame, its edges smoothed by the stretch.
-    EXPECT_NEAR(half.white + half.between / 2, full.white, full.white / 8);
-    EXPECT_GT(half.between, 20);
-    EXPECT_EQ(half.white + half.black + half.between, gl->width() * gl->height());
-}
-
 TEST(GlContextTest, SoftwareRenderersAreToldByName) {
     const struct {
         const char* name;

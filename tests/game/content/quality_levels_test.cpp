@@ -17,8 +17,6 @@ namespace {
 
 TEST(QualityLevelsTest, EachLowerGradeSpendsLess) {
     EXPECT_EQ(QualityLevels::Of(QualityLevels::TOP).antiAliasing, 4);
-    EXPECT_EQ(QualityLevels::Of(QualityLevels::TOP).renderScale, 1.0f);
-    EXPECT_LT(QualityLevels::Of(0).renderScale, 1.0f);
     for (int g = QualityLevels::TOP - 1; g >= 0; --g) {
         SCOPED_TRACE(g);
         const auto& lower = QualityLevels::Of(g);
@@ -27,7 +25,6 @@ TEST(QualityLevelsTest, EachLowerGradeSpendsLess) {
         EXPECT_GT(lower.lodScale, upper.lodScale);
         EXPECT_LT(lower.viewDistance, upper.viewDistance);
         EXPECT_GT(lower.fogScale, upper.fogScale);
-        EXPECT_LE(lower.renderScale, upper.renderScale);
         EXPECT_LT(QualityLevels::SeaMesh(g)->triangleCount(), QualityLevels::SeaMesh(g + 1)->triangleCount());
     }
     for (int g = 0; g <= QualityLevels::TOP; ++g) {
@@ -51,7 +48,6 @@ TEST(QualityLevelsTest, ApplyingAGradeSetsTheRenderQualityAndTheLiveSea) {
         EXPECT_EQ(q.antiAliasing, QualityLevels::Of(g).antiAliasing);
         EXPECT_EQ(q.viewDistance, QualityLevels::Of(g).viewDistance);
         EXPECT_EQ(q.lodScale, QualityLevels::Of(g).lodScale);
-        EXPECT_EQ(q.renderScale, QualityLevels::Of(g).renderScale);
         EXPECT_EQ(r->mesh, QualityLevels::SeaMesh(g));
         // A sea built now is the grade's too.
         eng::World other;
