@@ -205,6 +205,12 @@ void BM_RaftFrame(benchmark::State& state) {
         state.counters["samples"] = s.samples;
         state.counters["submit_ms"] = submit / n;
         state.counters["thread_ms"] = thread / n;
+        if (std::getenv("RENDER_BENCH_DETAIL")) {
+            state.counters["visible"] = s.visibleRenderers;
+            state.counters["far"] = s.farRenderers;
+            state.counters["far_groups"] = s.farGroups;
+            state.counters["culled"] = s.culledRenderers;
+        }
     }
     state.counters["peak_mb"] = PeakMb();
     state.SetLabel(std::string(kSceneNames[which]) + " grade " + std::to_string(grade) + " on " +
