@@ -160,6 +160,7 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     const glm::vec3 camPos = lights.cameraPos;
     const ScreenSize screen(cam);
     groupFar.clear();
+    int partItems = 0; // items beyond the first of a renderer drawn in parts
     for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
         if (&r->world() != &world || !r->mesh || !r->isActiveAndEnabled()) continue;
         if (!cam.SeesLayer(r->gameObject().layer())) continue;
@@ -204,7 +205,9 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
             ++stats.farRenderers;
         }
         if (!mesh->parts.empty()) {
-            // Only the parts in view, each a range of the mesh's indices.
+            // Only the parts in view, each a range of the mesh's indices; the renderer
+            // counts once among the visible.
+            const std::size_t before = items.size();
             for (const MeshPart& part : mesh->parts) {
                 if (part.indexCount == 0) continue;
                 if (!frustum.Intersects(part.bounds.Transformed(m))) {
@@ -213,11 +216,13 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
                 }
                 items.push_back({mat, mesh, m, dist, part.firstIndex, part.indexCount});
             }
+            if (items.size() > before) partItems += static_cast<int>(items.size() - before) - 1;
+            else ++stats.culledRenderers;
             continue;
         }
         items.push_back({mat, mesh, m, dist});
     }
-    stats.visibleRenderers += static_cast<int>(items.size());
+    stats.visibleRenderers += static_cast<int>(items.size()) - partItems;
     SortItems();
     // One upload of every instance matrix of this camera.
     instances.resize(items.size());
