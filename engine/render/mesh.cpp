@@ -2,6 +2,7 @@
 #include "engine/render/mesh.h"
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 
 namespace eng {
@@ -18,6 +19,15 @@ glm::vec3 FaceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
     return len > 0.0f ? n / len : glm::vec3(0, 1, 0);
 }
 } // namespace
+
+Bounds Bounds::Transformed(const glm::mat4& m) const {
+    const glm::vec3 c = glm::vec3(m * glm::vec4(center(), 1.0f));
+    const glm::vec3 e = extents();
+    glm::vec3 w(0.0f);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) w[i] += std::abs(m[j][i]) * e[j];
+    return {c - w, c + w};
+}
 
 Mesh::Mesh() : mId(NextMeshId()) {}
 

@@ -24,6 +24,16 @@ struct Bounds {
     glm::vec3 max{0.0f};
     glm::vec3 center() const { return (min + max) * 0.5f; }
     glm::vec3 extents() const { return (max - min) * 0.5f; }
+    // The axis-aligned box around this one under `m`.
+    Bounds Transformed(const glm::mat4& m) const;
+};
+
+// A range of a mesh's indices with the local bounds of what it draws: a big mesh (the
+// sea reaching the horizon all around) split so that the parts out of view are left out.
+struct MeshPart {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    Bounds bounds;
 };
 
 class Mesh {
@@ -33,6 +43,10 @@ public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
+    // None: the mesh draws whole. Else parts in index order that together cover every
+    // index once; each is culled against the view on its own, and neighbouring parts in
+    // view draw in one call.
+    std::vector<MeshPart> parts;
 
     // A unique id per mesh for the GPU cache; never reused.
     std::uint64_t id() const { return mId; }

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace eng {
 namespace {
 constexpr float kTau = 6.28318530718f;
+// The sea disc's sectors: a view sees three or four of them.
+constexpr int kSeaSectors = 12;
 
 MeshPtr Finish(MeshPtr m) {
     m->RecalculateBounds();
@@ -99,8 +102,11 @@ MeshPtr MeshKit::Sphere(float radius, int rings, int segments, const glm::vec4& 
 MeshPtr MeshKit::SkyDome(int segments) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(segments, 8);
-    // Elevations in degrees from the nadir to the zenith.
-    static const float kRings[] = {-90, -40, -18, -8, -3, 0, 1.5f, 3.5f, 6.5f, 11, 17, 26, 38, 54, 72, 90};
+    // Elevations in degrees from the lowest ring to the zenith. Below -8 degrees the view
+    // always meets the sea (its rim lies well within a degree of the horizon for any
+    // camera on or above the water), so the dome stops there: the rasteriser would
+    // otherwise test every hidden pixel against it.
+    static const float kRings[] = {-8, -3, 0, 1.5f, 3.5f, 6.5f, 11, 17, 26, 38, 54, 72, 90};
     const int rings = static_cast<int>(sizeof kRings / sizeof kRings[0]);
     auto at = [&](int r, int s) {
         const float el = glm::radians(kRings[r]);
@@ -111,8 +117,7 @@ MeshPtr MeshKit::SkyDome(int segments) {
         for (int s = 0; s < segments; ++s) {
             // Corners below and above, seen from outside (the sky draws both sides).
             const glm::vec3 a = at(r, s), b = at(r, s + 1), c = at(r + 1, s + 1), d = at(r + 1, s);
-            if (r == 0) m->AddFlatTriangle(a, c, d, glm::vec4(1.0f));
-            else if (r + 2 == rings) m->AddFlatTriangle(a, b, d, glm::vec4(1.0f));
+            if (r + 2 == rings) m->AddFlatTriangle(a, b, d, glm::vec4(1.0f));
             else m->AddFlatQuad(a, b, c, d, glm::vec4(1.0f));
         }
     return Finish(m);
@@ -178,11 +183,46 @@ MeshPtr MeshKit::SeaDisc(float radius, float innerStep, int rings, int segments,
         if (ring == 0) return 0;
         return static_cast<std::uint32_t>(1 + (ring - 1) * segments + (s % segments));
     };
-    for (int s = 0; s < segments; ++s) m->indices.insert(m->indices.end(), {0, idx(1, s + 1), idx(1, s)});
-    for (int k = 1; k < rings; ++k)
-        for (int s = 0; s < segments; ++s) {
-            std::uint32_t a = idx(k, s), b = idx(k, s + 1), c = idx(k + 1, s + 1), d = idx(k + 1, s);
-            m->indices.insert(m->indices.end(), {a, b, c, a, c, d});
+    // The triangles in parts a view can leave out: bands of rings by their inner radius,
+    // each cut into sectors, band after band and sector after sector, so the sectors of a
+    // band in view follow one another in the indices and draw in one call.
+    static constexpr float kBandsFrom[] = {0.0f, 4.0f, 12.0f, 40.0f, 160.0f};
+    const int bands = static_cast<int>(std::size(kBandsFrom));
+    const int sectors = std::min(kSeaSectors, segments);
+    auto bandOf = [&](int ring) { // of the quads between ring and ring + 1 (0: the centre fan)
+        const float inner = ring == 0 ? 0.0f : kept[static_cast<std::size_t>(ring - 1)].first;
+        int b = 0;
+        while (b + 1 < bands && inner >= kBandsFrom[b + 1]) ++b;
+        return b;
+    };
+    auto sectorOf = [&](int s) { return s * sectors / segments; };
+    // The waves lift and lower the surface: the parts' bounds reach this far up and down.
+    constexpr float kWaveReach = 3.0f;
+    for (int band = 0; band < bands; ++band)
+        for (int sector = 0; sector < sectors; ++sector) {
+            MeshPart part;
+            part.firstIndex = static_cast<std::uint32_t>(m->indices.size());
+            for (int k = 0; k < rings; ++k) {
+                if (bandOf(k) != band) continue;
+                for (int s = 0; s < segments; ++s) {
+                    if (sectorOf(s) != sector) continue;
+                    if (k == 0) {
+                        m->indices.insert(m->indices.end(), {0, idx(1, s + 1), idx(1, s)});
+                    } else {
+                        std::uint32_t a = idx(k, s), b = idx(k, s + 1), c = idx(k + 1, s + 1), d = idx(k + 1, s);
+                        m->indices.insert(m->indices.end(), {a, b, c, a, c, d});
+                    }
+                }
+            }
+            part.indexCount = static_cast<std::uint32_t>(m->indices.size()) - part.firstIndex;
+            if (part.indexCount == 0) continue;
+            glm::vec3 lo(1e30f), hi(-1e30f);
+            for (std::uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+                lo = glm::min(lo, m->vertices[m->indices[i]].position);
+                hi = glm::max(hi, m->vertices[m->indices[i]].position);
+            }
+            part.bounds = {lo - glm::vec3(0.0f, kWaveReach, 0.0f), hi + glm::vec3(0.0f, kWaveReach, 0.0f)};
+            m->parts.push_back(part);
         }
     return Finish(m);
 }

@@ -22,8 +22,9 @@ public:
     static MeshPtr Cone(float radius, float height, int segments, const glm::vec4& color = glm::vec4(1.0f));
     // Centred on the origin; `rings` at least 2, `segments` at least 3.
     static MeshPtr Sphere(float radius, int rings, int segments, const glm::vec4& color = glm::vec4(1.0f));
-    // A unit sphere whose rings crowd at the horizon (y = 0) and thin out toward the
-    // poles, for a sky whose gradient is worked out per vertex.
+    // A unit dome from 8 degrees below the horizon to the zenith whose rings crowd at the
+    // horizon (y = 0) and thin out toward the top, for a sky whose gradient is worked out
+    // per vertex; below its open rim the frame shows the clear colour.
     static MeshPtr SkyDome(int segments);
     // A closed polygon in the xy plane (counter-clockwise drawn with x right and y up,
     // convex or star-shaped around its centroid) extruded along +z by `depth`.
@@ -34,7 +35,8 @@ public:
     // rings past `flatFrom` (where the water no longer waves) are left out but for the rim:
     // a flat annulus draws the same with one ring of quads, or with `flatRings` rings
     // spaced in even proportion when what is worked out per vertex (fog, the horizon's
-    // blend) must follow the distance across it.
+    // blend) must follow the distance across it. The triangles come in parts (bands of
+    // rings cut into sectors) so that a view leaves out what lies behind it.
     static MeshPtr SeaDisc(float radius, float innerStep, int rings, int segments, float flatFrom = 1e30f,
                            int flatRings = 1);
 };

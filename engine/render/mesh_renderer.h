@@ -27,7 +27,8 @@ public:
     // A merged distance model this renderer is part of: while the group looks far it is
     // drawn instead of this renderer and the other members (none: on its own).
     LodGroupPtr lodGroup;
-    // Skip frustum culling (the sea and other surfaces that reach the horizon).
+    // Skip frustum culling of the whole (the sea and other surfaces that reach the
+    // horizon); a mesh with parts still leaves out the parts out of view.
     bool alwaysVisible = false;
 
     // World-space axis-aligned bounds of the mesh under the object's transform.

@@ -25,6 +25,8 @@ public:
         int farRenderers = 0;   // of the visible, drawn with their distance model
         int farGroups = 0;      // merged distance models drawn for their members
         int groupedRenderers = 0; // members left out for their group
+        int culledParts = 0;    // mesh parts left out as out of view (a renderer with none
+                                // in view counts among the culled)
         int samples = 0;        // per pixel of the multisampled frame; 0: drawn straight
         double submitMs = 0.0;  // CPU time spent in Render, GL driver calls included
         double prepareMs = 0.0; // of which gathering, culling, sorting and packing instances

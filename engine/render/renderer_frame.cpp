@@ -142,6 +142,12 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     if (cam.clearColor) {
         glm::vec4 bg = cam.backgroundColor;
         if (rs.fog && !rs.skybox) bg = glm::vec4(rs.fogColor, 1.0f);
+        // The sky dome ends below the horizon: under its rim the colour the sky has there
+        // (as its program works it out 8 degrees down).
+        if (rs.skybox && rs.skybox->shader == Material::shading::sky) {
+            static const float kRimShare = std::pow(std::sin(glm::radians(8.0f)), 0.35f);
+            bg = glm::vec4(glm::mix(rs.skybox->skyHorizon, rs.skybox->skyBottom, kRimShare), 1.0f);
+        }
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
@@ -154,6 +160,7 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
     const glm::vec3 camPos = lights.cameraPos;
     const ScreenSize screen(cam);
     groupFar.clear();
+    int partItems = 0; // items beyond the first of a renderer drawn in parts
     for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
         if (&r->world() != &world || !r->mesh || !r->isActiveAndEnabled()) continue;
         if (!cam.SeesLayer(r->gameObject().layer())) continue;
@@ -197,9 +204,25 @@ void Renderer::Impl::RenderCamera(World& world, Camera& cam, int width, int heig
             mesh = r->lodMesh.get();
             ++stats.farRenderers;
         }
+        if (!mesh->parts.empty()) {
+            // Only the parts in view, each a range of the mesh's indices; the renderer
+            // counts once among the visible.
+            const std::size_t before = items.size();
+            for (const MeshPart& part : mesh->parts) {
+                if (part.indexCount == 0) continue;
+                if (!frustum.Intersects(part.bounds.Transformed(m))) {
+                    ++stats.culledParts;
+                    continue;
+                }
+                items.push_back({mat, mesh, m, dist, part.firstIndex, part.indexCount});
+            }
+            if (items.size() > before) partItems += static_cast<int>(items.size() - before) - 1;
+            else ++stats.culledRenderers;
+            continue;
+        }
         items.push_back({mat, mesh, m, dist});
     }
-    stats.visibleRenderers += static_cast<int>(items.size());
+    stats.visibleRenderers += static_cast<int>(items.size()) - partItems;
     SortItems();
     // One upload of every instance matrix of this camera.
     instances.resize(items.size());
@@ -358,18 +381,26 @@ void Renderer::Impl::DrawBatches(std::size_t begin, std::size_t end, const glm::
             ++stats.drawCalls;
             stats.triangles += static_cast<long>(g->indexCount / 3) * count;
         } else {
-            // Parts of one mesh (their model matrices are all the identity): in index order,
-            // each run of neighbouring parts in one call.
-            std::sort(items.begin() + static_cast<std::ptrdiff_t>(i), items.begin() + static_cast<std::ptrdiff_t>(j),
-                      [](const DrawItem& a, const DrawItem& b) { return a.firstIndex < b.firstIndex; });
-            PointInstances(static_cast<GLintptr>(i * sizeof(glm::mat4)));
+            // Parts of one mesh (a merged distance model's, or a mesh's own parts): in index
+            // order, each run of neighbouring parts under one model matrix in one call.
+            // The instance matrices were packed before this sort: each run points at its
+            // own item's.
+            std::vector<std::size_t>& order = partOrder;
+            order.resize(j - i);
+            for (std::size_t k = 0; k < order.size(); ++k) order[k] = i + k;
+            std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return std::tie(items[a].firstIndex, a) < std::tie(items[b].firstIndex, b);
+            });
             const std::size_t indexSize = g->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
-            for (std::size_t k = i; k < j;) {
-                const std::uint32_t first = items[k].firstIndex;
-                std::uint32_t last = first + items[k].indexCount;
+            for (std::size_t k = 0; k < order.size();) {
+                const DrawItem& head = items[order[k]];
+                const std::uint32_t first = head.firstIndex;
+                std::uint32_t last = first + head.indexCount;
                 std::size_t n = k + 1;
-                while (n < j && items[n].firstIndex == last) last += items[n++].indexCount;
+                while (n < order.size() && items[order[n]].firstIndex == last && items[order[n]].model == head.model)
+                    last += items[order[n++]].indexCount;
                 last = std::min(last, static_cast<std::uint32_t>(g->indexCount));
+                PointInstances(static_cast<GLintptr>(order[k] * sizeof(glm::mat4)));
                 if (last > first) {
                     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(last - first), g->indexType,
                                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * indexSize), 1);

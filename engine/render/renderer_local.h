@@ -106,6 +106,7 @@ struct Renderer::Impl {
 
     std::vector<DrawItem> items;
     std::vector<DrawItem> sorted; // scratch of SortItems
+    std::vector<std::size_t> partOrder; // scratch of DrawBatches
     std::vector<glm::mat4> instances;
     std::vector<PackedVertex> packed;         // scratch of Upload
     std::vector<std::uint16_t> shortIndices;  // scratch of Upload
