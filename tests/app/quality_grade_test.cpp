@@ -2,6 +2,7 @@
 // multisampled edges and fine sea against the lowest grade's), and the run says which
 // grade it draws with.
 #include "engine/render/png_image.h"
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(QualityGradeTest, TheLowestGradeDrawsADifferentPictureThanTheTop) {
-    const std::string dir = MakeTempDir("saltwake-quality");
+    const GameFolder dir("saltwake-quality");
     ASSERT_FALSE(dir.empty());
     ::setenv("LP_NUM_THREADS", "2", 0);
     auto shoot = [&](const std::string& grade) {
-        const std::string png = dir + "/q" + grade + ".png";
-        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--scene", "raft-view", "--data-dir", dir + "/data", "--exec",
+        const std::string png = dir.File(std::string("q") + grade + ".png");
+        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--scene", "raft-view", "--data-dir", dir.Data(), "--exec",
                                                     "quality " + grade, "--screenshot", png, "--frames", "10"});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("render quality grade " + grade), std::string::npos) << r.output;
@@ -36,7 +37,6 @@ TEST(QualityGradeTest, TheLowestGradeDrawsADifferentPictureThanTheTop) {
                 break;
             }
     EXPECT_GT(differing, static_cast<long>(low->width) * low->height / 50);
-    fs::remove_all(dir);
 }
 
 } // namespace
