@@ -28,4 +28,9 @@ ProcessResult GameFolder::Run(const std::string& name, const std::string& script
     return RunProcess(SALTWAKE_EXE, args);
 }
 
+ProcessResult GameFolder::SavePastTheOpening() const {
+    return RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", Data(), "--exec", "guide-done", "--exec", "continue",
+                                     "--exec", "xp 5", "--seconds", "4"});
+}
+
 nlohmann::json GameFolder::Dump(const std::string& name) const { return state_dump::Load(File(name + ".json")); }

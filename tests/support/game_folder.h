@@ -32,6 +32,10 @@ public:
     // `flags` after: --headless --script <file> --data-dir <data> <flags...>.
     ProcessResult Run(const std::string& name, const std::string& script, const std::vector<std::string>& flags = {}) const;
 
+    // A game saved past the opening in this folder's save (the guide done, play entered,
+    // a little experience), so that the next start offers to continue it.
+    ProcessResult SavePastTheOpening() const;
+
     // The script line that dumps the state to <name>.json here, and that dump read back.
     std::string DumpLine(const std::string& name) const { return "dump-state " + File(name + ".json") + "\n"; }
     nlohmann::json Dump(const std::string& name) const;
