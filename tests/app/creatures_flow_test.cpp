@@ -44,11 +44,11 @@ protected:
     // otherwise (a screenshot run).
     ProcessResult Play(const std::string& body, std::vector<std::string> args = {"--headless"}) {
         const std::string script = dir.Script("play", "console creature-seed 3\nconsole new-game\nwait 6\n"
-                                            "console give 1001 40\nconsole give 1010 40\nconsole give 1002 10\n"
-                                            "console give 3002 1\n"
-                                            "console build 6 4.5 0.5\nconsole build 6 6.5 0.5\n"
-                                            "console build 6 8.5 0.5\nconsole build 6 10.5 0.5\n"
-                                                            + body + "quit\n");
+                                                      "console give 1001 40\nconsole give 1010 40\nconsole give 1002 10\n"
+                                                      "console give 3002 1\n"
+                                                      "console build 6 4.5 0.5\nconsole build 6 6.5 0.5\n"
+                                                      "console build 6 8.5 0.5\nconsole build 6 10.5 0.5\n" +
+                                                          body + "quit\n");
         args.insert(args.end(), {"--data-dir", dir.Data(), "--exec", "guide-done", "--script", script});
         return RunProcess(SALTWAKE_EXE, args);
     }
