@@ -10,11 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 namespace fs = std::filesystem;

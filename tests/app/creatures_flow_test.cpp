@@ -14,15 +14,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using state_dump::BagCounts;
 using state_dump::PrefNumber;
 

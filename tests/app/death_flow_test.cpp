@@ -9,12 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using state_dump::PrefInt;
 
 TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {

@@ -10,12 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class DesktopControlsTest : public ::testing::Test {
 protected:

@@ -6,12 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Share of wood-coloured pixels (red over blue, as the planks are by day) in the bottom quarter.
 double WoodBelow(const eng::Image& img) {

@@ -9,32 +9,29 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using state_dump::IsOpen;
 
-int Time(const nlohmann::json& d) { return d["prefs"].contains("time") ? d["prefs"]["time"]["value"].get<int>() : 0; }
+// Game time in whole seconds, 0 before any is stored.
+int Time(const nlohmann::json& d) { return state_dump::PrefInt(d, "time", 0); }
 
 TEST(FocusPauseTest, LosingTheFocusPausesAndRegainingItShowsThePauseScreen) {
     const GameFolder dir("saltwake-focus");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir.File("focus.txt");
-    std::ofstream(script) << "wait 2\n"
-                             "window focus-lost\nwait 0.1\n" << dir.DumpLine("lost") <<
-                             "wait 3\n" << dir.DumpLine("away") <<
-                             "window focus-gained\nwait 0.5\n" << dir.DumpLine("back") <<
-                             "console resume\nwait 2.5\n" << dir.DumpLine("resumed") <<
-                             "console control focus-pause off\n"
-                             "window minimise\nwait 1\n" << dir.DumpLine("minimised") <<
-                             "window restore\n"
-                             "pad start down\nwait-frames 2\npad start up\nwait 0.2\n" << dir.DumpLine("start") <<
-                             "quit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", script, "--data-dir", dir.Data(), "--exec",
-                                                "guide-done", "--exec", "continue"});
+    ProcessResult r = dir.Run("focus",
+                              "wait 2\n"
+                              "window focus-lost\nwait 0.1\n" + dir.DumpLine("lost") +
+                              "wait 3\n" + dir.DumpLine("away") +
+                              "window focus-gained\nwait 0.5\n" + dir.DumpLine("back") +
+                              "console resume\nwait 2.5\n" + dir.DumpLine("resumed") +
+                              "console control focus-pause off\n"
+                              "window minimise\nwait 1\n" + dir.DumpLine("minimised") +
+                              "window restore\n"
+                              "pad start down\nwait-frames 2\npad start up\nwait 0.2\n" + dir.DumpLine("start") +
+                              "quit\n",
+                              {"--exec", "guide-done", "--exec", "continue"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json lost = dir.Dump("lost"), away = dir.Dump("away"),
                          back = dir.Dump("back"), resumed = dir.Dump("resumed"),

@@ -8,13 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using state_dump::BagCount;
 
 class HudTest : public ::testing::Test {

@@ -10,13 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using state_dump::IsOpen;
 using state_dump::Load;
 using state_dump::PrefInt;

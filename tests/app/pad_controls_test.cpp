@@ -8,12 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const nlohmann::json& Player(const nlohmann::json& dump) {
     for (const auto& o : dump["objects"])

@@ -8,11 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(QualityGradeTest, TheLowestGradeDrawsADifferentPictureThanTheTop) {
     const GameFolder dir("saltwake-quality");

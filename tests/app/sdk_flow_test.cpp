@@ -11,14 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using state_dump::Load;
 using state_dump::PrefInt;
 

@@ -9,13 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 #include <optional>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::optional<glm::vec3> PlayerPosition(const std::string& dumpPath) {
     std::ifstream in(dumpPath);

@@ -9,14 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using state_dump::Load;
 using state_dump::PrefNumber;
 
@@ -39,16 +36,15 @@ const nlohmann::json* Root(const nlohmann::json& dump, const std::string& name) 
 TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     const GameFolder dir("saltwake-walk");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir.File("walk.txt");
-    std::ofstream(script) << "# off the front of the boat and into the sea\n"
-                             "wait 3\n" << dir.DumpLine("aboard") <<
-                             "key w down\n"
-                             "wait 7.5\n" << dir.DumpLine("swimming") <<
-                             "wait 17\n"
-                             "key w up\n" << dir.DumpLine("drowned") <<
-                             "quit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", script, "--data-dir", dir.Data(), "--exec",
-                                                "guide-done", "--exec", "continue"});
+    ProcessResult r = dir.Run("walk",
+                              "# off the front of the boat and into the sea\n"
+                              "wait 3\n" + dir.DumpLine("aboard") +
+                              "key w down\n"
+                              "wait 7.5\n" + dir.DumpLine("swimming") +
+                              "wait 17\n"
+                              "key w up\n" + dir.DumpLine("drowned") +
+                              "quit\n",
+                              {"--exec", "guide-done", "--exec", "continue"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
     nlohmann::json aboard = dir.Dump("aboard");
