@@ -5,7 +5,10 @@
 // the chest and the trash (dragged, or with a chest item dropped on it), and trashes only
 // once the question is answered. A kill right after the last move loses nothing. A bag
 // opened from build mode closes back to the build screen, however it is closed.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/slot_list.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -16,67 +19,24 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-std::string Pref(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return {};
-    const auto& v = p[key]["value"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
-
-// The fields of a stored slot list "iid,num,iid,num,..." as (iid, num) per slot.
-std::vector<std::pair<int, int>> Slots(const std::string& stored) {
-    std::vector<std::string> f;
-    std::stringstream ss(stored);
-    for (std::string c; std::getline(ss, c, ',');) f.push_back(c);
-    std::vector<std::pair<int, int>> out;
-    for (std::size_t i = 0; i + 1 < f.size(); i += 2)
-        out.emplace_back(f[i].empty() ? 0 : std::stoi(f[i]), f[i + 1].empty() ? 0 : std::stoi(f[i + 1]));
-    return out;
-}
-
-const nlohmann::json* Cell(const nlohmann::json& dump, bool bag, int index) {
-    for (const auto& c : dump["inventory"]["cells"])
-        if (c["bag"] == bag && c["index"] == index) return &c;
-    return nullptr;
-}
-
-// (iid, num) shown in a cell, (0, 0) when empty.
-std::pair<int, int> Shown(const nlohmann::json& dump, bool bag, int index) {
-    const nlohmann::json* c = Cell(dump, bag, index);
-    if (!c || !c->contains("iid")) return {0, 0};
-    return {(*c)["iid"].get<int>(), (*c)["num"].get<int>()};
-}
-
-bool IsOpen(const nlohmann::json& dump, const std::string& name) {
-    const auto& open = dump["hub"]["open"];
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
+using slot_list::Slots;
+using state_dump::Cell;
+using state_dump::IsOpen;
+using state_dump::Load;
+using state_dump::Pref;
+using state_dump::Shown;
 
 class BagScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-bag");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     std::vector<std::string> Args(const std::string& script) const {
-        return {"--headless", "--script", script, "--data-dir", dir + "/data", "--exec", "guide-done", "--exec", "continue"};
+        return {"--headless", "--script", script, "--data-dir", dir.Data(), "--exec", "guide-done", "--exec", "continue"};
     }
     ProcessResult Run(const std::string& name, const std::string& body) {
-        const std::string path = dir + "/" + name + ".txt";
-        std::ofstream(path) << body;
-        return RunProcess(SALTWAKE_EXE, Args(path));
+        return RunProcess(SALTWAKE_EXE, Args(dir.Script(name, body)));
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
 
     // Script lines: a held drag (the press-and-hold delay passes before the stack follows).
     std::string DragLine(bool fromBag, int from, bool toBag, int to) const {
@@ -99,7 +59,7 @@ protected:
         return s.str();
     }
 
-    std::string dir;
+    GameFolder dir{"saltwake-bag"};
     nlohmann::json layout;
 };
 
@@ -138,8 +98,8 @@ TEST_F(BagScreenTest, DragsSplitMergeMoveSwapAndTrashThroughTheStore) {
     const float tx = (*Cell(layout, true, 9))["x"].get<float>() + 88.0f;
     const float ty = (*Cell(layout, true, 9))["y"].get<float>();
 
-    const std::string script = dir + "/play.txt";
-    const std::string last = dir + "/last.json";
+    const std::string script = dir.File("play.txt");
+    const std::string last = dir.File("last.json");
     std::ofstream(script) << "wait 0.5\nconsole chest-open 2\nwait 0.3\n" << RightClick(true, 6) << Dump("split")
                           << "console give 1001 17\nwait 0.1\n" << DragLine(true, 1, true, 6) << Dump("merged")
                           << DragLine(true, 1, false, 5) << Dump("tochest") << DragLine(false, 5, true, 10)

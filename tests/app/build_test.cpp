@@ -3,7 +3,10 @@
 // the next run; a chest dropped on red that goes back with its contents; a kill with a
 // structure in hand that loses nothing; stairs moved with the upper layer kept; doors that
 // open away from whoever uses them.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/slot_list.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -17,18 +20,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-std::string Pref(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return {};
-    const auto& v = p[key]["value"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
+using slot_list::CountIn;
+using state_dump::FindObject;
+using state_dump::Load;
+using state_dump::Pref;
 
 // The structure records of a dump: number -> "sid,x,y,z,face".
 std::map<int, std::string> Records(const nlohmann::json& dump) {
@@ -41,29 +36,10 @@ std::map<int, std::string> Records(const nlohmann::json& dump) {
     return out;
 }
 
-// The count of item iid in a stored slot list "iid,num,iid,num,..." (empty slots are ",").
-int CountIn(const std::string& slots, int iid) {
-    std::vector<std::string> cells;
-    std::stringstream ss(slots);
-    for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
-        if (cells[i] == std::to_string(iid)) n += std::stoi(cells[i + 1]);
-    return n;
-}
-
-const nlohmann::json* Find(const nlohmann::json& objects, const std::string& name) {
-    for (const auto& o : objects) {
-        if (o["name"] == name) return &o;
-        if (const auto* c = Find(o["children"], name)) return c;
-    }
-    return nullptr;
-}
-
 // The positions of the structures the scene holds under its structure root, by object name.
 std::multimap<std::string, std::vector<double>> Built(const nlohmann::json& dump) {
     std::multimap<std::string, std::vector<double>> out;
-    const nlohmann::json* root = Find(dump["objects"], "AssetsTrans");
+    const nlohmann::json* root = FindObject(dump["objects"], "AssetsTrans");
     if (!root) return out;
     for (const auto& c : (*root)["children"]) out.emplace(c["name"].get<std::string>(), c["position"].get<std::vector<double>>());
     return out;
@@ -71,22 +47,13 @@ std::multimap<std::string, std::vector<double>> Built(const nlohmann::json& dump
 
 class BuildRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-build");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     // One run of the game on this test's save, continuing the game at once.
     ProcessResult Run(const std::string& name, const std::string& script) {
-        const std::string path = dir + "/" + name + ".txt";
-        std::ofstream(path) << script;
-        return RunProcess(SALTWAKE_EXE, {"--headless", "--script", path, "--data-dir", dir + "/data", "--exec",
-                                         "guide-done", "--exec", "continue"});
+        return dir.Run(name, script, {"--exec", "guide-done", "--exec", "continue"});
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
 
     // The line `console raft` printed for structure No `no`.
     static std::string RaftLine(const std::string& output, int no) {
@@ -102,7 +69,7 @@ protected:
         return std::regex_search(line, m, kScreen) ? m[1].str() + " " + m[2].str() : std::string();
     }
 
-    std::string dir;
+    GameFolder dir{"saltwake-build"};
 };
 
 // Into the build view with the B key, through the camera's move-in.
@@ -196,12 +163,12 @@ TEST_F(BuildRunTest, AChestDroppedOnRedGoesBackAndAKillWithItInHandLosesNothing)
     EXPECT_EQ(Pref(back, "2chest"), contents);
 
     // Picked up again, and the program killed while it is in hand.
-    const std::string script = dir + "/kill.txt";
-    const std::string inHand = dir + "/inhand.json";
+    const std::string script = dir.File("kill.txt");
+    const std::string inHand = dir.File("inhand.json");
     std::ofstream(script) << "wait 0.5\n" << kEnter << "tap " << at << "\nwait 0.1\ndrag " << at
                           << " 420 300 0.3\nwait 0.1\ndump-state " << inHand << "\nwait 60\n";
     const bool killed = RunProcessUntilKilled(SALTWAKE_EXE,
-                                              {"--headless", "--script", script, "--data-dir", dir + "/data", "--exec",
+                                              {"--headless", "--script", script, "--data-dir", dir.Data(), "--exec",
                                                "guide-done", "--exec", "continue"},
                                               [&] { return fs::exists(inHand) && fs::file_size(inHand) > 0; }, 120000);
     ASSERT_TRUE(killed);
@@ -300,7 +267,7 @@ TEST_F(BuildRunTest, BadBuildRequestsAreRefusedWithTheirReasonAndChangeNothing) 
     ProcessResult r = Run("sea", std::string("wait 0.5\n") + kEnter + "tap 620 150\nwait 0.1\n" + Dump("sea") + "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(Read("sea")["build"].contains("hand"));
-    std::ifstream log(dir + "/data/saltwake.log");
+    std::ifstream log(dir.Data() + "/saltwake.log");
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("BuildMode : nothing to pick up there"), std::string::npos);

@@ -2,33 +2,19 @@
 // camera circles the world origin looking at it, a fixed angle a frame; both cameras
 // widen or narrow their field of view with the screen's shape; entering play takes the
 // start camera away.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-// The first object of that name anywhere in the dumped tree, or none.
-const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& name) {
-    for (const auto& o : objects) {
-        if (o["name"] == name) return &o;
-        if (const nlohmann::json* c = FindObject(o["children"], name)) return c;
-    }
-    return nullptr;
-}
+using state_dump::FindObject;
 
 glm::vec3 Vec(const nlohmann::json& a) { return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()}; }
 
@@ -37,33 +23,22 @@ double Heading(glm::vec3 p) { return glm::degrees(std::atan2(p.x, p.z)); }
 
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-camera");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     ProcessResult Run(const std::string& script, std::vector<std::string> extra = {}) {
-        const std::string path = dir + "/script.txt";
-        std::ofstream(path) << script;
-        std::vector<std::string> args = {"--headless", "--data-dir", dir + "/data", "--script", path};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunProcess(SALTWAKE_EXE, args);
+        return dir.Run("script", script, extra);
     }
-    std::string dir;
+    GameFolder dir{"saltwake-camera"};
 };
 
 TEST_F(CameraTest, TheStartCameraCirclesTheOriginLookingAtItUntilPlayBegins) {
-    ProcessResult r = Run("wait-frames 5\n"
-                          "dump-state " + dir + "/a.json\n"
-                          "wait-frames 120\n"
-                          "dump-state " + dir + "/b.json\n"
+    ProcessResult r = Run("wait-frames 5\n" + dir.DumpLine("a") +
+                          "wait-frames 120\n" + dir.DumpLine("b") +
                           "console guide-done\n"
                           "console continue\n"
-                          "wait-frames 2\n"
-                          "dump-state " + dir + "/play.json\n"
+                          "wait-frames 2\n" + dir.DumpLine("play") +
                           "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json a = Load(dir + "/a.json"), b = Load(dir + "/b.json");
+    const nlohmann::json a = dir.Dump("a"), b = dir.Dump("b");
     const nlohmann::json* camA = FindObject(a["objects"], "StartCamera");
     const nlohmann::json* camB = FindObject(b["objects"], "StartCamera");
     ASSERT_TRUE(camA && camB);
@@ -84,7 +59,7 @@ TEST_F(CameraTest, TheStartCameraCirclesTheOriginLookingAtItUntilPlayBegins) {
         EXPECT_GT(glm::dot(glm::normalize(f), glm::normalize(-p)), 0.9999f);
     }
 
-    const nlohmann::json play = Load(dir + "/play.json");
+    const nlohmann::json play = dir.Dump("play");
     EXPECT_EQ(FindObject(play["objects"], "StartCamera"), nullptr);
     const nlohmann::json* main = FindObject(play["objects"], "Main Camera");
     ASSERT_NE(main, nullptr);
@@ -99,16 +74,14 @@ TEST_F(CameraTest, FieldOfViewFollowsTheScreensShape) {
     const Case cases[] = {{"800x480", 1.0}, {"1024x768", 1.25}, {"1280x720", 0.9375}, {"2400x1080", 0.75}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        ProcessResult r = Run("wait-frames 2\n"
-                              "dump-state " + dir + "/start.json\n"
+        ProcessResult r = Run("wait-frames 2\n" + dir.DumpLine("start") +
                               "console guide-done\n"
                               "console continue\n"
-                              "wait-frames 2\n"
-                              "dump-state " + dir + "/play.json\n"
+                              "wait-frames 2\n" + dir.DumpLine("play") +
                               "quit\n",
                               {"--window", c.window});
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        const nlohmann::json start = Load(dir + "/start.json"), play = Load(dir + "/play.json");
+        const nlohmann::json start = dir.Dump("start"), play = dir.Dump("play");
         const nlohmann::json* startCam = FindObject(start["objects"], "StartCamera");
         const nlohmann::json* main = FindObject(play["objects"], "Main Camera");
         ASSERT_TRUE(startCam && main);

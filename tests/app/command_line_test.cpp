@@ -1,5 +1,7 @@
 // The saltwake binary's command line, driven end to end.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -10,16 +12,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using state_dump::Load;
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir = MakeTempDir("saltwake-cli"); ASSERT_FALSE(dir.empty()); }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    GameFolder dir{"saltwake-cli"};
 };
 
 TEST_F(CommandLineTest, HeadlessRunMakesTheStoreAndExitsCleanly) {
-    std::string data = dir + "/fresh/data";
+    std::string data = dir.File("fresh/data");
     ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "60", "--data-dir", data});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(fs::exists(data + "/prefs.db"));
@@ -62,14 +64,13 @@ TEST_F(CommandLineTest, AHeadlessRunLaysTheScreenOutForTheWindowSizeAskedFor) {
     const Case cases[] = {{nullptr, 800, 480}, {"1024x600", 819.2, 480}, {"600x800", 800, 1066.67}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window ? c.window : "default");
-        const std::string dump = dir + "/state.json";
-        std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", dir, "--exec", "guide-done",
+        const std::string dump = dir.File("state.json");
+        std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", dir.path(), "--exec", "guide-done",
                                          "--exec", "continue", "--dump-state", dump};
         if (c.window) args.insert(args.end(), {"--window", c.window});
         ProcessResult r = RunProcess(SALTWAKE_EXE, args);
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        std::ifstream in(dump);
-        nlohmann::json j = nlohmann::json::parse(in);
+        nlohmann::json j = Load(dump);
         // The look surface covers the whole screen; the jump button keeps to its corner.
         bool surface = false, jump = false;
         for (const auto& w : j["ui"]["widgets"]) {
@@ -89,19 +90,18 @@ TEST_F(CommandLineTest, AHeadlessRunLaysTheScreenOutForTheWindowSizeAskedFor) {
 }
 
 TEST_F(CommandLineTest, FailingExecLineExits2WithItsError) {
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--data-dir", dir,
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--data-dir", dir.path(),
                                                 "--exec", "help", "--exec", "no-such-command"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("unknown command: no-such-command"), std::string::npos) << r.output;
 }
 
 TEST_F(CommandLineTest, DumpStateHasSceneStoreAndObjects) {
-    std::string dump = dir + "/state.json";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--seconds", "2", "--data-dir", dir,
+    std::string dump = dir.File("state.json");
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--seconds", "2", "--data-dir", dir.path(),
                                                 "--dump-state", dump});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::ifstream in(dump);
-    nlohmann::json j = nlohmann::json::parse(in);
+    nlohmann::json j = Load(dump);
     EXPECT_TRUE(j["scene"].is_string());
     EXPECT_TRUE(j["prefs"].is_object());
     ASSERT_TRUE(j["objects"].is_array());
@@ -117,36 +117,35 @@ TEST_F(CommandLineTest, DumpStateHasSceneStoreAndObjects) {
 
 TEST_F(CommandLineTest, SecondsRunToTheEndEvenWithTimeStopped) {
     // Console lines run in order after the first frame; a stopped clock must not stall --seconds.
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--seconds", "30", "--data-dir", dir,
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--seconds", "30", "--data-dir", dir.path(),
                                                 "--exec", "timescale 0", "--exec", "help timescale"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("timescale"), std::string::npos) << r.output;
-    ProcessResult bad = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "3", "--data-dir", dir, "--scene", "nowhere"});
+    ProcessResult bad = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "3", "--data-dir", dir.path(), "--scene", "nowhere"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("there is no scene \"nowhere\""), std::string::npos) << bad.output;
 }
 
 TEST_F(CommandLineTest, ADamagedSaveIsMovedAsideAndThePlayerIsToldOnce) {
-    std::ofstream(dir + "/prefs.db") << "not a save at all" << std::string(4096, 'x');
-    const std::string dump = dir + "/state.json";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--data-dir", dir, "--dump-state", dump});
+    std::ofstream(dir.File("prefs.db")) << "not a save at all" << std::string(4096, 'x');
+    const std::string dump = dir.File("state.json");
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--data-dir", dir.path(), "--dump-state", dump});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::ifstream in(dump);
-    nlohmann::json j = nlohmann::json::parse(in);
+    nlohmann::json j = Load(dump);
     ASSERT_EQ(j["hub"]["hints"].size(), 1u) << j["hub"].dump();
     EXPECT_EQ(j["hub"]["hints"][0], "存档已损坏，已另存备份并开始新的游戏。");
     int kept = 0;
-    for (const auto& e : fs::directory_iterator(dir))
+    for (const auto& e : fs::directory_iterator(dir.path()))
         if (e.path().filename().string().rfind("prefs.db.damaged-", 0) == 0) ++kept;
     EXPECT_EQ(kept, 1);
 }
 
 TEST_F(CommandLineTest, AScreenshotRunCutShortBeforeItsPictureFails) {
-    const std::string script = dir + "/long.txt";
+    const std::string script = dir.File("long.txt");
     std::ofstream(script) << "wait 60\nquit\n";
-    const std::string shot = dir + "/shot.png";
+    const std::string shot = dir.File("shot.png");
     std::ofstream(shot) << "an old picture";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--data-dir", dir, "--script", script, "--screenshot", shot,
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--data-dir", dir.path(), "--script", script, "--screenshot", shot,
                                                 "--frames", "3", "--scene", "ui-gallery"});
     if (r.output.find("no display") != std::string::npos || r.output.find("GL 3.3") != std::string::npos)
         GTEST_SKIP() << "no offscreen GL here: " << r.output;

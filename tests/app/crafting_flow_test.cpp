@@ -1,7 +1,9 @@
 // Production queues and crop plots played by the real binary: time spent away from the
 // raft finishes work, a full queue takes nothing, a carrot grows and is reaped, and a
 // damaged record is left alone.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -11,51 +13,39 @@
 
 namespace {
 
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
+using state_dump::Load;
 
-std::string Pref(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return "<none>";
-    const auto& v = p[key]["value"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
+// A stored value as text, "<none>" when it is not stored.
+std::string Pref(const nlohmann::json& dump, const std::string& key) { return state_dump::Pref(dump, key, "<none>"); }
 
-ProcessResult Play(const std::string& dir, const std::string& body) {
-    const std::string script = dir + "/play.txt";
-    std::ofstream(script) << "console new-game\nwait 6\n" << body << "quit\n";
-    return RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done", "--script", script});
+ProcessResult Play(const GameFolder& dir, const std::string& body) {
+    return dir.Run("play", "console new-game\nwait 6\n" + body + "quit\n", {"--exec", "guide-done"});
 }
 
 TEST(CraftingFlowTest, TimeOnAnIslandFinishesWaterAndMovesTheNextRecipeOn) {
-    const std::string dir = MakeTempDir("saltwake-queue");
+    const GameFolder dir("saltwake-queue");
     ASSERT_FALSE(dir.empty());
     ProcessResult r = Play(dir, "console prefs-set 1stct string 24,0,0,0,0\n"
                                 "console prefs-set 1queue string 2001,0,0,0,0,45\n"
                                 "console prefs-set maxNo int 1\n"
                                 "console away 100\n"
-                                "wait 0.5\n"
-                                "dump-state " + dir + "/water.json\n"
+                                "wait 0.5\n" + dir.DumpLine("water") +
                                 "console prefs-set 2stct string 34,1,0,0,0\n"
                                 "console prefs-set 2queue string 2002,2004,0,0,0,5\n"
                                 "console prefs-set maxNo int 2\n"
                                 "console away 20\n"
-                                "wait 0.5\n"
-                                "dump-state " + dir + "/cook.json\n");
+                                "wait 0.5\n" + dir.DumpLine("cook"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json water = Load(dir + "/water.json");
+    const nlohmann::json water = dir.Dump("water");
     EXPECT_EQ(Pref(water, "1queue"), "2001,0,0,0,0,0");
     EXPECT_EQ(water["crafting"]["queues"]["1"]["state"], "done");
-    const nlohmann::json cook = Load(dir + "/cook.json");
+    const nlohmann::json cook = dir.Dump("cook");
     EXPECT_EQ(Pref(cook, "2queue"), "2002,2004,0,0,1,15");
     EXPECT_EQ(cook["crafting"]["queues"]["2"]["state"], "running");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CraftingFlowTest, FourFinishedProductsRefuseAFifthAndConsumeNothing) {
-    const std::string dir = MakeTempDir("saltwake-full");
+    const GameFolder dir("saltwake-full");
     ASSERT_FALSE(dir.empty());
     ProcessResult r = Play(dir, "console prefs-set 1stct string 24,0,0,0,0\n"
                                 "console prefs-set maxNo int 1\n"
@@ -64,21 +54,18 @@ TEST(CraftingFlowTest, FourFinishedProductsRefuseAFifthAndConsumeNothing) {
                                 "console give 2000 5\n"
                                 "console give 1001 5\n"
                                 "console make 1 2001\nconsole make 1 2001\nconsole make 1 2001\nconsole make 1 2001\n"
-                                "wait 165\n"
-                                "dump-state " + dir + "/four.json\n"
-                                "console make 1 2001\n"
-                                "dump-state " + dir + "/five.json\n");
+                                "wait 165\n" + dir.DumpLine("four") +
+                                "console make 1 2001\n" + dir.DumpLine("five"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json four = Load(dir + "/four.json"), five = Load(dir + "/five.json");
+    const nlohmann::json four = dir.Dump("four"), five = dir.Dump("five");
     EXPECT_EQ(Pref(four, "1queue"), "2001,2001,2001,2001,3,0");
     EXPECT_EQ(Pref(five, "1queue"), "2001,2001,2001,2001,3,0");
     EXPECT_EQ(Pref(four, "bag"), Pref(five, "bag")) << "the refused order took nothing";
     EXPECT_NE(r.output.find("队伍排满了！"), std::string::npos) << r.output;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CraftingFlowTest, ACarrotGrowsIsReapedByATapAndARipePlotSurvivesAReload) {
-    const std::string dir = MakeTempDir("saltwake-plot");
+    const GameFolder dir("saltwake-plot");
     ASSERT_FALSE(dir.empty());
     ProcessResult r = Play(dir, "console prefs-set 3stct string 94,2,0,0,0\n"
                                 "console prefs-set 4stct string 94,3,0,0,0\n"
@@ -90,12 +77,10 @@ TEST(CraftingFlowTest, ACarrotGrowsIsReapedByATapAndARipePlotSurvivesAReload) {
                                 "wait 0.5\n"
                                 "console give 2010 1\n"
                                 "console plant 3 2010\n"
-                                "wait 1\n"
-                                "dump-state " + dir + "/tick.json\n"
-                                "console reap 4\n"
-                                "dump-state " + dir + "/reaped.json\n");
+                                "wait 1\n" + dir.DumpLine("tick") +
+                                "console reap 4\n" + dir.DumpLine("reaped"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json tick = Load(dir + "/tick.json");
+    const nlohmann::json tick = dir.Dump("tick");
     const auto& plot = tick["crafting"]["plots"]["3"];
     EXPECT_EQ(plot["seed"], 2010);
     EXPECT_EQ(plot["state"], "running");
@@ -111,20 +96,19 @@ TEST(CraftingFlowTest, ACarrotGrowsIsReapedByATapAndARipePlotSurvivesAReload) {
     EXPECT_EQ(Pref(tick, "5plantation"), "2011,-7");
     EXPECT_NE(r.output.find("5plantation skipped"), std::string::npos) << r.output;
 
-    const nlohmann::json reaped = Load(dir + "/reaped.json");
+    const nlohmann::json reaped = dir.Dump("reaped");
     EXPECT_EQ(Pref(reaped, "4plantation"), "<none>");
     EXPECT_EQ(reaped["crafting"]["plots"]["4"]["state"], "idle");
     EXPECT_NE(Pref(reaped, "bag").find("2011,3"), std::string::npos) << Pref(reaped, "bag");
-    std::filesystem::remove_all(dir);
 }
 
 int LastField(const std::string& record) { return std::stoi(record.substr(record.rfind(',') + 1)); }
 
 TEST(CraftingFlowTest, AKilledGameResumesItsQueueAndPlotWhereTheyStoodAtTheLastSecond) {
     namespace fs = std::filesystem;
-    const std::string dir = MakeTempDir("saltwake-queue-kill");
+    const GameFolder dir("saltwake-queue-kill");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir + "/kill.txt", before = dir + "/before.json";
+    const std::string script = dir.File("kill.txt"), before = dir.File("before.json");
     std::ofstream(script) << "console new-game\nwait 6\n"
                              "console prefs-set 1stct string 24,0,0,0,0\n"
                              "console prefs-set 3stct string 94,2,0,0,0\n"
@@ -135,7 +119,7 @@ TEST(CraftingFlowTest, AKilledGameResumesItsQueueAndPlotWhereTheyStoodAtTheLastS
                              "wait 25\n"
                              "dump-state " + before + "\nwait 60\n";
     const bool killed = RunProcessUntilKilled(
-        SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done", "--script", script},
+        SALTWAKE_EXE, {"--headless", "--data-dir", dir.Data(), "--exec", "guide-done", "--script", script},
         [&] { return fs::exists(before) && fs::file_size(before) > 0; }, 120000);
     ASSERT_TRUE(killed);
     const nlohmann::json was = Load(before);
@@ -144,11 +128,10 @@ TEST(CraftingFlowTest, AKilledGameResumesItsQueueAndPlotWhereTheyStoodAtTheLastS
     const int queueLeft = LastField(record), plotLeft = was["crafting"]["plots"]["3"]["left"].get<int>();
     ASSERT_LT(queueLeft, 40 - 20) << "it has been running";
 
-    std::ofstream(dir + "/again.txt") << "wait 0.5\ndump-state " + dir + "/after.json\nquit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done",
-                                                "--exec", "continue", "--script", dir + "/again.txt"});
+    ProcessResult r = dir.Run("again", "wait 0.5\n" + dir.DumpLine("after") + "quit\n",
+                              {"--exec", "guide-done", "--exec", "continue"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json after = Load(dir + "/after.json");
+    const nlohmann::json after = dir.Dump("after");
     // The save held the second the game died in, or the one before: nothing more is lost.
     const std::string resumed = after["crafting"]["queues"]["1"]["record"];
     EXPECT_EQ(resumed.substr(0, 16), "2001,2001,0,0,0,") << resumed;
@@ -162,7 +145,6 @@ TEST(CraftingFlowTest, AKilledGameResumesItsQueueAndPlotWhereTheyStoodAtTheLastS
     // And the second run stored both again at once, as they stand.
     EXPECT_EQ(Pref(after, "1queue"), resumed);
     EXPECT_EQ(Pref(after, "3plantation"), "2010," + std::to_string(grown));
-    fs::remove_all(dir);
 }
 
 } // namespace

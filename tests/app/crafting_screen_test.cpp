@@ -3,48 +3,22 @@
 // runs half a second, too few materials leave only the disabled look, a blueprint above
 // the castaway's level shows its lock even with everything at hand, a full bag makes
 // crafting take nothing, and back closes the screen.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-int CountIn(const nlohmann::json& dump, int iid) {
-    const auto& p = dump["prefs"];
-    if (!p.contains("bag")) return -1;
-    std::vector<std::string> f;
-    std::stringstream ss(p["bag"]["value"].get<std::string>());
-    for (std::string c; std::getline(ss, c, ',');) f.push_back(c);
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < f.size(); i += 2)
-        if (f[i] == std::to_string(iid)) n += std::stoi(f[i + 1]);
-    return n;
-}
-
-const nlohmann::json* Screen(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& s : dump["screens"])
-        if (s["name"] == name) return &s;
-    return nullptr;
-}
-
-bool Has(const nlohmann::json& screen, const std::string& widget) {
-    for (const auto& w : screen["ui"])
-        if (w["name"] == widget) return true;
-    return false;
-}
+using state_dump::BagCount;
+using state_dump::HasWidget;
+using state_dump::Screen;
 
 bool Says(const nlohmann::json& screen, const std::string& text) {
     for (const auto& l : screen["labels"])
@@ -54,24 +28,15 @@ bool Says(const nlohmann::json& screen, const std::string& text) {
 
 class CraftingScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-craft");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     ProcessResult Run(const std::string& body, const std::vector<std::string>& extra = {}) {
-        const std::string path = dir + "/s.txt";
-        std::ofstream(path) << body;
-        std::vector<std::string> args{"--headless", "--script", path, "--data-dir", dir + "/data", "--lang", "en",
-                                      "--exec", "guide-done", "--exec", "continue"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunProcess(SALTWAKE_EXE, args);
+        std::vector<std::string> flags{"--lang", "en", "--exec", "guide-done", "--exec", "continue"};
+        flags.insert(flags.end(), extra.begin(), extra.end());
+        return dir.Run("s", body, flags);
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
-    std::string dir;
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
+    GameFolder dir{"saltwake-craft"};
 };
 
 TEST_F(CraftingScreenTest, CraftsWithEnoughShowsShortAndLockedAndBackCloses) {
@@ -88,23 +53,23 @@ TEST_F(CraftingScreenTest, CraftsWithEnoughShowsShortAndLockedAndBackCloses) {
     ASSERT_NE(s, nullptr) << chosen["screens"].dump();
     EXPECT_EQ((*s)["title"], "Crafting");
     EXPECT_TRUE(Says(*s, "2/2")) << (*s)["labels"].dump();
-    EXPECT_TRUE(Has(*s, "BtnCraft"));
-    EXPECT_FALSE(Has(*s, "Craft"));
+    EXPECT_TRUE(HasWidget(*s, "BtnCraft"));
+    EXPECT_FALSE(HasWidget(*s, "Craft"));
 
     const nlohmann::json busy = Read("busy");
-    EXPECT_EQ(CountIn(busy, 1010), 3) << "one rope added at once";
-    EXPECT_EQ(CountIn(busy, 1003), 0) << "its materials paid";
+    EXPECT_EQ(BagCount(busy, 1010), 3) << "one rope added at once";
+    EXPECT_EQ(BagCount(busy, 1003), 0) << "its materials paid";
     ASSERT_NE(Screen(busy, "crafting"), nullptr);
-    EXPECT_TRUE(Has(*Screen(busy, "crafting"), "PBCraft"));
-    EXPECT_FALSE(Has(*Screen(busy, "crafting"), "BtnCraft"));
+    EXPECT_TRUE(HasWidget(*Screen(busy, "crafting"), "PBCraft"));
+    EXPECT_FALSE(HasWidget(*Screen(busy, "crafting"), "BtnCraft"));
 
     // The bar has run out; nothing left to pay a second rope with.
     const nlohmann::json doneDump = Read("done");
     const nlohmann::json* done = Screen(doneDump, "crafting");
     ASSERT_NE(done, nullptr);
-    EXPECT_FALSE(Has(*done, "PBCraft"));
-    EXPECT_FALSE(Has(*done, "BtnCraft"));
-    EXPECT_TRUE(Has(*done, "Craft")) << "too few materials: the disabled look";
+    EXPECT_FALSE(HasWidget(*done, "PBCraft"));
+    EXPECT_FALSE(HasWidget(*done, "BtnCraft"));
+    EXPECT_TRUE(HasWidget(*done, "Craft")) << "too few materials: the disabled look";
     EXPECT_TRUE(Says(*done, "0/2"));
 
     // Everything for the axe is at hand, but the castaway is below its level.
@@ -112,8 +77,8 @@ TEST_F(CraftingScreenTest, CraftsWithEnoughShowsShortAndLockedAndBackCloses) {
     const nlohmann::json* locked = Screen(lockedDump, "crafting");
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(Says(*locked, "LV.5 REQUIRED")) << (*locked)["labels"].dump();
-    EXPECT_FALSE(Has(*locked, "BtnCraft"));
-    EXPECT_FALSE(Has(*locked, "Craft"));
+    EXPECT_FALSE(HasWidget(*locked, "BtnCraft"));
+    EXPECT_FALSE(HasWidget(*locked, "Craft"));
 
     const nlohmann::json closed = Read("closed");
     EXPECT_EQ(Screen(closed, "crafting"), nullptr);
@@ -127,15 +92,15 @@ TEST_F(CraftingScreenTest, AFullBagMakesCraftingTakeNothing) {
                           "tap-widget Blue_1010\nwait 0.1\ntap-widget BtnCraft\nwait 0.7\n" + Dump("full") + "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json full = Read("full");
-    EXPECT_EQ(CountIn(full, 1003), 2);
-    EXPECT_EQ(CountIn(full, 1010), 0);
+    EXPECT_EQ(BagCount(full, 1003), 2);
+    EXPECT_EQ(BagCount(full, 1010), 0);
     EXPECT_EQ(full["hud"]["hint"], "The bag is full!");
 }
 
 TEST_F(CraftingScreenTest, DamagedTablesShowAnEmptyCategoryAndUnknownIdsWithoutACrash) {
     // A copy of the tables without a single tool blueprint, with a blueprint of an item
     // that does not exist, and the rope made of an unknown material.
-    const fs::path assets = fs::path(dir) / "assets";
+    const fs::path assets = fs::path(dir.path()) / "assets";
     fs::copy(SALTWAKE_TEST_ASSETS, assets, fs::copy_options::recursive);
     auto rewrite = [&](const std::string& table, const std::function<std::string(const std::string&)>& edit) {
         std::ifstream in(assets / "CSV" / table);
@@ -167,41 +132,38 @@ TEST_F(CraftingScreenTest, DamagedTablesShowAnEmptyCategoryAndUnknownIdsWithoutA
     const nlohmann::json unknownDump = Read("unknown");
     const nlohmann::json* u = Screen(unknownDump, "crafting");
     ASSERT_NE(u, nullptr);
-    EXPECT_TRUE(Has(*u, "Blue_9999")) << "listed with the fallback icon";
-    EXPECT_TRUE(Has(*u, "Craft")) << "nothing to pay it with: the disabled look";
-    EXPECT_FALSE(Has(*u, "BtnCraft"));
+    EXPECT_TRUE(HasWidget(*u, "Blue_9999")) << "listed with the fallback icon";
+    EXPECT_TRUE(HasWidget(*u, "Craft")) << "nothing to pay it with: the disabled look";
+    EXPECT_FALSE(HasWidget(*u, "BtnCraft"));
     EXPECT_NE(r.output.find("blueprint of unknown item 9999"), std::string::npos) << r.output;
 
     const nlohmann::json ropeDump = Read("rope");
     const nlohmann::json* rope = Screen(ropeDump, "crafting");
     ASSERT_NE(rope, nullptr);
     EXPECT_TRUE(Says(*rope, "0/2")) << (*rope)["labels"].dump();
-    EXPECT_TRUE(Has(*rope, "Craft"));
+    EXPECT_TRUE(HasWidget(*rope, "Craft"));
     EXPECT_NE(r.output.find("material 8888 of 1010 is not an item"), std::string::npos);
 }
 
 TEST_F(CraftingScreenTest, TheGuidesWaterPurifierBringsExtraSuppliesWhenTheScreenCloses) {
     // A castaway past the rope and cup lessons, at level 2 with a purifier's materials:
     // the purifier is the lesson of the moment.
-    const std::string seed = dir + "/seed.txt";
-    std::ofstream(seed) << "quit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", seed, "--data-dir", dir + "/data", "--exec",
-                                                "prefs-set isFirst int 0", "--exec", "prefs-set noviceStep string 0,4"});
+    ProcessResult r =
+        dir.Run("seed", "quit\n", {"--exec", "prefs-set isFirst int 0", "--exec", "prefs-set noviceStep string 0,4"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const std::string path = dir + "/s.txt";
-    std::ofstream(path) << "wait 0.5\nconsole xp 400\nconsole give 1001 5\nconsole give 1010 2\nconsole give 1008 1\n"
+    r = dir.Run("s", "wait 0.5\nconsole xp 400\nconsole give 1001 5\nconsole give 1010 2\nconsole give 1008 1\n"
                            "key c down\nwait-frames 1\nkey c up\nwait 0.3\ntap-widget Blue_4002\nwait 0.1\n"
                            "tap-widget BtnCraft\nwait 0.7\n" + Dump("crafted") +
-                           "tap-widget BtnBack\nwait 0.3\n" + Dump("closed") + "quit\n";
-    r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", path, "--data-dir", dir + "/data", "--lang", "en", "--exec", "continue"});
+                           "tap-widget BtnBack\nwait 0.3\n" + Dump("closed") + "quit\n",
+                {"--lang", "en", "--exec", "continue"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json crafted = Read("crafted");
-    ASSERT_EQ(CountIn(crafted, 4002), 1) << crafted["prefs"]["bag"].dump();
-    EXPECT_EQ(CountIn(crafted, 1001), 0);
-    EXPECT_EQ(CountIn(crafted, 1010), 0);
+    ASSERT_EQ(BagCount(crafted, 4002), 1) << crafted["prefs"]["bag"].dump();
+    EXPECT_EQ(BagCount(crafted, 1001), 0);
+    EXPECT_EQ(BagCount(crafted, 1010), 0);
     const nlohmann::json closed = Read("closed");
-    EXPECT_EQ(CountIn(closed, 1001), 6) << "six planks";
-    EXPECT_EQ(CountIn(closed, 1010), 3) << "three ropes";
+    EXPECT_EQ(BagCount(closed, 1001), 6) << "six planks";
+    EXPECT_EQ(BagCount(closed, 1010), 3) << "three ropes";
     const nlohmann::json* msg = Screen(closed, "msg");
     ASSERT_NE(msg, nullptr) << closed["screens"].dump();
     EXPECT_TRUE(Says(*msg, "Extra supplies: planks and rope are in your bag.")) << (*msg)["labels"].dump();

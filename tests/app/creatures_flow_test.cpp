@@ -5,44 +5,25 @@
 // octopus foot; a castaway swimming out keeps swimming and drowning with the octopus under
 // him.
 #include "engine/render/png_image.h"
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
+using state_dump::BagCounts;
+using state_dump::PrefNumber;
 
 bool Has(const nlohmann::json& dump, const std::string& key) { return dump["prefs"].contains(key); }
-
-double Number(const nlohmann::json& dump, const std::string& key, double fallback) {
-    const auto& p = dump["prefs"];
-    return p.contains(key) ? p[key]["value"].get<double>() : fallback;
-}
-
-std::map<int, int> Bag(const nlohmann::json& dump) {
-    std::map<int, int> out;
-    if (!Has(dump, "bag")) return out;
-    std::stringstream ss(dump["prefs"]["bag"]["value"].get<std::string>());
-    std::string iid, num;
-    while (std::getline(ss, iid, ',') && std::getline(ss, num, ','))
-        if (!iid.empty() && !num.empty()) out[std::stoi(iid)] += std::stoi(num);
-    return out;
-}
 
 double SavedZ(const nlohmann::json& dump) {
     std::stringstream ss(dump["prefs"]["playerPos"]["value"].get<std::string>());
@@ -54,30 +35,22 @@ double SavedZ(const nlohmann::json& dump) {
 
 class CreaturesFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-creatures");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     // A new game past the opening with a row of four tiles east of the boat (save
     // numbers 1, 3, 5, 7 from x = 4.5 to 10.5), then `body`; headless unless `args` say
     // otherwise (a screenshot run).
     ProcessResult Play(const std::string& body, std::vector<std::string> args = {"--headless"}) {
-        std::ofstream(dir + "/play.txt") << "console creature-seed 3\nconsole new-game\nwait 6\n"
-                                            "console give 1001 40\nconsole give 1010 40\nconsole give 1002 10\n"
-                                            "console give 3002 1\n"
-                                            "console build 6 4.5 0.5\nconsole build 6 6.5 0.5\n"
-                                            "console build 6 8.5 0.5\nconsole build 6 10.5 0.5\n"
-                                         << body << "quit\n";
-        for (const std::string& a : {std::string("--data-dir"), dir + "/data", std::string("--exec"),
-                                     std::string("guide-done"), std::string("--script"), dir + "/play.txt"})
-            args.push_back(a);
+        const std::string script = dir.Script("play", "console creature-seed 3\nconsole new-game\nwait 6\n"
+                                                      "console give 1001 40\nconsole give 1010 40\nconsole give 1002 10\n"
+                                                      "console give 3002 1\n"
+                                                      "console build 6 4.5 0.5\nconsole build 6 6.5 0.5\n"
+                                                      "console build 6 8.5 0.5\nconsole build 6 10.5 0.5\n" +
+                                                          body + "quit\n");
+        args.insert(args.end(), {"--data-dir", dir.Data(), "--exec", "guide-done", "--script", script});
         return RunProcess(SALTWAKE_EXE, args);
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
     // Three spear strikes aimed at the creature, 1.2 s apart.
     static std::string Strikes(const std::string& who, int n) {
         std::string s = "console tool 3002\nwait 0.6\n";
@@ -85,7 +58,7 @@ protected:
         return s;
     }
 
-    std::string dir;
+    GameFolder dir{"saltwake-creatures"};
 };
 
 // This seed's shark starts its patrol near (40, 10): its line to a castaway at (4.5, 0.5)
@@ -124,12 +97,12 @@ TEST_F(CreaturesFlowTest, StruckWithTheSpearWhileItBitesTheSharkLeavesTheTileAnd
     EXPECT_EQ(biting["creatures"]["lifeBars"][0]["fill"], 1.0) << "not struck yet";
     EXPECT_EQ(biting["creatures"]["lifeBars"][1]["shown"], false) << "the octopus is down below";
     EXPECT_LE(beaten["creatures"]["shark"]["hp"].get<int>(), 0) << "three blows of 20 against 60";
-    EXPECT_EQ(Bag(beaten)[2005], 1) << "one piece of meat";
+    EXPECT_EQ(BagCounts(beaten)[2005], 1) << "one piece of meat";
     ASSERT_EQ(beaten["creatures"]["lifeBars"].size(), 2u) << beaten["creatures"].dump();
     EXPECT_EQ(beaten["creatures"]["lifeBars"][0]["shown"], false) << "the bar goes as the shark dives away";
     EXPECT_EQ(beaten["creatures"]["lifeBars"][0]["dead"], true);
     EXPECT_TRUE(Has(after, "9stct")) << "well past its bite time the tile is still there";
-    EXPECT_GT(Number(after, "xp", 0), Number(biting, "xp", 0));
+    EXPECT_GT(PrefNumber(after, "xp", 0), PrefNumber(biting, "xp", 0));
     EXPECT_EQ(Read("again")["creatures"]["shark"]["hp"], 60) << "the next attack comes with full hit points";
 }
 
@@ -180,9 +153,9 @@ TEST_F(CreaturesFlowTest, TheCreatureCueCanBeSeenInAScreenshot) {
     ::setenv("LP_NUM_THREADS", "2", 0);
     // The lowest quality grade keeps the software rasteriser's frames short; the cue shows
     // from the moment the shark is sent.
-    ProcessResult r = Play("screenshot " + dir + "/calm.png\n" + Dump("calm") + kEastEdge + "wait 3\n" +
-                               "screenshot " + dir + "/biting.png\n" + Dump("biting"),
-                           {"--screenshot", dir + "/end.png", "--exec", "quality 0"});
+    ProcessResult r = Play(dir.ShotLine("calm") + Dump("calm") + kEastEdge + "wait 3\n" +
+                               dir.ShotLine("biting") + Dump("biting"),
+                           {"--screenshot", dir.File("end.png"), "--exec", "quality 0"});
     if (r.output.find("no display") != std::string::npos || r.output.find("GL 3.3") != std::string::npos)
         GTEST_SKIP() << "no offscreen GL here: " << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -190,7 +163,7 @@ TEST_F(CreaturesFlowTest, TheCreatureCueCanBeSeenInAScreenshot) {
     const auto& cue = biting["hud"]["creatureCue"];
     ASSERT_TRUE(cue.is_object()) << biting["hud"].dump();
     EXPECT_TRUE(Read("calm")["hud"]["creatureCue"].is_null());
-    auto calm = eng::PngImage::Read(dir + "/calm.png"), shot = eng::PngImage::Read(dir + "/biting.png");
+    auto calm = eng::PngImage::Read(dir.File("calm.png")), shot = eng::PngImage::Read(dir.File("biting.png"));
     ASSERT_TRUE(calm && shot);
     ASSERT_EQ(shot->height, 480) << "UI units are pixels at 800x480";
     // The cue's panel: a dark red frame with a yellow sign and arrow, over the sky.
@@ -233,9 +206,9 @@ TEST_F(CreaturesFlowTest, TheOctopusStrikesWithinSixUnitsOncePerIdleCycleAndItsK
     EXPECT_LE(blows, 4);
     auto pulses = [](const nlohmann::json& cue) { return cue.is_object() ? cue["pulses"].get<int>() : 0; };
     EXPECT_GE(pulses(striking["creatures"]["cue"]), pulses(up["creatures"]["cue"]) + blows) << "every blow's sound flashes it";
-    EXPECT_NEAR(Number(up, "hp", 100) - Number(striking, "hp", 100), 5.0 * blows, 1.01);
+    EXPECT_NEAR(PrefNumber(up, "hp", 100) - PrefNumber(striking, "hp", 100), 5.0 * blows, 1.01);
     EXPECT_EQ(killed["creatures"]["octopus"]["state"], "dead");
-    EXPECT_EQ(Bag(killed)[2013], 1) << "an octopus foot";
+    EXPECT_EQ(BagCounts(killed)[2013], 1) << "an octopus foot";
     for (const char* k : {"1stct", "3stct", "5stct", "7stct"}) EXPECT_TRUE(Has(killed, k)) << "killed, it tears nothing away";
     EXPECT_EQ(up["hub"]["hints"], nlohmann::json::array({"章鱼来了 !"}));
 }
@@ -283,7 +256,7 @@ TEST_F(CreaturesFlowTest, ASwimmerKeepsSwimmingAndDrowningWithTheOctopusUnderHim
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json swimming = Read("swimming"), drowning = Read("drowning");
     EXPECT_GT(SavedZ(drowning), SavedZ(swimming) + 10.0) << "still swimming out";
-    const double lost = Number(swimming, "hp", 100) - Number(drowning, "hp", 100);
+    const double lost = PrefNumber(swimming, "hp", 100) - PrefNumber(drowning, "hp", 100);
     const int blows = drowning["creatures"]["octopus"]["strikes"].get<int>();
     EXPECT_GE(lost, 0.25 * 8 + 5.0 * blows - 1.0) << "drowning drains on top of the blows";
     EXPECT_EQ(drowning["creatures"]["octopus"]["state"], "attack");

@@ -1,55 +1,42 @@
 // A whole new game played headless by the real binary: no food or water for 1,700
 // seconds, death on the 1,400th tick, and a restart that keeps what was built and learned,
 // comes back at half health and tells the player once what the death cost.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-int PrefInt(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return -9999;
-    return p[key]["value"].get<int>();
-}
+using state_dump::PrefInt;
 
 TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
-    std::string dir = MakeTempDir("saltwake-death");
+    const GameFolder dir("saltwake-death");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir + "/death.txt";
+    const std::string script = dir.File("death.txt");
     std::ofstream(script) << "# a new game left to starve\n"
                              "console new-game\n"
                              "wait 5\n"
                              "console xp 30\n"
                              "console prefs xp\n"
-                             "wait 1695\n"
-                             "dump-state " << dir << "/dead.json\n"
+                             "wait 1695\n" << dir.DumpLine("dead") <<
                              "console restart\n"
-                             "wait 6\n"
-                             "dump-state " << dir << "/after.json\n"
+                             "wait 6\n" << dir.DumpLine("after") <<
                              "console scene Start\n"
-                             "wait 3\n"
-                             "dump-state " << dir << "/again.json\n"
+                             "wait 3\n" << dir.DumpLine("again") <<
                              "quit\n";
     // Steps of 1/16 s (exact in binary, so whole-second ticks fall where they would at
     // 1/60 s) keep a 1,700 s game inside the test's time under the sanitizers.
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--step", "0.0625", "--data-dir", dir + "/data",
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--step", "0.0625", "--data-dir", dir.Data(),
                                                 "--exec", "guide-done", "--script", script});
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
-    nlohmann::json dead = Load(dir + "/dead.json");
+    nlohmann::json dead = dir.Dump("dead");
     EXPECT_EQ(dead["scene"], "Start");
     EXPECT_EQ(PrefInt(dead, "hp"), 0);
     EXPECT_EQ(PrefInt(dead, "vp"), 0);
@@ -61,7 +48,7 @@ TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
     const auto& open = dead["hub"]["open"];
     EXPECT_NE(std::find(open.begin(), open.end(), "death"), open.end()) << open.dump();
 
-    nlohmann::json after = Load(dir + "/after.json");
+    nlohmann::json after = dir.Dump("after");
     EXPECT_EQ(after["scene"], "Start");
     EXPECT_EQ(PrefInt(after, "vp"), 100);
     EXPECT_EQ(PrefInt(after, "tp"), 100);
@@ -78,11 +65,10 @@ TEST(DeathFlowTest, StarvingNewGameDiesAndRestartKeepsStructuresAndExperience) {
     EXPECT_EQ(std::count(hints.begin(), hints.end(), hint), 1) << hints.dump();
 
     // Entering the raft scene once more says nothing new.
-    nlohmann::json again = Load(dir + "/again.json");
+    nlohmann::json again = dir.Dump("again");
     EXPECT_EQ(again["scene"], "Start");
     const auto& hintsAgain = again["hub"]["hints"];
     EXPECT_EQ(std::count(hintsAgain.begin(), hintsAgain.end(), hint), 1) << hintsAgain.dump();
-    fs::remove_all(dir);
 }
 
 } // namespace

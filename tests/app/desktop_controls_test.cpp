@@ -3,41 +3,27 @@
 // console, Escape and a finger let it go; the touch controls step aside for the captured
 // mouse and come back on a finger; the H key legend names the player's keys; the prompts
 // beside the HUD's buttons follow the device used last.
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class DesktopControlsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-desktop");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
     // A new game past the opening, then `body`.
     void Play(const std::string& body, const std::vector<std::string>& extra = {}) {
-        const std::string script = dir + "/play.txt";
-        std::ofstream(script) << "console guide-done\nconsole new-game\nwait 5\n" << body << "quit\n";
-        std::vector<std::string> args = {"--headless", "--data-dir", dir + "/data", "--script", script};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProcessResult r = RunProcess(SALTWAKE_EXE, args);
+        ProcessResult r = dir.Run("play", "console guide-done\nconsole new-game\nwait 5\n" + body + "quit\n", extra);
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
-    nlohmann::json Dump(const std::string& name) const {
-        std::ifstream in(dir + "/" + name + ".json");
-        return nlohmann::json::parse(in);
-    }
-    std::string D(const std::string& name) const { return "wait-frames 2\ndump-state " + dir + "/" + name + ".json\n"; }
+    nlohmann::json Dump(const std::string& name) const { return dir.Dump(name); }
+    std::string D(const std::string& name) const { return "wait-frames 2\n" + dir.DumpLine(name); }
     static std::string Key(const std::string& k) { return "key " + k + " down\nwait-frames 2\nkey " + k + " up\n"; }
 
     // The castaway's view: degrees turned to the right of +z and tilted above level.
@@ -58,7 +44,7 @@ protected:
     }
     static bool Captured(const nlohmann::json& dump) { return dump["hud"]["pointer"]["captured"].get<bool>(); }
 
-    std::string dir;
+    GameFolder dir{"saltwake-desktop"};
 };
 
 TEST_F(DesktopControlsTest, AClickIntoTheGameCapturesThePointerAndItsMotionTurnsTheView) {

@@ -1,16 +1,14 @@
 // Screenshots from the castaway's eye along a scripted walk: planks underfoot on the
 // raft, only sea below the horizon once the castaway has walked off the edge.
 #include "engine/render/png_image.h"
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Share of wood-coloured pixels (red over blue, as the planks are by day) in the bottom quarter.
 double WoodBelow(const eng::Image& img) {
@@ -24,31 +22,28 @@ double WoodBelow(const eng::Image& img) {
 }
 
 TEST(EyeViewTest, WalkingOffTheRaftLeavesOnlySeaBelow) {
-    const std::string dir = MakeTempDir("saltwake-eye");
+    const GameFolder dir("saltwake-eye");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir + "/walk.txt";
+    const std::string script = dir.File("walk.txt");
     std::ofstream(script) << "console guide-done\n"
                              "console continue\n"
-                             "wait 1\n"
-                             "screenshot " << dir << "/aboard.png\n"
+                             "wait 1\n" << dir.ShotLine("aboard") <<
                              "key w down\n"
                              "wait 3\n"
                              "key w up\n"
-                             "wait 1\n"
-                             "screenshot " << dir << "/at-sea.png\n"
+                             "wait 1\n" << dir.ShotLine("at-sea") <<
                              "quit\n";
     ::setenv("LP_NUM_THREADS", "2", 0);
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--data-dir", dir + "/data", "--script", script, "--screenshot",
-                                                dir + "/last.png"});
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--data-dir", dir.Data(), "--script", script, "--screenshot",
+                                                dir.File("last.png")});
     if (r.exitCode != 0 && r.output.find("GL") != std::string::npos && r.output.find("context") != std::string::npos)
         GTEST_SKIP() << "no GL context here: " << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    auto aboard = eng::PngImage::Read(dir + "/aboard.png");
-    auto atSea = eng::PngImage::Read(dir + "/at-sea.png");
+    auto aboard = eng::PngImage::Read(dir.File("aboard.png"));
+    auto atSea = eng::PngImage::Read(dir.File("at-sea.png"));
     ASSERT_TRUE(aboard && atSea);
     EXPECT_GT(WoodBelow(*aboard), 0.2);  // the planks fill the bottom of the view
     EXPECT_LT(WoodBelow(*atSea), 0.02);  // the raft is behind: sea below the horizon
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The real binary, offscreen: three thousand frames drawn as fast as the machine allows
 // keep the memory flat (the driver is never more than a couple of frames behind), where
 // unbounded frames would pile up in its queue by the gigabyte.
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ constexpr bool kSanitized =
 #endif
 
 TEST(FramesInFlightTest, ThreeThousandOffscreenFramesStayUnder250MB) {
-    const std::string dir = MakeTempDir("saltwake-inflight");
+    const GameFolder dir("saltwake-inflight");
     ASSERT_FALSE(dir.empty());
     ::setenv("LP_NUM_THREADS", "2", 0);
     // The sanitizer build keeps freed memory aside (a quarantine of up to 256 MB by
@@ -37,8 +38,8 @@ TEST(FramesInFlightTest, ThreeThousandOffscreenFramesStayUnder250MB) {
     ::setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=4:malloc_context_size=2").c_str(), 1);
     // The lowest grade: no multisampling, whose resolve would wait for each frame anyway.
     auto run = [&](const char* frames) {
-        return RunProcess(SALTWAKE_EXE, {"--scene", "raft-view", "--data-dir", dir + "/data", "--exec", "quality 0",
-                                         "--screenshot", dir + "/last.png", "--frames", frames});
+        return RunProcess(SALTWAKE_EXE, {"--scene", "raft-view", "--data-dir", dir.Data(), "--exec", "quality 0",
+                                         "--screenshot", dir.File("last.png"), "--frames", frames});
     };
     const ProcessResult brief = run("30");
     const ProcessResult r = run("3000");
@@ -53,7 +54,6 @@ TEST(FramesInFlightTest, ThreeThousandOffscreenFramesStayUnder250MB) {
     if (!kSanitized) {
         EXPECT_LT(r.peakKb, 250 * 1024) << "peak " << r.peakKb / 1024 << " MB";
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

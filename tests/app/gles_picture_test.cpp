@@ -4,6 +4,7 @@
 // region by region. A machine that offers no ES 3.0 context makes --gles exit 2 and say
 // why, and the desktop path there is untouched.
 #include "engine/render/png_image.h"
+#include "support/game_folder.h"
 #include "support/picture_regions.h"
 #include "support/run_process.h"
 
@@ -41,17 +42,15 @@ protected:
         // Caps what Mesa's ES contexts offer at 3.0; desktop GL contexts are not affected.
         setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1);
         unsetenv("SALTWAKE_GLES"); // this test picks the context of each run itself
-        mDir = MakeTempDir("saltwake_gles_shot");
         ASSERT_FALSE(mDir.empty());
     }
-    void TearDown() override { fs::remove_all(mDir); }
 
     // One 30-frame offscreen picture of the scene on a fresh save, on ES or desktop GL.
     eng::Image Shoot(bool es) {
         const std::string tag = es ? "es" : "gl";
-        const std::string png = mDir + "/" + tag + ".png";
+        const std::string png = mDir.File(tag + ".png");
         std::vector<std::string> args = GetParam().args;
-        args.insert(args.end(), {"--screenshot", png, "--frames", "30", "--data-dir", mDir + "/data-" + tag});
+        args.insert(args.end(), {"--screenshot", png, "--frames", "30", "--data-dir", mDir.File("data-" + tag)});
         if (es) args.push_back("--gles");
         ProcessResult r = RunProcess(SALTWAKE_EXE, args);
         EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -64,7 +63,7 @@ protected:
         return img.value_or(eng::Image{});
     }
 
-    std::string mDir;
+    GameFolder mDir{"saltwake_gles_shot"};
 };
 
 TEST_P(GlesPictureTest, EsDrawsWhatDesktopGlDraws) {
@@ -91,13 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
 // a machine without ES 3.0. Asked by the flag or by the environment, the run stops with
 // exit 2 before drawing; the desktop path draws as ever.
 TEST(GlesContextTest, WithoutEsThreeContextsGlesExitsTwoAndSaysWhy) {
-    const std::string dir = MakeTempDir("saltwake_no_gles");
+    const GameFolder dir("saltwake_no_gles");
     ASSERT_FALSE(dir.empty());
     setenv("LP_NUM_THREADS", "2", 0);
     setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-    const std::string png = dir + "/shot.png";
+    const std::string png = dir.File("shot.png");
     const std::vector<std::string> base = {"--scene", "raft-view", "--screenshot", png, "--frames", "2",
-                                           "--data-dir", dir + "/data"};
+                                           "--data-dir", dir.Data()};
     struct Case {
         const char* how;
         bool flag;
@@ -125,13 +124,12 @@ TEST(GlesContextTest, WithoutEsThreeContextsGlesExitsTwoAndSaysWhy) {
         }
     }
     unsetenv("SALTWAKE_GLES");
-    fs::remove_all(dir);
 }
 
 // The environment alone puts the whole program on ES (what the test suite's ES runs use);
 // a value other than 0 or 1 is named in the log and changes nothing.
 TEST(GlesContextTest, EnvironmentChoosesTheContext) {
-    const std::string dir = MakeTempDir("saltwake_env_gles");
+    const GameFolder dir("saltwake_env_gles");
     ASSERT_FALSE(dir.empty());
     setenv("LP_NUM_THREADS", "2", 0);
     setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1);
@@ -143,8 +141,8 @@ TEST(GlesContextTest, EnvironmentChoosesTheContext) {
     for (const Case& c : {Case{"1", "OpenGL ES 3.0", false}, Case{"yes", "desktop GL", true}}) {
         SCOPED_TRACE(c.value);
         setenv("SALTWAKE_GLES", c.value, 1);
-        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--scene", "ui-gallery", "--screenshot", dir + "/shot.png",
-                                                    "--frames", "2", "--data-dir", dir + "/data"});
+        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--scene", "ui-gallery", "--screenshot", dir.File("shot.png"),
+                                                    "--frames", "2", "--data-dir", dir.Data()});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(DrewOn(r.output), c.context) << r.output;
         EXPECT_EQ(r.output.find("SALTWAKE_GLES=" + std::string(c.value) + " is neither 0 nor 1") != std::string::npos,
@@ -152,7 +150,6 @@ TEST(GlesContextTest, EnvironmentChoosesTheContext) {
             << r.output;
     }
     unsetenv("SALTWAKE_GLES");
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // enough to read, no two texts overlap, no two buttons overlap and every button is big
 // enough to tap. With SALTWAKE_SHOTS_DIR set, each case also renders its picture there
 // (for docs/screens.md).
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -125,27 +125,24 @@ std::vector<Param> Params() {
 
 // A saved game past the opening, made once and copied for each case.
 const std::string& SavedData() {
-    static const std::string dir = [] {
-        const std::string d = MakeTempDir("saltwake-layout-save");
-        ProcessResult made = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", d + "/data", "--exec", "guide-done",
-                                                       "--exec", "continue", "--exec", "xp 5", "--seconds", "4"});
+    static const GameFolder saved("saltwake-layout-save");
+    static const std::string data = [] {
+        ProcessResult made = saved.SavePastTheOpening();
         EXPECT_EQ(made.exitCode, 0) << made.output;
-        return d + "/data";
+        return saved.Data();
     }();
-    return dir;
+    return data;
 }
 
 class HandheldLayoutTest : public ::testing::TestWithParam<Param> {};
 
 TEST_P(HandheldLayoutTest, FitsReadableAndTappableAt1280x800) {
     const Param& p = GetParam();
-    const std::string dir = MakeTempDir("saltwake-layout");
+    const GameFolder dir("saltwake-layout");
     ASSERT_FALSE(dir.empty());
-    if (p.c.saved) fs::copy(SavedData(), dir + "/data", fs::copy_options::recursive);
-    const std::string dump = dir + "/layout.json";
-    std::ofstream(dir + "/s.txt") << p.c.script << "dump-state " << dump << "\nquit\n";
-    std::vector<std::string> args = {"--window", "1280x800", "--lang", p.lang, "--data-dir", dir + "/data", "--script",
-                                     dir + "/s.txt"};
+    if (p.c.saved) fs::copy(SavedData(), dir.Data(), fs::copy_options::recursive);
+    const std::string script = dir.Script("s", p.c.script + dir.DumpLine("layout") + "quit\n");
+    std::vector<std::string> args = {"--window", "1280x800", "--lang", p.lang, "--data-dir", dir.Data(), "--script", script};
     const std::string sized = p.textSize == 100 ? "" : "-" + std::to_string(p.textSize);
     if (p.textSize != 100) {
         args.push_back("--exec");
@@ -160,8 +157,7 @@ TEST_P(HandheldLayoutTest, FitsReadableAndTappableAt1280x800) {
     args.insert(args.end(), p.c.flags.begin(), p.c.flags.end());
     ProcessResult r = RunProcess(SALTWAKE_EXE, args);
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::ifstream in(dump);
-    const nlohmann::json ui = nlohmann::json::parse(in)["ui"];
+    const nlohmann::json ui = dir.Dump("layout")["ui"];
 
     const Rect screen{0, 0, ui["screen"][0].get<double>(), ui["screen"][1].get<double>()};
     const double ppu = ui["pixelsPerUnit"].get<double>();
@@ -227,7 +223,6 @@ TEST_P(HandheldLayoutTest, FitsReadableAndTappableAt1280x800) {
                 faults << "buttons overlap: " << a.path << " and " << b.path << "\n";
         }
     EXPECT_EQ(faults.str(), "") << p.c.name << " (" << p.lang << ", " << p.textSize << " %)";
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, HandheldLayoutTest, ::testing::ValuesIn(Params()),

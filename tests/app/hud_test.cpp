@@ -1,53 +1,33 @@
 // The raft HUD read as a player reads it, through the real binary: what arrives in the bag,
 // the info panel's delete, drink and tool paths, the clock, the hunger warning and the
 // language. Each case plays a script and reads the state dump's "hud" object.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
+using state_dump::BagCount;
 
 class HudTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-hud");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
     // Plays `body` after a new game has entered play (or, with `resume`, right after the
     // saved game is continued); dumps are written where the body says.
     void Play(const std::string& body, const std::vector<std::string>& extra = {}, bool resume = false) {
-        const std::string script = dir + "/play.txt";
-        std::ofstream(script) << (resume ? "console guide-done\nconsole continue\n" : "console guide-done\nconsole new-game\nwait 5\n")
-                              << body << "quit\n";
-        std::vector<std::string> args = {"--headless", "--data-dir", dir + "/data", "--script", script};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProcessResult r = RunProcess(SALTWAKE_EXE, args);
+        const std::string start =
+            resume ? "console guide-done\nconsole continue\n" : "console guide-done\nconsole new-game\nwait 5\n";
+        ProcessResult r = dir.Run("play", start + body + "quit\n", extra);
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
-    nlohmann::json Dump(const std::string& name) {
-        std::ifstream in(dir + "/" + name);
-        return nlohmann::json::parse(in);
-    }
-    std::string D(const std::string& name) { return "dump-state " + dir + "/" + name + "\n"; }
-    // Units of `iid` in the stored bag ("iid,num,iid,num,...").
-    static int BagCount(const nlohmann::json& dump, int iid) {
-        std::stringstream bag(dump["prefs"]["bag"]["value"].get<std::string>());
-        std::string a, b;
-        int n = 0;
-        while (std::getline(bag, a, ',') && std::getline(bag, b, ','))
-            if (a == std::to_string(iid)) n += std::stoi(b);
-        return n;
-    }
-    std::string dir;
+    nlohmann::json Dump(const std::string& name) { return state_dump::Load(dir.File(name)); }
+    std::string D(const std::string& name) { return "dump-state " + dir.File(name) + "\n"; }
+    GameFolder dir{"saltwake-hud"};
 };
 
 TEST_F(HudTest, HookedPlanksReachTheBagWithABannerAndAFullBagSaysSo) {

@@ -3,7 +3,9 @@
 // installed binary started from elsewhere finds its tables beside itself. The asset lookup
 // itself (asked folder, installed layout, source tree, none) is checked in-process.
 #include "app/assets_folder.h"
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -42,18 +44,12 @@ std::string FindOnPath(const std::string& name) {
 
 class InstallTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-install");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
-    std::string dir;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    GameFolder dir{"saltwake-install"};
 };
 
 TEST_F(InstallTest, InstalledGameHasItsFilesAndFindsItsTablesFromAnywhere) {
-    const std::string prefix = dir + "/prefix";
+    const std::string prefix = dir.File("prefix");
     ProcessResult inst = RunProcess(SALTWAKE_CMAKE, {"--install", SALTWAKE_BUILD_DIR, "--prefix", prefix});
     ASSERT_EQ(inst.exitCode, 0) << inst.output;
 
@@ -90,15 +86,14 @@ TEST_F(InstallTest, InstalledGameHasItsFilesAndFindsItsTablesFromAnywhere) {
     }
 
     // Started from another folder, without --assets: the tables come from the prefix.
-    const std::string elsewhere = dir + "/elsewhere";
+    const std::string elsewhere = dir.File("elsewhere");
     fs::create_directories(elsewhere);
     ProcessResult run = RunProcess(bin.string(),
-                                   {"--headless", "--frames", "30", "--data-dir", dir + "/data", "--dump-state",
-                                    dir + "/state.json"},
+                                   {"--headless", "--frames", "30", "--data-dir", dir.Data(), "--dump-state",
+                                    dir.File("state.json")},
                                    elsewhere);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::ifstream in(dir + "/state.json");
-    const nlohmann::json state = nlohmann::json::parse(in);
+    const nlohmann::json state = dir.Dump("state");
     const nlohmann::json& t = state["tables"];
     EXPECT_EQ(fs::path(t["assets"].get<std::string>()),
               (fs::path(prefix) / "share" / "saltwake").lexically_normal());
@@ -110,11 +105,11 @@ TEST_F(InstallTest, InstalledGameHasItsFilesAndFindsItsTablesFromAnywhere) {
 }
 
 TEST_F(InstallTest, AMissingAssetsFolderIsNamedAndTheRunStopsBeforeTouchingTheSave) {
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--assets", dir + "/nowhere",
-                                                "--data-dir", dir + "/data"});
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--frames", "5", "--assets", dir.File("nowhere"),
+                                                "--data-dir", dir.Data()});
     EXPECT_EQ(r.exitCode, 1) << r.output;
-    EXPECT_NE(r.output.find(dir + "/nowhere"), std::string::npos) << r.output;
-    EXPECT_FALSE(fs::exists(dir + "/data/prefs.db"));
+    EXPECT_NE(r.output.find(dir.File("nowhere")), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(dir.File("data/prefs.db")));
 }
 
 TEST_F(InstallTest, TheAssetsLookupTakesTheAskedFolderThenTheInstalledOneThenTheSourceTree) {
@@ -122,11 +117,11 @@ TEST_F(InstallTest, TheAssetsLookupTakesTheAskedFolderThenTheInstalledOneThenThe
         fs::create_directories(p / "CSV");
         std::ofstream(p / "CSV" / "item.csv") << "id\n";
     };
-    const fs::path installed = fs::path(dir) / "prefix", source = fs::path(dir) / "src" / "assets";
+    const fs::path installed = fs::path(dir.path()) / "prefix", source = fs::path(dir.path()) / "src" / "assets";
     const std::string exeDir = (installed / "bin").string();
     fs::create_directories(exeDir);
     tablesIn(source);
-    fs::create_directories(fs::path(dir) / "empty");
+    fs::create_directories(fs::path(dir.path()) / "empty");
 
     // Not installed: the source tree.
     AssetsFolder r = AssetsFolder::Resolve("", exeDir, source.string());
@@ -144,9 +139,9 @@ TEST_F(InstallTest, TheAssetsLookupTakesTheAskedFolderThenTheInstalledOneThenThe
     // Asked for: that folder or nothing, even with the others there.
     r = AssetsFolder::Resolve(source.string(), exeDir, "");
     EXPECT_TRUE(r.Ok()) << r.error;
-    r = AssetsFolder::Resolve((fs::path(dir) / "empty").string(), exeDir, source.string());
+    r = AssetsFolder::Resolve((fs::path(dir.path()) / "empty").string(), exeDir, source.string());
     EXPECT_FALSE(r.Ok());
-    EXPECT_NE(r.error.find((fs::path(dir) / "empty").string()), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find((fs::path(dir.path()) / "empty").string()), std::string::npos) << r.error;
 
     // None holds the tables: the message names each place tried.
     fs::remove_all(source);

@@ -4,43 +4,27 @@
 // panel, the boat turning the main button into the hand that opens the sea chart (the HUD
 // hidden under it and back when it closes), the pause key, and the raft's HUD hiding under
 // the chart too.
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class IslandHudTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-islandhud");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     ProcessResult Run(const std::string& name, const std::string& script, std::vector<std::string> extra) {
-        const std::string file = dir + "/" + name + ".txt";
-        std::ofstream(file) << script;
-        std::vector<std::string> args = {"--headless", "--script", file, "--data-dir", dir + "/data"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunProcess(SALTWAKE_EXE, args);
+        return dir.Run(name, script, extra);
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const {
-        std::ifstream in(dir + "/" + name + ".json");
-        return nlohmann::json::parse(in);
-    }
-    std::string dir;
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
+    GameFolder dir{"saltwake-islandhud"};
 };
 
 TEST_F(IslandHudTest, VitalsWarningsToolsAndTheBag) {

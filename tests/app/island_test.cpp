@@ -3,7 +3,10 @@
 // landing; felling a tree and breaking a rock for their yield; resource counts within the
 // rows; a beast that chases, is lured beyond its range, turns back and heals; drowning on
 // an island; the way home with the bag and the clock; a kill during a voyage.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/slot_list.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -11,42 +14,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-std::string Pref(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return {};
-    const auto& v = p[key]["value"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
-
-double PrefNumber(const nlohmann::json& dump, const std::string& key, double fallback) {
-    const auto& p = dump["prefs"];
-    return p.contains(key) ? p[key]["value"].get<double>() : fallback;
-}
-
-// The count of item iid in a stored slot list "iid,num,iid,num,...".
-int CountIn(const std::string& slots, int iid) {
-    std::vector<std::string> cells;
-    std::stringstream ss(slots);
-    std::string c;
-    while (std::getline(ss, c, ',')) cells.push_back(c);
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
-        if (!cells[i].empty() && std::stoi(cells[i]) == iid) n += std::stoi(cells[i + 1]);
-    return n;
-}
+using slot_list::CountIn;
+using state_dump::Load;
+using state_dump::Pref;
+using state_dump::PrefNumber;
 
 bool HasObject(const nlohmann::json& node, const std::string& name) {
     if (node.is_object() && node.contains("name") && node["name"] == name) return true;
@@ -61,26 +38,18 @@ bool HasObject(const nlohmann::json& node, const std::string& name) {
 
 class IslandRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-island");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     // One run from the raft's play (the guide done) with a script; extra flags after.
     ProcessResult Run(const std::string& name, const std::string& script, std::vector<std::string> extra = {}) {
-        const std::string file = dir + "/" + name + ".txt";
-        std::ofstream(file) << script;
-        std::vector<std::string> args = {"--headless", "--script", file, "--data-dir", dir + "/data"};
+        std::vector<std::string> flags;
         // Play on the raft, unless the run starts in another scene.
         if (std::find(extra.begin(), extra.end(), "--scene") == extra.end())
-            args.insert(args.end(), {"--exec", "guide-done", "--exec", "continue"});
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunProcess(SALTWAKE_EXE, args);
+            flags = {"--exec", "guide-done", "--exec", "continue"};
+        flags.insert(flags.end(), extra.begin(), extra.end());
+        return dir.Run(name, script, flags);
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
 
     // The shipway beside three new floor tiles, the four parts' materials, the level for island 1.
     static std::string Shipway() {
@@ -89,7 +58,7 @@ protected:
                "console build 6 4.5 0.5\nconsole build 6 4.5 -1.5\nconsole build 6 4.5 2.5\nconsole build 114 9 1\n";
     }
 
-    std::string dir;
+    GameFolder dir{"saltwake-island"};
 };
 
 TEST_F(IslandRunTest, FourPartsMakeTheRaftThatStaysOnTheShipway) {
@@ -251,11 +220,11 @@ TEST_F(IslandRunTest, AKillDuringTheVoyageLosesNothing) {
                                        "console craft-raft\nconsole xp 400\nconsole give 2009 3\n" + Dump("ready") + "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json ready = Read("ready");
-    const std::string file = dir + "/kill.txt";
-    const std::string sailing = dir + "/sailing.json";
+    const std::string file = dir.File("kill.txt");
+    const std::string sailing = dir.File("sailing.json");
     std::ofstream(file) << "console sail 1\nwait 0.5\ndump-state " << sailing << "\nwait 60\n";
     const bool killed = RunProcessUntilKilled(
-        SALTWAKE_EXE, {"--headless", "--script", file, "--data-dir", dir + "/data", "--exec", "guide-done", "--exec", "continue"},
+        SALTWAKE_EXE, {"--headless", "--script", file, "--data-dir", dir.Data(), "--exec", "guide-done", "--exec", "continue"},
         [&] { return fs::exists(sailing) && fs::file_size(sailing) > 0; }, 120000);
     ASSERT_TRUE(killed);
     ASSERT_TRUE(Load(sailing)["island"].contains("voyage"));

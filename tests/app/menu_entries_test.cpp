@@ -3,27 +3,25 @@
 // opens over its screen, the hub lists it while it is open and forgets it however it
 // closed (its own button, Escape, or an offer screen closing itself when the offers end);
 // and the d-pad walks the start screen's buttons and A on "continue" enters play.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
+using state_dump::IsOpen;
+using state_dump::Load;
+using state_dump::PrefInt;
 
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-bool HubLists(const nlohmann::json& dump, const std::string& name) {
-    const auto& open = dump["hub"]["open"];
-    return std::find(open.begin(), open.end(), name) != open.end();
+// A saved game past the opening in `dir`, so the start screen offers "continue".
+void SavedGame(const GameFolder& dir) {
+    ProcessResult made = dir.SavePastTheOpening();
+    EXPECT_EQ(made.exitCode, 0) << made.output;
 }
 
 // Whether a widget of that name is drawn and seen anywhere on the screen.
@@ -39,30 +37,16 @@ bool ScreenOpen(const nlohmann::json& dump, const std::string& name) {
     return false;
 }
 
-int PrefInt(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    return p.contains(key) ? p[key]["value"].get<int>() : -9999;
-}
-
-// A saved game past the opening, so the start screen offers "continue".
-std::string SavedGame(const std::string& tag) {
-    const std::string dir = MakeTempDir(tag);
-    if (dir.empty()) return dir;
-    ProcessResult made = RunProcess(SALTWAKE_EXE, {"--headless", "--data-dir", dir + "/data", "--exec", "guide-done",
-                                                   "--exec", "continue", "--exec", "xp 5", "--seconds", "4"});
-    EXPECT_EQ(made.exitCode, 0) << made.output;
-    return dir;
-}
-
 std::string Key(const std::string& key) { return "key " + key + " down\nwait-frames 2\nkey " + key + " up\nwait 0.2\n"; }
 std::string Pad(const std::string& button) {
     return "pad " + button + " down\nwait-frames 2\npad " + button + " up\nwait 0.2\n";
 }
 
 TEST(MenuEntriesTest, TheStartAndPauseScreensOpenTheDailyBonusAndAboutByMouseAndEscapeClosesThem) {
-    const std::string dir = SavedGame("saltwake-entries");
+    const GameFolder dir("saltwake-entries");
     ASSERT_FALSE(dir.empty());
-    const std::string d = dir + "/";
+    SavedGame(dir);
+    const std::string d = dir.path() + "/";
     const std::string script = d + "s.txt";
     std::ofstream(script) << "wait 1\n"
                              "tap-widget BtnDailyBonus\nwait 0.5\n"
@@ -90,41 +74,41 @@ TEST(MenuEntriesTest, TheStartAndPauseScreensOpenTheDailyBonusAndAboutByMouseAnd
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
     const nlohmann::json daily = Load(d + "daily.json");
-    EXPECT_TRUE(HubLists(daily, "daily-bonus")) << daily["hub"]["open"].dump();
+    EXPECT_TRUE(IsOpen(daily, "daily-bonus")) << daily["hub"]["open"].dump();
     EXPECT_TRUE(Drawn(daily, "BtnGet")) << "today's bonus can be collected";
     EXPECT_TRUE(ScreenOpen(daily, "start")) << "it opens over the start screen";
     const nlohmann::json dailyGone = Load(d + "daily-gone.json");
-    EXPECT_FALSE(HubLists(dailyGone, "daily-bonus")) << dailyGone["hub"]["open"].dump();
+    EXPECT_FALSE(IsOpen(dailyGone, "daily-bonus")) << dailyGone["hub"]["open"].dump();
     EXPECT_FALSE(Drawn(dailyGone, "BtnGet"));
-    EXPECT_FALSE(HubLists(dailyGone, "special-offer")) << "no offer follows when the start screen opened it";
+    EXPECT_FALSE(IsOpen(dailyGone, "special-offer")) << "no offer follows when the start screen opened it";
 
     const nlohmann::json about = Load(d + "about.json");
-    EXPECT_TRUE(HubLists(about, "about"));
+    EXPECT_TRUE(IsOpen(about, "about"));
     EXPECT_TRUE(Drawn(about, "ZcRectText")) << "the privacy view shows";
     const nlohmann::json aboutGone = Load(d + "about-gone.json");
-    EXPECT_FALSE(HubLists(aboutGone, "about")) << "Escape closed the about screen";
+    EXPECT_FALSE(IsOpen(aboutGone, "about")) << "Escape closed the about screen";
     EXPECT_TRUE(ScreenOpen(aboutGone, "start")) << "and only the about screen";
 
     const nlohmann::json pauseDaily = Load(d + "pause-daily.json");
     EXPECT_TRUE(ScreenOpen(pauseDaily, "pause"));
-    EXPECT_TRUE(HubLists(pauseDaily, "daily-bonus")) << pauseDaily["hub"]["open"].dump();
+    EXPECT_TRUE(IsOpen(pauseDaily, "daily-bonus")) << pauseDaily["hub"]["open"].dump();
     const nlohmann::json again = Load(d + "pause-again.json");
-    EXPECT_FALSE(HubLists(again, "daily-bonus")) << "Escape closed the daily bonus first";
+    EXPECT_FALSE(IsOpen(again, "daily-bonus")) << "Escape closed the daily bonus first";
     EXPECT_TRUE(ScreenOpen(again, "pause")) << "the pause screen stays";
     EXPECT_EQ(PrefInt(again, "time"), PrefInt(pauseDaily, "time")) << "game time stands still throughout";
-    EXPECT_TRUE(HubLists(Load(d + "pause-about.json"), "about"));
+    EXPECT_TRUE(IsOpen(Load(d + "pause-about.json"), "about"));
 
     const nlohmann::json play = Load(d + "play.json");
     EXPECT_FALSE(ScreenOpen(play, "pause")) << play["screens"].dump();
-    EXPECT_FALSE(HubLists(play, "about"));
+    EXPECT_FALSE(IsOpen(play, "about"));
     EXPECT_TRUE(play["hud"]["visible"].get<bool>());
-    fs::remove_all(dir);
 }
 
 TEST(MenuEntriesTest, TheArrowKeysWalkTheStartScreenAndEnterPresses) {
-    const std::string dir = SavedGame("saltwake-entries-keys");
+    const GameFolder dir("saltwake-entries-keys");
     ASSERT_FALSE(dir.empty());
-    const std::string d = dir + "/";
+    SavedGame(dir);
+    const std::string d = dir.path() + "/";
     const std::string script = d + "s.txt";
     // The first arrow shows the frame on the first button (the about screen's, top left);
     // right goes over to the daily bonus, Enter opens it, Escape closes it; left comes
@@ -147,21 +131,21 @@ TEST(MenuEntriesTest, TheArrowKeysWalkTheStartScreenAndEnterPresses) {
 
     EXPECT_EQ(Load(d + "before.json")["input"]["focus"], "") << "no frame until a key walks";
     EXPECT_EQ(Load(d + "first.json")["input"]["focus"], "BtnAbout");
-    EXPECT_TRUE(HubLists(Load(d + "about.json"), "about"));
+    EXPECT_TRUE(IsOpen(Load(d + "about.json"), "about"));
     EXPECT_EQ(Load(d + "right.json")["input"]["focus"], "BtnDailyBonus");
-    EXPECT_TRUE(HubLists(Load(d + "daily.json"), "daily-bonus"));
+    EXPECT_TRUE(IsOpen(Load(d + "daily.json"), "daily-bonus"));
     EXPECT_EQ(Load(d + "down.json")["input"]["focus"], "BtnContinue");
     const nlohmann::json play = Load(d + "play.json");
     EXPECT_FALSE(ScreenOpen(play, "start")) << play["screens"].dump();
     EXPECT_TRUE(play["hud"]["visible"].get<bool>());
     EXPECT_EQ(play["input"]["focus"], "") << "in play the frame is gone";
-    fs::remove_all(dir);
 }
 
 TEST(MenuEntriesTest, TheDpadWalksTheStartScreenAndAOnContinueEntersPlay) {
-    const std::string dir = SavedGame("saltwake-entries-pad");
+    const GameFolder dir("saltwake-entries-pad");
     ASSERT_FALSE(dir.empty());
-    const std::string d = dir + "/";
+    SavedGame(dir);
+    const std::string d = dir.path() + "/";
     const std::string script = d + "s.txt";
     std::ofstream(script) << "wait 1\n"
                           << Pad("dpdown") << "dump-state " << d << "first.json\n"
@@ -189,13 +173,12 @@ TEST(MenuEntriesTest, TheDpadWalksTheStartScreenAndAOnContinueEntersPlay) {
     EXPECT_FALSE(ScreenOpen(play, "dialog")) << "continue, not the new-game question";
     EXPECT_TRUE(play["hud"]["visible"].get<bool>());
     EXPECT_GE(PrefInt(play, "time"), 3 + 2) << "the tick runs in play";
-    fs::remove_all(dir);
 }
 
 TEST(MenuEntriesTest, TheSettingsScreenSetsTheTextSizeAndOpensTheKeyBindings) {
-    const std::string dir = MakeTempDir("saltwake-entries-settings");
+    const GameFolder dir("saltwake-entries-settings");
     ASSERT_FALSE(dir.empty());
-    const std::string d = dir + "/";
+    const std::string d = dir.path() + "/";
     const std::string script = d + "s.txt";
     std::ofstream out(script);
     out << "wait 1\ntap-widget BtnSettings\nwait 0.3\n";
@@ -227,13 +210,12 @@ TEST(MenuEntriesTest, TheSettingsScreenSetsTheTextSizeAndOpensTheKeyBindings) {
     EXPECT_FALSE(back["keyBindings"]["open"].get<bool>()) << "Escape closed the key bindings";
     EXPECT_TRUE(ScreenOpen(back, "settings")) << "and only them";
     EXPECT_FALSE(ScreenOpen(Load(d + "closed.json"), "settings"));
-    fs::remove_all(dir);
 }
 
 TEST(MenuEntriesTest, AnOfferScreenThatClosesItselfWhenTheOffersEndLeavesTheHubsList) {
-    const std::string dir = MakeTempDir("saltwake-entries-offer");
+    const GameFolder dir("saltwake-entries-offer");
     ASSERT_FALSE(dir.empty());
-    const std::string d = dir + "/";
+    const std::string d = dir.path() + "/";
     // A server time in the second offer period: one offer is left to buy.
     const std::string period2 = "sdk time " + std::to_string(600000000LL + 259200LL);
     ProcessResult first = RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", "scripted", "--data-dir", d + "data",
@@ -255,16 +237,15 @@ TEST(MenuEntriesTest, AnOfferScreenThatClosesItselfWhenTheOffersEndLeavesTheHubs
     EXPECT_EQ(start["sdk"]["specialType"], 2);
     EXPECT_TRUE(Drawn(start, "BtnSpeicalOffer")) << "the start screen offers it while the period runs";
     const nlohmann::json offer = Load(d + "offer.json");
-    EXPECT_TRUE(HubLists(offer, "special-offer")) << offer["hub"]["open"].dump();
+    EXPECT_TRUE(IsOpen(offer, "special-offer")) << offer["hub"]["open"].dump();
     EXPECT_TRUE(Drawn(offer, "BtnBuy"));
 
     const nlohmann::json ended = Load(d + "ended.json");
     EXPECT_EQ(ended["sdk"]["specialType"], 0) << "buying the second offer ends the offers";
     EXPECT_FALSE(Drawn(ended, "BtnBuy")) << "the offer screen closed itself";
-    EXPECT_FALSE(HubLists(ended, "special-offer")) << "and the hub no longer lists it: " << ended["hub"]["open"].dump();
+    EXPECT_FALSE(IsOpen(ended, "special-offer")) << "and the hub no longer lists it: " << ended["hub"]["open"].dump();
     EXPECT_FALSE(Drawn(ended, "BtnSpeicalOffer")) << "the start screen's offer button went at its next tick";
     EXPECT_TRUE(ScreenOpen(ended, "start"));
-    fs::remove_all(dir);
 }
 
 } // namespace

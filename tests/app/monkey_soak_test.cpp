@@ -8,6 +8,7 @@
 // out, and play on with the same checks. The soak entries set SALTWAKE_SOAK_SEED,
 // SALTWAKE_SOAK_SECONDS and SALTWAKE_SOAK_KILLS (tests/CMakeLists.txt); without them the
 // soak case skips.
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <nlohmann/json.hpp>
@@ -24,11 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
 
 // What a sanitizer prints when it finds something (the run also fails through its exit code).
 void ExpectNoSanitizerReport(const std::string& output) {
@@ -75,13 +71,7 @@ const char* Env(const char* name) {
 
 class MonkeyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-monkey");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     std::vector<std::string> Args(unsigned long long seed, double seconds, const std::string& data,
                                   const std::string& dump, const std::string& script = {}) const {
         std::vector<std::string> a = {"--headless", "--monkey", std::to_string(seed), "--seconds", std::to_string(seconds),
@@ -97,7 +87,7 @@ protected:
     // is a visible button its widget taps find. A restart reloads the raft scene, so a soak
     // also goes through scene changes.
     std::string HarnessScript(const std::string& data) const {
-        const std::string path = dir + "/harness.txt";
+        const std::string path = dir.File("harness.txt");
         std::ofstream out(path);
         out << "console guide-done\nwait-frames 2\n" // the start screen is up
             << (HasSave(data) ? "tap-widget BtnContinue\n" : "tap-widget BtnNewGame\n") << "wait 1000000\n";
@@ -117,21 +107,21 @@ protected:
         return found;
     }
     static constexpr const char* kStep = "0.1";
-    std::string dir;
+    GameFolder dir{"saltwake-monkey"};
 };
 
 TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGameAndTheSummaryCountsIt) {
     // Past the start screen and the opening by the harness's input, so that the monkey plays the raft.
     auto play = [&](unsigned long long seed, const std::string& name) {
-        const std::string data = dir + "/" + name;
-        std::vector<std::string> args = Args(seed, 240, data, dir + "/" + name + ".json", HarnessScript(data));
+        const std::string data = dir.File(name);
+        std::vector<std::string> args = Args(seed, 240, data, dir.File(name + ".json"), HarnessScript(data));
         ProcessResult r = RunProcess(SALTWAKE_EXE, args);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         ExpectNoSanitizerReport(r.output);
         std::smatch m;
         const std::regex line("monkey: seed ([0-9]+), ([0-9.]+) s played,(.*), choices ([0-9a-f]{16})");
         EXPECT_TRUE(std::regex_search(r.output, m, line)) << r.output;
-        return std::make_pair(Load(dir + "/" + name + ".json"), m.size() > 4 ? m[4].str() : "");
+        return std::make_pair(dir.Dump(name), m.size() > 4 ? m[4].str() : "");
     };
     const auto [dumpA, hashA] = play(7, "a");
     const auto [dumpB, hashB] = play(7, "b");
@@ -165,7 +155,7 @@ TEST_F(MonkeyTest, TheMonkeyFlagTakesAWholeSeed) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--monkey"}, {"--monkey", "-1"}, {"--monkey", "1.5"}, {"--monkey", "seed"},
           {"--monkey", "18446744073709551616"}}) {
-        std::vector<std::string> full = {"--headless", "--data-dir", dir + "/data"};
+        std::vector<std::string> full = {"--headless", "--data-dir", dir.Data()};
         full.insert(full.end(), args.begin(), args.end());
         ProcessResult r = RunProcess(SALTWAKE_EXE, full);
         EXPECT_EQ(r.exitCode, 2) << args.back() << "\n" << r.output;
@@ -180,7 +170,7 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     const unsigned long long seed = std::stoull(seedText);
     const double seconds = Env("SALTWAKE_SOAK_SECONDS") ? std::stod(Env("SALTWAKE_SOAK_SECONDS")) : 10800.0;
     const int kills = Env("SALTWAKE_SOAK_KILLS") ? std::stoi(Env("SALTWAKE_SOAK_KILLS")) : 0;
-    const std::string data = dir + "/data";
+    const std::string data = dir.Data();
     // AddressSanitizer keeps freed memory aside (256 MB by default) to catch late uses; at
     // about a megabyte a game minute that fills for hours and reads as growth (59 % over two
     // game hours). Even a 4 MB quarantine left the allocator's free lists scattered enough
@@ -197,7 +187,7 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
         const auto start = std::chrono::steady_clock::now();
         const bool killed = RunProcessUntilKilled(
             SALTWAKE_EXE,
-            Args(seed + static_cast<unsigned long long>(k), seconds, data, dir + "/killed.json", HarnessScript(data)),
+            Args(seed + static_cast<unsigned long long>(k), seconds, data, dir.File("killed.json"), HarnessScript(data)),
             [&] { return std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(afterMs); },
             afterMs + 60000);
         ASSERT_TRUE(killed) << "run " << k << " ended before it could be killed at " << afterMs << " ms";
@@ -205,12 +195,12 @@ TEST_F(MonkeyTest, SoakPlaysForHoursWithoutHarm) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    ProcessResult r = RunProcess(SALTWAKE_EXE, Args(seed, seconds, data, dir + "/end.json", HarnessScript(data)));
+    ProcessResult r = RunProcess(SALTWAKE_EXE, Args(seed, seconds, data, dir.File("end.json"), HarnessScript(data)));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 20000);
     ExpectNoSanitizerReport(r.output);
     std::printf("soak seed %llu: %.0f s of game time in %.0f s (%d kills before)\n", seed, seconds, wall, kills);
-    const nlohmann::json end = Load(dir + "/end.json");
+    const nlohmann::json end = dir.Dump("end");
     const nlohmann::json& monkey = end["monkey"];
     EXPECT_NEAR(monkey["seconds"].get<double>(), seconds, 0.5);
     ExpectSoundSave(data, "after the run");

@@ -4,14 +4,15 @@
 // the rod lands nothing before the bite and a fish during it; spear taps closer than 1.1 s
 // swing once; a cup aimed at the sea fills every cup and records the guide's water step.
 #include "engine/prefs/sqlite_pref_store.h"
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,23 +20,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-// Counts of each item in the stored bag ("iid,num,iid,num,...", empty slots empty).
-std::map<int, int> Bag(const nlohmann::json& dump) {
-    std::map<int, int> out;
-    const auto& p = dump["prefs"];
-    if (!p.contains("bag")) return out;
-    std::stringstream ss(p["bag"]["value"].get<std::string>());
-    std::string iid, num;
-    while (std::getline(ss, iid, ',') && std::getline(ss, num, ','))
-        if (!iid.empty() && !num.empty()) out[std::stoi(iid)] += std::stoi(num);
-    return out;
-}
+using state_dump::BagCounts;
+using state_dump::PrefInt;
 
 // Every object of the dumped scene tree.
 int Objects(const nlohmann::json& list) {
@@ -44,24 +30,15 @@ int Objects(const nlohmann::json& list) {
     return n;
 }
 
-int Xp(const nlohmann::json& dump) {
-    const auto& p = dump["prefs"];
-    return p.contains("xp") ? p["xp"]["value"].get<int>() : 0;
-}
-
 class OceanPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = MakeTempDir("saltwake-ocean");
         ASSERT_FALSE(dir.empty());
-        fs::create_directories(dir + "/data");
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
+        fs::create_directories(dir.Data());
     }
     // Stored values in place before the game starts, as an earlier game left them.
     void Seed(const std::map<std::string, int>& ints, const std::map<std::string, std::string>& texts = {}) {
-        eng::SqlitePrefStore store(dir + "/data");
+        eng::SqlitePrefStore store(dir.Data());
         for (const auto& [k, v] : ints) store.SetInt(k, v);
         for (const auto& [k, v] : texts) store.SetString(k, v);
         store.Flush();
@@ -71,15 +48,12 @@ protected:
         Seed({{"isFirst", 0}, {"isNovice", 0}, {"IsFirstBox", 1}}, texts);
     }
     ProcessResult Play(const std::string& script, std::vector<std::string> extra = {}) {
-        std::ofstream(dir + "/script.txt") << script;
-        std::vector<std::string> args = {"--headless", "--data-dir", dir + "/data", "--script", dir + "/script.txt"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunProcess(SALTWAKE_EXE, args);
+        return dir.Run("script", script, extra);
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
 
-    std::string dir;
+    GameFolder dir{"saltwake-ocean"};
 };
 
 TEST_F(OceanPlayTest, DebrisDriftsByAndTheFieldStaysTheSameSizeForAnHour) {
@@ -178,8 +152,8 @@ TEST_F(OceanPlayTest, AThrowReeledThroughPlanksAndANetBringsAllOfItIn) {
     EXPECT_GE(std::count(caught.begin(), caught.end(), 1001), 2) << after["ocean"]["hook"].dump();
     EXPECT_GE(std::count(caught.begin(), caught.end(), 1003), 2) << after["ocean"]["hook"].dump();
     EXPECT_FALSE(after["ocean"]["hook"]["out"].get<bool>());
-    EXPECT_EQ(Xp(after) - Xp(before), static_cast<int>(caught.size())) << "one COLLECT point per piece";
-    const auto bag = Bag(after);
+    EXPECT_EQ(PrefInt(after, "xp", 0) - PrefInt(before, "xp", 0), static_cast<int>(caught.size())) << "one COLLECT point per piece";
+    const auto bag = BagCounts(after);
     EXPECT_GE(bag.count(1001) ? bag.at(1001) : 0, 4);
     EXPECT_GE(bag.count(1003) ? bag.at(1003) : 0, 4);
 }
@@ -210,10 +184,10 @@ TEST_F(OceanPlayTest, TheRodLandsNothingBeforeTheBiteAndAFishDuringIt) {
     EXPECT_TRUE(floating["ocean"]["float"]["line"].get<bool>());
     EXPECT_EQ(floating["hub"]["main"], "close");
     EXPECT_FALSE(early["ocean"]["float"]["out"].get<bool>());
-    EXPECT_EQ(Bag(early).count(2003), 0u);
+    EXPECT_EQ(BagCounts(early).count(2003), 0u);
     EXPECT_EQ(early["hub"]["main"], "fish");
-    EXPECT_EQ(Bag(landed)[2003], 1);
-    EXPECT_EQ(Xp(landed) - Xp(early), 3) << "the experience of a fish";
+    EXPECT_EQ(BagCounts(landed)[2003], 1);
+    EXPECT_EQ(PrefInt(landed, "xp", 0) - PrefInt(early, "xp", 0), 3) << "the experience of a fish";
     EXPECT_EQ(landed["hub"]["tool"]["hp"].get<int>(), 29) << "the rod wore once";
 }
 
@@ -261,7 +235,7 @@ TEST_F(OceanPlayTest, ACupAimedAtTheSeaFillsEveryCupAndRecordsTheWaterStep) {
                                Dump("filled") + "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json filled = Read("filled");
-    const auto bag = Bag(filled);
+    const auto bag = BagCounts(filled);
     EXPECT_EQ(bag.count(1008), 0u);
     EXPECT_EQ(bag.count(2000) ? bag.at(2000) : 0, 2);
     EXPECT_EQ(filled["prefs"]["noviceStep"]["value"], "0,1,2,3,4,5,6");

@@ -7,12 +7,14 @@
 // a potato dropped on an idle simple crop plot is planted and one leaves the bag, a seed
 // that does not fit changes nothing; a new game leaves no crop behind under a number the
 // new raft hands out again; 8 planks dropped onto 15 with a limit of 20 leave 20 and 3.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/slot_list.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -20,42 +22,14 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-std::string Pref(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return {};
-    const auto& v = p[key]["value"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
-
-// The fields of a stored slot list "iid,num,iid,num,..." as (iid, num) per slot.
-std::vector<std::pair<int, int>> Slots(const std::string& stored) {
-    std::vector<std::string> f;
-    std::stringstream ss(stored);
-    for (std::string c; std::getline(ss, c, ',');) f.push_back(c);
-    std::vector<std::pair<int, int>> out;
-    for (std::size_t i = 0; i + 1 < f.size(); i += 2)
-        out.emplace_back(f[i].empty() ? 0 : std::stoi(f[i]), f[i + 1].empty() ? 0 : std::stoi(f[i + 1]));
-    return out;
-}
-
-int BagCount(const nlohmann::json& dump, int iid) {
-    int n = 0;
-    for (const auto& [id, num] : Slots(Pref(dump, "bag")))
-        if (id == iid) n += num;
-    return n;
-}
-
-const nlohmann::json* Screen(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& s : dump["screens"])
-        if (s["name"] == name) return &s;
-    return nullptr;
-}
+using slot_list::Slots;
+using state_dump::BagCount;
+using state_dump::Cell;
+using state_dump::IsOpen;
+using state_dump::Load;
+using state_dump::Pref;
+using state_dump::Screen;
+using state_dump::Shown;
 
 // The widgets of a screen by name, in tree order.
 std::vector<const nlohmann::json*> Widgets(const nlohmann::json& screen, const std::string& name) {
@@ -82,23 +56,6 @@ std::vector<std::string> SlotKinds(const nlohmann::json& screen) {
     return out;
 }
 
-bool IsOpen(const nlohmann::json& dump, const std::string& name) {
-    const auto& open = dump["hub"]["open"];
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
-
-const nlohmann::json* Cell(const nlohmann::json& dump, bool bag, int index) {
-    for (const auto& c : dump["inventory"]["cells"])
-        if (c["bag"] == bag && c["index"] == index) return &c;
-    return nullptr;
-}
-
-std::pair<int, int> Shown(const nlohmann::json& dump, bool bag, int index) {
-    const nlohmann::json* c = Cell(dump, bag, index);
-    if (!c || !c->contains("iid")) return {0, 0};
-    return {(*c)["iid"].get<int>(), (*c)["num"].get<int>()};
-}
-
 // The first bag cell showing `iid`, -1 when none.
 int CellOf(const nlohmann::json& dump, int iid) {
     for (const auto& c : dump["inventory"]["cells"])
@@ -108,27 +65,19 @@ int CellOf(const nlohmann::json& dump, int iid) {
 
 class ProductionScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir("saltwake-com");
-        ASSERT_FALSE(dir.empty());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     ProcessResult Run(const std::string& name, const std::string& body, std::vector<std::string> exec = {"guide-done", "continue"},
                       const std::vector<std::string>& extra = {}) {
-        const std::string path = dir + "/" + name + ".txt";
-        std::ofstream(path) << body;
-        std::vector<std::string> args{"--headless", "--script", path, "--data-dir", dir + "/data"};
+        std::vector<std::string> flags;
         for (const std::string& e : exec) {
-            args.push_back("--exec");
-            args.push_back(e);
+            flags.push_back("--exec");
+            flags.push_back(e);
         }
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunProcess(SALTWAKE_EXE, args);
+        flags.insert(flags.end(), extra.begin(), extra.end());
+        return dir.Run(name, body, flags);
     }
-    std::string Dump(const std::string& name) const { return "dump-state " + dir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) const { return Load(dir + "/" + name + ".json"); }
+    std::string Dump(const std::string& name) const { return dir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) const { return dir.Dump(name); }
     // A held drag from a bag cell to a point (the press-and-hold delay passes first).
     static std::string Drag(const nlohmann::json& from, float x, float y) {
         std::ostringstream s;
@@ -141,7 +90,7 @@ protected:
         return "console give 1001 2\nconsole give 1010 1\nconsole build 6 4.5 0.5\nconsole give " + std::to_string(iid) +
                " 1\nconsole build " + std::to_string(sid) + " 4.5 0.5\n";
     }
-    std::string dir;
+    GameFolder dir{"saltwake-com"};
 };
 
 TEST_F(ProductionScreenTest, SkipPriceShopTakeOutAndEscapeOnADistiller) {
@@ -323,7 +272,7 @@ TEST_F(ProductionScreenTest, ANewGameLeavesNoCropUnderAReusedNumber) {
 
 TEST_F(ProductionScreenTest, EightPlanksOntoFifteenWithALimitOfTwentyLeaveTwentyAndThree) {
     // The shipped tables stack planks to 30: a copy whose planks stack to 20.
-    const fs::path assets = fs::path(dir) / "assets";
+    const fs::path assets = fs::path(dir.path()) / "assets";
     fs::copy(SALTWAKE_TEST_ASSETS, assets, fs::copy_options::recursive);
     {
         std::ifstream in(assets / "CSV" / "item.csv");

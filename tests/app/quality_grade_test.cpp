@@ -3,25 +3,23 @@
 // draws with; on a software rasteriser the top grade draws without multisampling and says
 // so, and SALTWAKE_FORCE_MSAA=1 brings the 4x multisampling a hardware driver gets back.
 #include "engine/render/png_image.h"
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(QualityGradeTest, TheLowestGradeDrawsADifferentPictureThanTheTop) {
-    const std::string dir = MakeTempDir("saltwake-quality");
+    const GameFolder dir("saltwake-quality");
     ASSERT_FALSE(dir.empty());
     ::setenv("LP_NUM_THREADS", "2", 0);
     std::string output;
     auto shoot = [&](const std::string& grade, const std::string& name) {
-        const std::string png = dir + "/" + name + ".png";
-        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--scene", "raft-view", "--data-dir", dir + "/data", "--exec",
+        const std::string png = dir.File(name + ".png");
+        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--scene", "raft-view", "--data-dir", dir.Data(), "--exec",
                                                     "quality " + grade, "--screenshot", png, "--frames", "10"});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("render quality grade " + grade), std::string::npos) << r.output;
@@ -59,7 +57,6 @@ TEST(QualityGradeTest, TheLowestGradeDrawsADifferentPictureThanTheTop) {
         ASSERT_EQ(forced->rgba.size(), top->rgba.size());
         EXPECT_GT(differing(*forced, *top, 24), 200L) << "no softened edges";
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // End-to-end picture checks: the real program renders the look-only raft scene offscreen
 // (Mesa's software GL, no display) at day and at night and the PNGs are read back.
 #include "engine/render/png_image.h"
+#include "support/game_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,16 +83,12 @@ Stats Measure(const eng::Image& img) {
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mDir = fs::temp_directory_path() / ("saltwake_shot_" + std::to_string(::getpid()));
-        fs::create_directories(mDir);
-    }
-    void TearDown() override { fs::remove_all(mDir); }
+    void SetUp() override { ASSERT_FALSE(mDir.empty()); }
 
     eng::Image Shoot(const std::string& name, const std::string& extra) {
-        fs::path png = mDir / name;
+        fs::path png = mDir.File(name);
         ExeRun r = RunExe("--scene raft-view --screenshot " + png.string() + " --frames 30 --data-dir " +
-                       (mDir / "data").string() + " " + extra);
+                       mDir.Data() + " " + extra);
         EXPECT_EQ(r.output.find("no scene \"raft-view\""), std::string::npos) << "the look-only raft scene is gone";
         EXPECT_EQ(r.code, 0) << r.output;
         std::string error;
@@ -100,7 +97,7 @@ protected:
         return img.value_or(eng::Image{});
     }
 
-    fs::path mDir;
+    GameFolder mDir{"saltwake_shot"};
 };
 
 TEST_F(ScreenshotTest, NoonShowsSkyAboveSeaWithTheRaftInTheMiddle) {
@@ -151,23 +148,23 @@ TEST_F(ScreenshotTest, TheWindowFlagSizesThePicture) {
 
 TEST_F(ScreenshotTest, UnwritableScreenshotPathFailsTheRun) {
     ExeRun r = RunExe("--scene raft-view --screenshot /nonexistent-dir/x.png --frames 2 --data-dir " +
-                   (mDir / "data").string());
+                   mDir.Data());
     EXPECT_EQ(r.output.find("no scene \"raft-view\""), std::string::npos) << r.output;
     EXPECT_NE(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("cannot write the screenshot /nonexistent-dir/x.png"), std::string::npos) << r.output;
 }
 
 TEST(WindowedRunTest, WithoutADisplayTheProgramSaysSoAndPointsToHeadless) {
-    std::string dir = (fs::temp_directory_path() / ("saltwake_nodisp_" + std::to_string(::getpid()))).string();
+    const GameFolder dir("saltwake_nodisp");
+    ASSERT_FALSE(dir.empty());
     std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + SALTWAKE_EXE +
-                      " --frames 1 --data-dir " + dir + " 2>&1";
+                      " --frames 1 --data-dir " + dir.Data() + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
     char buf[512];
     while (std::fgets(buf, sizeof buf, p)) out += buf;
     int status = pclose(p);
-    fs::remove_all(dir);
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_NE(out.find("no display"), std::string::npos) << out;
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;

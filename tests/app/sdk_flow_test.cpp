@@ -3,31 +3,22 @@
 // start-up, banner and small full-screen advertisements run their whole path through
 // the panel; injected server times walk the special offers through both periods across
 // restarts, and buying the first offer moves on to the second.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-int PrefInt(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return -9999;
-    return p[key]["value"].get<int>();
-}
+using state_dump::Load;
+using state_dump::PrefInt;
 
 // Lines the game sent to the scripted plugin that start with `prefix`.
 int Sent(const nlohmann::json& dump, const std::string& prefix) {
@@ -54,9 +45,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(SdkFlowTest, AnAllOffPluginPlaysTheOpeningAndANightWithNoAdvertisementAndACleanLog) {
     for (const char* plugin : {"stand-in", "scripted"}) {
-        std::string dir = MakeTempDir("saltwake-sdk-off");
+        const GameFolder dir("saltwake-sdk-off");
         ASSERT_FALSE(dir.empty());
-        const std::string script = dir + "/play.txt";
+        const std::string script = dir.File("play.txt");
         const bool scripted = std::string(plugin) == "scripted";
         // Script lines before the first wait run ahead of the first frame.
         std::ofstream(script) << (scripted ? "console sdk ads on\n" : "")
@@ -66,17 +57,15 @@ TEST(SdkFlowTest, AnAllOffPluginPlaysTheOpeningAndANightWithNoAdvertisementAndAC
                                  "console continue\n"
                                  "wait 30\n"
                                  "console clock 320\n"
-                                 "wait 60\n"
-                                 "dump-state " << dir << "/night.json\n"
+                                 "wait 60\n" << dir.DumpLine("night") <<
                                  "console new-game\n"
-                                 "wait 5\n"
-                                 "dump-state " << dir << "/new.json\n"
+                                 "wait 5\n" << dir.DumpLine("new") <<
                                  "quit\n";
         ProcessResult r =
-            RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", plugin, "--data-dir", dir + "/data", "--script", script});
+            RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", plugin, "--data-dir", dir.Data(), "--script", script});
         ASSERT_EQ(r.exitCode, 0) << r.output;
 
-        nlohmann::json night = Load(dir + "/night.json");
+        nlohmann::json night = dir.Dump("night");
         EXPECT_EQ(night["sdk"]["plugin"], plugin);
         EXPECT_TRUE(night["sdk"]["panel"].is_null()) << plugin;
         EXPECT_FALSE(night["sdk"]["mask"].get<bool>()) << plugin;
@@ -98,19 +87,18 @@ TEST(SdkFlowTest, AnAllOffPluginPlaysTheOpeningAndANightWithNoAdvertisementAndAC
         } else {
             EXPECT_EQ(night["sdk"]["ads"], "advertisements: off");
         }
-        nlohmann::json fresh = Load(dir + "/new.json");
+        nlohmann::json fresh = dir.Dump("new");
         EXPECT_EQ(PrefInt(fresh, "mission_04"), 1) << "analytics keys survive a new game";
         EXPECT_EQ(PrefInt(fresh, "play"), 1);
-        const auto troubles = Troubles(dir + "/data");
+        const auto troubles = Troubles(dir.Data());
         EXPECT_TRUE(troubles.empty()) << plugin << ":\n" << Joined(troubles);
-        fs::remove_all(dir);
     }
 }
 
 TEST(SdkFlowTest, ScriptedStartUpBannerAndFullScreenRunTheirWholePath) {
-    std::string dir = MakeTempDir("saltwake-sdk-on");
+    const GameFolder dir("saltwake-sdk-on");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir + "/ads.txt";
+    const std::string script = dir.File("ads.txt");
     std::ofstream(script) << "# the plugin's answers, ahead of the first frame\n"
                              "console sdk ads on\n"
                              "console sdk state FullScreenSmall 1\n"
@@ -118,31 +106,28 @@ TEST(SdkFlowTest, ScriptedStartUpBannerAndFullScreenRunTheirWholePath) {
                              "console sdk state 128 3\n"
                              "console sdk state 126 \"1,20\"\n"
                              "# a full-screen advertisement on the first frame, closed after its countdown\n"
-                             "wait 1\n"
-                             "dump-state " << dir << "/first.json\n"
+                             "wait 1\n" << dir.DumpLine("first") <<
                              "wait 5\n"
                              "tap-widget AdClose\n"
                              "wait 1\n"
                              "console sdk showad\n"
                              "# the plugin starts up: splash and first interstitial, one after the other\n"
                              "console sdk send \"801\"\n"
-                             "wait 1\n"
-                             "dump-state " << dir << "/splash.json\n"
+                             "wait 1\n" << dir.DumpLine("splash") <<
                              "wait 5\n"
                              "tap-widget AdClose\n"
-                             "wait 45\n"
-                             "dump-state " << dir << "/later.json\n"
+                             "wait 45\n" << dir.DumpLine("later") <<
                              "quit\n";
     ProcessResult r =
-        RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", "scripted", "--data-dir", dir + "/data", "--script", script});
+        RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", "scripted", "--data-dir", dir.Data(), "--script", script});
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
-    nlohmann::json first = Load(dir + "/first.json");
+    nlohmann::json first = dir.Dump("first");
     ASSERT_FALSE(first["sdk"]["panel"].is_null());
     EXPECT_EQ(first["sdk"]["panel"]["code"], "FullScreenSmall");
     EXPECT_EQ(Sent(first, "ShowFullScreenSmall"), 1);
 
-    nlohmann::json splash = Load(dir + "/splash.json");
+    nlohmann::json splash = dir.Dump("splash");
     EXPECT_TRUE(splash["sdk"]["initSucceeded"].get<bool>());
     EXPECT_EQ(Sent(splash, "ShowFullScreenSmall"), 1) << "asked again within 30 s: refused";
     EXPECT_EQ(Sent(splash, "PluginCall 103 "), 1);
@@ -154,19 +139,18 @@ TEST(SdkFlowTest, ScriptedStartUpBannerAndFullScreenRunTheirWholePath) {
     ASSERT_FALSE(splash["sdk"]["panel"].is_null());
     EXPECT_EQ(splash["sdk"]["panel"]["code"], "103") << "the first interstitial waits for the splash to close";
 
-    nlohmann::json later = Load(dir + "/later.json");
+    nlohmann::json later = dir.Dump("later");
     EXPECT_TRUE(later["sdk"]["panel"].is_null());
     // The banner is answered "1,20": shown, then asked for again every 20 s of real time.
     const int banners = Sent(later, "PluginCall 126 ");
     EXPECT_GE(banners, 3);
     EXPECT_LE(banners, 4);
-    const auto troubles = Troubles(dir + "/data");
+    const auto troubles = Troubles(dir.Data());
     EXPECT_TRUE(troubles.empty()) << Joined(troubles);
-    fs::remove_all(dir);
 }
 
 TEST(SdkFlowTest, InjectedServerTimesWalkTheOffersThroughBothPeriodsAcrossRestarts) {
-    std::string dir = MakeTempDir("saltwake-sdk-offers");
+    const GameFolder dir("saltwake-sdk-offers");
     ASSERT_FALSE(dir.empty());
     const long long T = 600000000;
     struct Start {
@@ -180,8 +164,8 @@ TEST(SdkFlowTest, InjectedServerTimesWalkTheOffersThroughBothPeriodsAcrossRestar
                             {T + 518400, 0, true, true},
                             {T, 0, true, true}};
     for (const Start& s : starts) {
-        const std::string dump = dir + "/offer.json";
-        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", "scripted", "--data-dir", dir + "/data",
+        const std::string dump = dir.File("offer.json");
+        ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", "scripted", "--data-dir", dir.Data(),
                                                     "--frames", "5", "--exec", "sdk time " + std::to_string(s.server),
                                                     "--dump-state", dump});
         ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -194,23 +178,21 @@ TEST(SdkFlowTest, InjectedServerTimesWalkTheOffersThroughBothPeriodsAcrossRestar
             EXPECT_EQ(PrefInt(j, "special_01"), T + 259200);
         }
     }
-    fs::remove_all(dir);
 }
 
 TEST(SdkFlowTest, BuyingTheFirstOfferBringsTheSecondAtTheNextTick) {
-    std::string dir = MakeTempDir("saltwake-sdk-buy");
+    const GameFolder dir("saltwake-sdk-buy");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir + "/buy.txt";
+    const std::string script = dir.File("buy.txt");
     std::ofstream(script) << "wait 1\n"
                              "console sdk buy special_01\n"
-                             "wait 1.5\n"
-                             "dump-state " << dir << "/bought.json\n"
+                             "wait 1.5\n" << dir.DumpLine("bought") <<
                              "quit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", "scripted", "--data-dir", dir + "/data", "--exec",
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--sdk", "scripted", "--data-dir", dir.Data(), "--exec",
                                                 "guide-done", "--exec", "continue", "--exec", "sdk time 600000000",
                                                 "--script", script});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    nlohmann::json j = Load(dir + "/bought.json");
+    nlohmann::json j = dir.Dump("bought");
     EXPECT_EQ(j["sdk"]["specialType"], 2);
     EXPECT_GT(j["sdk"]["specialTime"].get<int>(), 259190);
     EXPECT_EQ(PrefInt(j, "UserCoins"), 150);
@@ -225,7 +207,6 @@ TEST(SdkFlowTest, BuyingTheFirstOfferBringsTheSecondAtTheNextTick) {
         if (!fields[i].empty()) held[std::stoi(fields[i])] += std::stoi(fields[i + 1]);
     const std::map<int, int> offer = {{4001, 2}, {4012, 3}, {4003, 1}, {3001, 1}, {1001, 99}, {1002, 99}, {1003, 50}};
     for (const auto& [iid, num] : offer) EXPECT_EQ(held[iid], num) << iid << " in " << bag;
-    fs::remove_all(dir);
 }
 
 } // namespace

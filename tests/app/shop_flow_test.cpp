@@ -1,28 +1,20 @@
 // The shop, the coin packs and the daily bonus in the real binary, across restarts: the
 // whole wallet spent on one item that waits in the store bag, the free pack's hour, the
 // two-video pack's counter, and seven days of daily bonus with the week starting again.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-int PrefInt(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return -9999;
-    return p[key]["value"].get<int>();
-}
+using state_dump::PrefInt;
 
 bool Hinted(const nlohmann::json& dump, const std::string& text) {
     for (const auto& h : dump["hub"]["hints"])
@@ -32,23 +24,15 @@ bool Hinted(const nlohmann::json& dump, const std::string& text) {
 
 class ShopFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mDir = MakeTempDir("saltwake-shop");
-        ASSERT_FALSE(mDir.empty());
-    }
-    void TearDown() override { std::filesystem::remove_all(mDir); }
+    void SetUp() override { ASSERT_FALSE(mDir.empty()); }
     // One run of the game on the same save with a script; extra flags after.
     void Play(const std::string& name, const std::string& lines, std::vector<std::string> extra = {}) {
-        const std::string script = mDir + "/" + name + ".txt";
-        std::ofstream(script) << lines << "quit\n";
-        std::vector<std::string> args = {"--headless", "--data-dir", mDir + "/data", "--script", script};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProcessResult r = RunProcess(SALTWAKE_EXE, args);
+        ProcessResult r = mDir.Run(name, lines + "quit\n", extra);
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
-    std::string Dump(const std::string& name) { return "dump-state " + mDir + "/" + name + ".json\n"; }
-    nlohmann::json Read(const std::string& name) { return Load(mDir + "/" + name + ".json"); }
-    std::string mDir;
+    std::string Dump(const std::string& name) { return mDir.DumpLine(name); }
+    nlohmann::json Read(const std::string& name) { return mDir.Dump(name); }
+    GameFolder mDir{"saltwake-shop"};
 };
 
 TEST_F(ShopFlowTest, TheWholeWalletBuysTheHammerAndTheFreePackWaitsAnHourAcrossRestarts) {

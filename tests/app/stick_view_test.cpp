@@ -1,6 +1,7 @@
 // The real binary, offscreen: the castaway's stick pushed right walks it toward +x, and
 // the first-person picture shows the deck sliding to the left.
 #include "engine/render/png_image.h"
+#include "support/game_folder.h"
 #include "support/run_process.h"
 
 #include <glm/glm.hpp>
@@ -8,13 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 #include <optional>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::optional<glm::vec3> PlayerPosition(const std::string& dumpPath) {
     std::ifstream in(dumpPath);
@@ -44,40 +42,35 @@ double WoodColumn(const eng::Image& img) {
 }
 
 TEST(StickViewTest, PushingTheStickRightWalksTowardPlusXAndTheDeckSlidesLeft) {
-    const std::string dir = MakeTempDir("saltwake-stick");
+    const GameFolder dir("saltwake-stick");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir + "/stick.txt";
+    const std::string script = dir.File("stick.txt");
     // The stick's centre is 110 units from the window's left and bottom edges.
     std::ofstream(script) << "console guide-done\n"
                              "console continue\n"
-                             "wait 1\n"
-                             "dump-state " << dir << "/before.json\n"
-                             "screenshot " << dir << "/before.png\n"
+                             "wait 1\n" << dir.DumpLine("before") << dir.ShotLine("before") <<
                              "drag 110 370 170 370 1.2\n"
-                             "wait-frames 2\n"
-                             "dump-state " << dir << "/after.json\n"
-                             "screenshot " << dir << "/after.png\n"
+                             "wait-frames 2\n" << dir.DumpLine("after") << dir.ShotLine("after") <<
                              "quit\n";
     ::setenv("LP_NUM_THREADS", "2", 0);
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--data-dir", dir + "/data", "--script", script, "--screenshot",
-                                                dir + "/last.png"});
+    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--data-dir", dir.Data(), "--script", script, "--screenshot",
+                                                dir.File("last.png")});
     if (r.exitCode != 0 && r.output.find("GL") != std::string::npos && r.output.find("context") != std::string::npos)
         GTEST_SKIP() << "no GL context here: " << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
-    const auto p0 = PlayerPosition(dir + "/before.json"), p1 = PlayerPosition(dir + "/after.json");
+    const auto p0 = PlayerPosition(dir.File("before.json")), p1 = PlayerPosition(dir.File("after.json"));
     ASSERT_TRUE(p0 && p1) << r.output;
     EXPECT_GT(p1->x - p0->x, 0.6f) << "the castaway walks toward +x";
     EXPECT_NEAR(p1->z, p0->z, 0.1f) << "and not forward or back";
 
-    auto before = eng::PngImage::Read(dir + "/before.png");
-    auto after = eng::PngImage::Read(dir + "/after.png");
+    auto before = eng::PngImage::Read(dir.File("before.png"));
+    auto after = eng::PngImage::Read(dir.File("after.png"));
     ASSERT_TRUE(before && after);
     const double w0 = WoodColumn(*before), w1 = WoodColumn(*after);
     ASSERT_GT(w0, 0);
     ASSERT_GT(w1, 0);
     EXPECT_LT(w1, w0 - before->width * 0.05) << "the deck slides left as the castaway steps right";
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,32 +1,21 @@
 // The real binary, headless: the castaway walks off the starting boat with the forward
 // key held, is still unhurt six seconds into the sea, and drowns from the tenth second on;
 // the dumped state has it in the sea with less health.
+#include "support/game_folder.h"
 #include "support/run_process.h"
+#include "support/state_dump.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-nlohmann::json Load(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
-
-// An absent key reads as its default (full health is not written until it changes).
-double PrefNumber(const nlohmann::json& dump, const std::string& key, double fallback) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return fallback;
-    return p[key]["value"].get<double>();
-}
+using state_dump::Load;
+using state_dump::PrefNumber;
 
 std::optional<glm::vec3> SavedPos(const nlohmann::json& dump) {
     const auto& p = dump["prefs"];
@@ -45,24 +34,20 @@ const nlohmann::json* Root(const nlohmann::json& dump, const std::string& name) 
 }
 
 TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
-    std::string dir = MakeTempDir("saltwake-walk");
+    const GameFolder dir("saltwake-walk");
     ASSERT_FALSE(dir.empty());
-    const std::string script = dir + "/walk.txt";
-    std::ofstream(script) << "# off the front of the boat and into the sea\n"
-                             "wait 3\n"
-                             "dump-state " << dir << "/aboard.json\n"
-                             "key w down\n"
-                             "wait 7.5\n"
-                             "dump-state " << dir << "/swimming.json\n"
-                             "wait 17\n"
-                             "key w up\n"
-                             "dump-state " << dir << "/drowned.json\n"
-                             "quit\n";
-    ProcessResult r = RunProcess(SALTWAKE_EXE, {"--headless", "--script", script, "--data-dir", dir + "/data", "--exec",
-                                                "guide-done", "--exec", "continue"});
+    ProcessResult r = dir.Run("walk",
+                              "# off the front of the boat and into the sea\n"
+                              "wait 3\n" + dir.DumpLine("aboard") +
+                              "key w down\n"
+                              "wait 7.5\n" + dir.DumpLine("swimming") +
+                              "wait 17\n"
+                              "key w up\n" + dir.DumpLine("drowned") +
+                              "quit\n",
+                              {"--exec", "guide-done", "--exec", "continue"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
-    nlohmann::json aboard = Load(dir + "/aboard.json");
+    nlohmann::json aboard = dir.Dump("aboard");
     ASSERT_EQ(aboard["scene"], "Start");
     ASSERT_NE(Root(aboard, "RaftControlsHud"), nullptr) << "the raft scene lost its castaway controls";
     const double hp0 = PrefNumber(aboard, "hp", 100);
@@ -73,7 +58,7 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     EXPECT_LT(p0->z, 3.5);
 
     // About six seconds in the sea (the edge is under two seconds away): no harm yet.
-    nlohmann::json swimming = Load(dir + "/swimming.json");
+    nlohmann::json swimming = dir.Dump("swimming");
     const auto p1 = SavedPos(swimming);
     ASSERT_TRUE(p1);
     EXPECT_LT(p1->y, -0.2);
@@ -84,7 +69,7 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     EXPECT_TRUE(swimming["hub"]["drowningCue"].get<bool>());
 
     // Twenty-odd seconds in: drowning since the tenth, a quarter point a tick.
-    nlohmann::json drowned = Load(dir + "/drowned.json");
+    nlohmann::json drowned = dir.Dump("drowned");
     const auto p2 = SavedPos(drowned);
     ASSERT_TRUE(p2);
     EXPECT_LT(p2->y, -0.2);
@@ -93,7 +78,6 @@ TEST(WalkTest, WalkingOffTheRaftDrownsAfterTenSecondsInTheSea) {
     const double lost = hp0 - PrefNumber(drowned, "hp", 100);
     EXPECT_GE(lost, 0.25 * 10);
     EXPECT_LE(lost, 0.25 * 16);
-    fs::remove_all(dir);
 }
 
 } // namespace
