@@ -5,11 +5,17 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 namespace eng {
 namespace {
 struct Facts {
     GlContext::api kind = GlContext::api::desktop;
     int version = 0;
+    std::string renderer;
+    bool software = false;
 };
 Facts& Current() {
     static Facts f;
@@ -21,10 +27,25 @@ void GlContext::Probe() {
     Facts& f = Current();
     f.kind = epoxy_is_desktop_gl() ? api::desktop : api::es;
     f.version = epoxy_gl_version();
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    f.renderer = name ? name : "";
+    f.software = IsSoftwareRenderer(f.renderer);
 }
 
 GlContext::api GlContext::Api() { return Current().kind; }
 int GlContext::Version() { return Current().version; }
+const std::string& GlContext::RendererName() { return Current().renderer; }
+bool GlContext::SoftwareRaster() { return Current().software; }
+
+bool GlContext::IsSoftwareRenderer(std::string_view rendererName) {
+    std::string lower(rendererName);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::array<std::string_view, 5> kSoftware{"llvmpipe", "softpipe", "swrast", "software",
+                                                               "swiftshader"};
+    return std::any_of(kSoftware.begin(), kSoftware.end(),
+                       [&](std::string_view w) { return lower.find(w) != std::string::npos; });
+}
 
 std::string GlContext::Describe() {
     const Facts& f = Current();

@@ -30,6 +30,13 @@ public:
     static bool Es() { return Api() == api::es; }
     // Major * 10 + minor (33, 45, 30, 32); 0 before a probe.
     static int Version();
+    // The driver's GL_RENDERER string ("llvmpipe (LLVM 15.0.6, 256 bits)"); empty before a probe.
+    static const std::string& RendererName();
+    // Whether the context rasterises on the CPU (Mesa's llvmpipe, softpipe or swrast, or a
+    // renderer that calls itself software): every sample of every pixel is the CPU's work.
+    static bool SoftwareRaster();
+    // The rule SoftwareRaster applies to a GL_RENDERER string.
+    static bool IsSoftwareRenderer(std::string_view rendererName);
     // "OpenGL 4.5 core" or "OpenGL ES 3.0", for log lines.
     static std::string Describe();
 

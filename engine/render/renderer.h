@@ -34,6 +34,10 @@ public:
     struct Caps {
         int maxSamples = 0; // multisampling: 0 or 1 for none
         bool fences = true; // sync objects, to bound the frames in flight
+        // The driver rasterises on the CPU: multisampling multiplies the whole frame's
+        // fragment work, so the frame is drawn without it (one log line says so) unless
+        // SALTWAKE_FORCE_MSAA=1 is in the environment.
+        bool software = false;
     };
     // Frames the driver may still be drawing when the next one is handed over.
     static constexpr int kFramesInFlight = 2;
@@ -54,12 +58,13 @@ public:
     bool ProgramOk(const std::string& name) const;
     // What the renderer uses: the driver's offer, or less while a limit is set.
     const Caps& caps() const;
-    // Pretends the driver offers less (tools and tests of the fallbacks); none: the
-    // driver's own again.
+    // Pretends the driver offers less (tools and tests of the fallbacks; a limit with
+    // `software` set pretends a software rasteriser); none: the driver's own again.
     void LimitCaps(const std::optional<Caps>& limit);
 
     // One frame into the current framebuffer of `width` x `height` pixels. With
-    // RenderQuality's antiAliasing the frame is drawn multisampled and resolved into it.
+    // RenderQuality's antiAliasing the frame is drawn multisampled and resolved into it
+    // (not on a software rasteriser, see Caps::software).
     void Render(World& world, int width, int height);
     const Stats& stats() const;
     // Call once a frame after presenting it (the buffer swap): waits until the driver has

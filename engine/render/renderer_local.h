@@ -93,6 +93,7 @@ struct Renderer::Impl {
     int msaaWidth = 0, msaaHeight = 0, msaaSamples = 0;
     bool msaaBroken = false;   // the driver refused it once: drawn straight from then on
     int msaaLoggedWish = 0;    // the sample count last logged as beyond the driver
+    bool softwareLogged = false; // the software rasteriser's "no multisampling" said
     std::vector<GLenum> reportedErrors; // each kind of GL error is logged once
     double startSeconds = -1.0;
 

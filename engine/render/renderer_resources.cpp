@@ -14,7 +14,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace eng {
@@ -94,6 +96,7 @@ bool Renderer::Init() {
     d.driverCaps.maxSamples = glGetError() == GL_NO_ERROR ? maxSamples : 0;
     // Sync objects are core from OpenGL 3.2 and OpenGL ES 3.0 on.
     d.driverCaps.fences = epoxy_gl_version() >= (epoxy_is_desktop_gl() ? 32 : 30);
+    d.driverCaps.software = GlContext::SoftwareRaster();
     d.caps = d.driverCaps;
     return d.programs.count("fallback") && d.programs["fallback"]->ok();
 }
@@ -106,8 +109,10 @@ void Renderer::LimitCaps(const std::optional<Caps>& limit) {
     if (limit) {
         d.caps.maxSamples = std::min(d.caps.maxSamples, limit->maxSamples);
         d.caps.fences = d.caps.fences && limit->fences;
+        d.caps.software = d.caps.software || limit->software;
     }
     d.msaaLoggedWish = 0;
+    d.softwareLogged = false;
     d.fencesLogged = false;
     if (!d.caps.fences) {
         for (GLsync f : d.fences) glDeleteSync(f);
@@ -140,6 +145,19 @@ void Renderer::EndFrame() {
 
 int Renderer::Impl::FrameSamples(int wanted) {
     if (wanted <= 1 || msaaBroken) return 0;
+    if (caps.software) {
+        // Read each frame, so a run (or a test) can ask for it at any moment.
+        const char* force = std::getenv("SALTWAKE_FORCE_MSAA");
+        if (!force || std::string_view(force) != "1") {
+            if (!softwareLogged) {
+                softwareLogged = true;
+                const std::string name = driverCaps.software ? GlContext::RendererName() : "pretended";
+                Log::Info("the GL driver rasterises in software (" + name +
+                          "); drawing without multisampling (SALTWAKE_FORCE_MSAA=1 draws with it)");
+            }
+            return 0;
+        }
+    }
     const int got = std::min(wanted, caps.maxSamples);
     if (got != wanted && msaaLoggedWish != wanted) {
         msaaLoggedWish = wanted;

@@ -1,8 +1,9 @@
 // What the render quality buys and saves, in offscreen pictures: multisampled edges (and
-// the fallback when the driver offers fewer samples or none), the view distance, the fog
-// closing in and the distance models taking over nearer.
+// the fallback when the driver offers fewer samples or none, or rasterises in software),
+// the view distance, the fog closing in and the distance models taking over nearer.
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,9 +15,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
+
+// Multisampling asked for even on a software rasteriser, while in scope.
+struct ForcedMultisampling {
+    ForcedMultisampling() { ::setenv("SALTWAKE_FORCE_MSAA", "1", 1); }
+    ~ForcedMultisampling() { ::unsetenv("SALTWAKE_FORCE_MSAA"); }
+    ForcedMultisampling(const ForcedMultisampling&) = delete;
+    ForcedMultisampling& operator=(const ForcedMultisampling&) = delete;
+};
 
 class RenderQualityTest : public ::testing::Test {
 protected:
@@ -72,6 +83,8 @@ TEST_F(RenderQualityTest, MultisamplingSoftensEdgesAndFallsBackToWhatTheDriverOf
     EXPECT_EQ(gl->renderer().stats().samples, 0);
     if (gl->renderer().caps().maxSamples < 4) GTEST_SKIP() << "this driver offers no 4x multisampling";
 
+    // As a hardware driver would draw it (the test machine's may rasterise in software).
+    ForcedMultisampling forced;
     eng::RenderQuality::Get().antiAliasing = 4;
     Frame();
     const Count smooth = Tally();
@@ -103,6 +116,56 @@ TEST_F(RenderQualityTest, MultisamplingSoftensEdgesAndFallsBackToWhatTheDriverOf
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.Contains("drawing without multisampling"));
     }
+}
+
+TEST_F(RenderQualityTest, ASoftwareRasteriserDrawsWithoutMultisamplingUnlessForced) {
+    if (gl->renderer().caps().maxSamples < 4) GTEST_SKIP() << "this driver offers no 4x multisampling";
+    Frame();
+    const Count plain = Tally();
+    // Pretended here (and on Mesa's llvmpipe the real state of things).
+    gl->renderer().LimitCaps(eng::Renderer::Caps{16, true, true});
+    eng::RenderQuality::Get().antiAliasing = 4;
+    {
+        LogCapture log;
+        Frame();
+        Frame();
+        EXPECT_EQ(gl->renderer().stats().samples, 0);
+        const Count straight = Tally();
+        EXPECT_EQ(straight.between, 0);
+        EXPECT_EQ(straight.white, plain.white) << "the same picture as without multisampling";
+        EXPECT_EQ(log.Count("rasterises in software"), 1) << (log.lines().empty() ? "" : log.lines()[0]);
+        EXPECT_TRUE(log.Contains("drawing without multisampling"));
+    }
+    {
+        ForcedMultisampling forced;
+        LogCapture log;
+        Frame();
+        EXPECT_EQ(gl->renderer().stats().samples, 4);
+        EXPECT_GT(Tally().between, 40);
+        EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    }
+    // The override is read each frame: without it the frame is drawn straight again.
+    Frame();
+    EXPECT_EQ(gl->renderer().stats().samples, 0);
+}
+
+TEST(GlContextTest, SoftwareRenderersAreToldByName) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa DRI swrast", true},
+        {"Apple Software Renderer", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", false},
+        {"Mali-G78", false},
+        {"Adreno (TM) 650", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::GlContext::IsSoftwareRenderer(c.name), c.software) << c.name;
 }
 
 TEST_F(RenderQualityTest, ViewDistanceFogAndDistanceModelsFollowTheQuality) {
