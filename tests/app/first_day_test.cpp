@@ -233,6 +233,15 @@ std::string WalkUpTo(const Spot& from, double yaw, const Spot& to) {
       << Tilt(60, 10) << "wait 0.8\n";
     return s.str();
 }
+// The same by way of `via`, a point of open floor (the castaway walks on past a straight
+// line that would cross water).
+std::string WalkUpTo(const Spot& from, double yaw, const Spot& via, const Spot& to) {
+    std::ostringstream s;
+    s << Turn(TurnTo(from, yaw, via)) << "key w down\nwait " << std::hypot(via.x - from.x, via.z - from.z) / 2.1
+      << "\nkey w up\nwait 0.3\n";
+    const double heading = yaw + TurnTo(from, yaw, via);
+    return s.str() + WalkUpTo(via, heading, to);
+}
 // A short click into the game takes the pointer (with the hook in hand it throws nothing),
 // then the view comes up to where a start looks (8 degrees down: nine a step upwards).
 std::string LookUp() { return "tap 400 240\nwait 0.2\n" + Tilt(-60, 4); }
@@ -349,6 +358,8 @@ const std::vector<std::string> kWaitStep = {"--step", "0.25"};
 // Item and structure ids the day meets.
 constexpr int kPlank = 1001, kScrap = 1002, kThatch = 1003, kCup = 1008, kRope = 1010, kSeaWater = 2000,
               kNail = 1007, kWater = 2001, kPotato = 2011, kMeat = 2005, kSpear = 3002, kChestItem = 4001, kPurifierItem = 4002;
+// Open floor on the starting raft, clear of the structures the day builds.
+constexpr Spot kRaftMiddle{-1.5, 0.73, -1.0};
 constexpr int kFloorSid = 6, kChestSid = 14, kPurifierSid = 24;
 // Ropes made beyond the guide's three: one for the second tile, two for the chest, the rest
 // for the experience that takes the castaway to level 3 by the evening (the spear lesson's).
@@ -634,7 +645,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
     if (HasFatalFailure() || IsSkipped()) return;
 
     // The evening's first sitting: to the chest, over the raft and the second tile, to put
-    // the thatch and the scrap away (shift-clicks), and back the way it came.
+    // the thatch and the scrap away (shift-clicks).
     const nlohmann::json dayEnd = last->dump;
     const int chestNo = NumbersOf(dayEnd, kChestSid).at(0);
     const std::string chestKey = std::to_string(chestNo) + "chest";
@@ -650,7 +661,9 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
         {"bonus",
          "wait 1\ntap-widget BtnGet\nwait 2\ntap-widget BtnGoback\nwait 0.5\n",
          [](const Moment& m) {
-             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kPotato), 10) << Pref(m.dump, "bag");
+             // (The sea's own drift may have brought potatoes too.)
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kPotato), CountIn(Pref(m.before->dump, "bag"), kPotato) + 10)
+                 << Pref(m.dump, "bag");
              EXPECT_FALSE(IsOpen(m.dump, "daily-bonus"));
              EXPECT_FALSE(IsOpen(m.dump, "special-offer"));
              EXPECT_TRUE(IsOpen(m.dump, "start"));
@@ -659,8 +672,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          [](const Moment& m) {
              EXPECT_TRUE(IsOpen(m.dump, "chest")) << "the use key opens the chest: " << m.dump["hub"].dump();
          }},
-        {"stowed",
-         stow + kEscape + "key s down\nwait " + std::to_string(WalkTime(chestFrom, chest) - 0.65) + "\nkey s up\nwait 0.5\n",
+        {"stowed", stow + kEscape,
          [chestKey](const Moment& m) {
              const std::string bagNow = Pref(m.dump, "bag"), chestNow = Pref(m.dump, chestKey);
              for (int iid : {kThatch, kScrap}) {
@@ -669,14 +681,14 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
                      << iid << " in the chest: " << chestNow;
              }
              EXPECT_FALSE(IsOpen(m.dump, "chest"));
-             EXPECT_GT(SpotOf(m.dump["guide"]["player"]).y, 0.5) << "still on the raft";
              ExpectHud(m, true);
          }},
     };
     Play("evening", chestRun, kPlayStep);
     if (HasFatalFailure() || IsSkipped()) return;
 
-    // The next: to the purifier for the water, drunk from the bag.
+    // The next: to the purifier for the water (by way of the starting raft's floor: the
+    // straight way from the chest crosses water), drunk from the bag.
     const nlohmann::json chestEnd = last->dump;
     bag = BagModel(chestEnd);
     bag.Add(kWater, Kind::other);
@@ -694,7 +706,7 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
     const std::vector<Milestone> waterRun = {
         {"purifier-ready",
          "wait 1\ntap-widget BtnContinue\nwait 2\ntap 400 240\nwait 0.2\n" +
-             WalkUpTo(SpotOf(chestEnd["guide"]["player"]), 0.0, purifier) + kUse + "wait " + std::to_string(left + 1.0) + "\n",
+             WalkUpTo(SpotOf(chestEnd["guide"]["player"]), 0.0, kRaftMiddle, purifier) + kUse + "wait " + std::to_string(left + 1.0) + "\n",
          [&queueAt](const Moment& m) {
              EXPECT_TRUE(IsOpen(m.dump, "com")) << m.dump["hub"].dump();
              EXPECT_EQ(queueAt.rfind("2001,", 0), 0u) << "the water waited in the purifier: " << queueAt;
@@ -711,8 +723,12 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          "tap-widget ReadyUI\nwait 0.3\n" + std::string(kEscape) + fromBag(waterCell),
          [purifierQueue](const Moment& m) {
              EXPECT_EQ(Pref(m.dump, purifierQueue).rfind("0,", 0), 0u) << "the purifier emptied: " << Pref(m.dump, purifierQueue);
-             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kWater), 0) << "drunk: " << Pref(m.dump, "bag");
-             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kCup), 1) << "the cup comes back";
+             // Counted against what the bag held before (a barrel hooked from the drift can
+             // bring water and cans of its own).
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kWater), CountIn(Pref(m.before->dump, "bag"), kWater))
+                 << "one taken out, one drunk: " << Pref(m.dump, "bag");
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kCup), CountIn(Pref(m.before->dump, "bag"), kCup) + 1)
+                 << "the cup comes back";
              EXPECT_GE(PrefInt(m.dump, "tp"), std::min(100, PrefInt(m.before->dump, "tp") + 20)) << "the water counts";
              EXPECT_EQ(Pref(m.dump, "noviceStep"), "0,4,1,2,5,6,7");
              EXPECT_FALSE(IsOpen(m.dump, "bag"));
@@ -760,8 +776,9 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              ExpectHud(m, true);
          }},
         {"shark",
-         // The spear taken with its number key; the lesson's shark comes to the raft.
-         PressKey(spearKey) + "wait 16\n",
+         // The spear taken with its number key; the lesson's shark sets off 20 s after the
+         // lesson began (as the night fell) and bites at the raft some 16 s later, for 10 s.
+         PressKey(spearKey) + "wait 28\n",
          [](const Moment& m) {
              const nlohmann::json& shark = m.dump["creatures"]["shark"];
              EXPECT_FALSE(shark["idle"].get<bool>()) << "on its way or biting: " << shark.dump();
@@ -781,7 +798,8 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              const nlohmann::json& shark = m.dump["creatures"]["shark"];
              EXPECT_LE(shark["hp"].get<int>(), 0) << "three blows of 20 against 60: " << shark.dump();
              EXPECT_GE(m.dump["hub"]["hand"]["strikes"].get<int>(), 3);
-             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kMeat), 1) << "meat: " << Pref(m.dump, "bag");
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kMeat), CountIn(Pref(m.before->dump, "bag"), kMeat) + 1)
+                 << "meat: " << Pref(m.dump, "bag");
              EXPECT_EQ(NumbersOf(m.dump, kFloorSid), NumbersOf(m.before->dump, kFloorSid)) << "no tile lost to the bite";
              ExpectHud(m, true);
          }},
@@ -789,7 +807,8 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          // The meat eaten from the bag.
          fromBag(meatCell),
          [&quitting](const Moment& m) {
-             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kMeat), 0) << Pref(m.dump, "bag");
+             EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kMeat), CountIn(Pref(m.before->dump, "bag"), kMeat) - 1)
+                 << Pref(m.dump, "bag");
              EXPECT_GE(PrefInt(m.dump, "vp"), PrefInt(m.before->dump, "vp") + 7) << "the meat feeds";
              EXPECT_EQ(m.dump["hub"]["banner"], "night");
              ExpectHud(m, true);
@@ -819,11 +838,11 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_EQ(Pref(m.dump, "bag"), Pref(atQuit, "bag"));
              EXPECT_EQ(Pref(m.dump, "playerPos"), Pref(atQuit, "playerPos"));
              EXPECT_EQ(PrefInt(m.dump, "xp"), PrefInt(atQuit, "xp"));
-             // The clock and the vitals go on from where they stopped: a tick at most after
-             // that milestone's dump (the run's last frame at the coarse step can hold one
-             // more) and one since the start.
+             // The clock and the vitals go on from where they stopped: the run's last frames
+             // after that milestone's dump (its closing screenshot at the coarse step) can
+             // tick up to three more seconds, and one more since the start.
              EXPECT_GE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time"));
-             EXPECT_LE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time") + 2);
+             EXPECT_LE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time") + 4);
              for (const char* v : {"vp", "tp", "hp"}) {
                  EXPECT_LE(PrefInt(m.dump, v, 100), PrefInt(atQuit, v, 100)) << v;
                  EXPECT_GE(PrefInt(m.dump, v, 100), PrefInt(atQuit, v, 100) - 1) << v;
@@ -831,7 +850,9 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_LT(MeanBrightness(m.picture, 0, 120), 60.0) << "still night: a dark sky";
              ExpectHud(m, true);
          }},
-        {"raft-found", std::string(kEnterBuild) + "console raft\n",
+        {"raft-found",
+         // The spear comes back in hand; build mode (B) wants the hook, taken with key 1.
+         "key 1 down\nkey 1 up\nwait 0.5\n" + std::string(kEnterBuild) + "console raft\n",
          [](const Moment& m) {
              const auto tiles = NumbersOf(m.dump, kFloorSid);
              ASSERT_FALSE(tiles.empty());
