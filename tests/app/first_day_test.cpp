@@ -804,13 +804,16 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              ExpectHud(m, true);
          }},
         {"ate",
-         // The meat eaten from the bag.
-         fromBag(meatCell),
+         // The steps towards the shark end off the raft's edge: back onto it, swimming
+         // backwards and a jump (Space) up its edge; then the meat eaten from the bag.
+         "key s down\nwait 0.5\nkey space down\nwait 0.1\nkey space up\nwait 1\nkey s up\nwait 0.5\n" + fromBag(meatCell),
          [&quitting](const Moment& m) {
              EXPECT_EQ(CountIn(Pref(m.dump, "bag"), kMeat), CountIn(Pref(m.before->dump, "bag"), kMeat) - 1)
                  << Pref(m.dump, "bag");
              EXPECT_GE(PrefInt(m.dump, "vp"), PrefInt(m.before->dump, "vp") + 7) << "the meat feeds";
              EXPECT_EQ(m.dump["hub"]["banner"], "night");
+             EXPECT_GT(SpotOf(m.dump["guide"]["player"]).y, 0.5) << "on the raft again";
+             EXPECT_FALSE(IsOpen(m.dump, "drowning-bar"));
              ExpectHud(m, true);
              quitting = &m;
          }},
