@@ -4,11 +4,10 @@
 // crafting lessons on the crafting screen (rope, tin can, purifier), placing the purifier
 // in build mode's guided sequence, the second tin can, the cup taken with its number key,
 // the walk to the arrow at the sea's edge, the scoop; then, in a second sitting, the walk to
-// the purifier and the first drink. Each milestone's state dump shows the prompt a player reads and the guide's
-// steps as stored.
-//
-// Purifying itself has no screen of its own yet: the console's `make` and `take` stand in
-// for the purifier's production screen (and its 40 s are waited out).
+// the purifier, its production screen opened with the use key (E), drinkable water ordered
+// where the screen's hand points, its 40 s waited out, the water taken out of the queue's
+// slot, the screen closed with Escape, and the first drink. Each milestone's state dump
+// shows the prompt a player reads and the guide's steps as stored.
 //
 // The turns and walks are worked out from the raft's layout: the castaway starts at
 // (0.5, 1.13) after the move lesson, the guide's crate floats at (-7.5, 3.4), the floor
@@ -132,8 +131,11 @@ const Milestone kSecondSitting[] = {
     // the purifier; then a look down at it.
     {"at-purifier", "drag 400 240 384 240 0.5\nwait 0.3\nkey w down\nwait 1.5\nkey w up\nwait 0.3\n"
                     "drag 400 240 400 330 0.5\nwait 1.2\n"},
-    {"made", "console make 2 2001\nwait 41\n"},
-    {"taken", "console take 2 0\nwait 0.5\n"},
+    {"com", "key e down\nkey e up\nwait 0.3\n"},
+    {"made", "tap-widget Compound_2001\nwait 0.3\n"},
+    {"ready", "wait 41\n"},
+    {"taken", "tap-widget ReadyUI\nwait 0.3\n"},
+    {"closed", "key escape down\nkey escape up\nwait 0.5\n"},
     {"drunk", "key 2 down\nkey 2 up\nwait 0.3\nkey f down\nkey f up\nwait 0.5\n"},
 };
 
@@ -295,13 +297,27 @@ TEST_F(GuideFlowTest, ANewPlayerFollowsTheGuideFromTheFirstPlankToTheFirstDrink)
         EXPECT_TRUE(d["guide"]["arrows"].empty()) << "reached: " << d["guide"].dump();
         EXPECT_TRUE(Has(d["hub"]["open"], "use")) << "looking at the purifier";
         EXPECT_TRUE(Has(Guide(d)["hands"], "ComHand@Anchor_BR")) << Guide(d).dump();
-        EXPECT_FALSE(HasStep(At("made"), 7)) << "queueing drinkable water teaches nothing yet";
+        const auto& com = At("com");
+        EXPECT_TRUE(Has(com["hub"]["open"], "com")) << "the use key opens the purifier's screen: " << com["hub"].dump();
+        EXPECT_TRUE(ScreenHasWidget(com, "com", "Hand")) << "the screen points at drinkable water";
+        const auto& made = At("made");
+        EXPECT_FALSE(HasStep(made, 7)) << "queueing drinkable water teaches nothing yet";
+        EXPECT_EQ(made["crafting"]["queues"]["2"]["record"].get<std::string>().rfind("2001,", 0), 0u)
+            << made["crafting"].dump();
+        EXPECT_EQ(CountIn(Pref(made, "bag"), 2000), 0) << "the sea water poured in";
+        EXPECT_EQ(CountIn(Pref(made, "bag"), 1001), CountIn(Pref(com, "bag"), 1001) - 1) << "a plank burnt";
+        EXPECT_FALSE(ScreenHasWidget(made, "com", "Hand")) << "the hand goes once ordered";
+        EXPECT_TRUE(ScreenHasWidget(At("ready"), "com", "ReadyUI")) << "done after its 40 s";
         const auto& t = At("taken");
         EXPECT_TRUE(HasStep(t, 7));
         EXPECT_EQ(CountIn(Pref(t, "bag"), 2001), 1);
         EXPECT_TRUE(Guide(t)["hands"].empty()) << Guide(t).dump();
+        EXPECT_EQ(t["crafting"]["queues"]["2"]["record"].get<std::string>().rfind("0,", 0), 0u) << "the slot emptied";
+        const auto& closed = At("closed");
+        EXPECT_FALSE(Has(closed["hub"]["open"], "com")) << "Escape closes the screen";
+        EXPECT_TRUE(closed["hud"]["visible"].get<bool>());
         const auto& drunk = At("drunk");
-        EXPECT_GT(PrefInt(drunk, "tp"), PrefInt(t, "tp"));
+        EXPECT_GT(PrefInt(drunk, "tp"), PrefInt(closed, "tp"));
         EXPECT_EQ(CountIn(Pref(drunk, "bag"), 2001), 0);
         EXPECT_EQ(CountIn(Pref(drunk, "bag"), 1008), 1) << "the cup comes back";
         // Every step the guide taught, stored in the order it was learnt.
