@@ -828,6 +828,13 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
          [&atQuit, chestKey, purifierQueue](const Moment& m) {
              // The start screen again, the raft rebuilt behind it.
              EXPECT_TRUE(IsOpen(m.dump, "start"));
+             // The clock as stored at quitting: no second lost since the night run's last
+             // dump, and no more than its closing frames (the last picture is written while
+             // frames run on, as long as the machine takes) could add at the coarse step.
+             EXPECT_GE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time"));
+             EXPECT_LE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time") + 15);
+             for (const char* v : {"vp", "tp", "hp"})
+                 EXPECT_GE(PrefInt(m.dump, v, 100), PrefInt(atQuit, v, 100) - 1) << v << " as stored at quitting";
              for (const std::string& k : {std::string("bag"), chestKey, purifierQueue, std::string("noviceStep")})
                  EXPECT_EQ(Pref(m.dump, k), Pref(atQuit, k)) << k;
              for (int sid : {kFloorSid, kPurifierSid, kChestSid}) {
@@ -841,14 +848,14 @@ TEST_F(FirstDayTest, ANewPlayersFirstDayAndTheNextStartFindsItAllWhereItWas) {
              EXPECT_EQ(Pref(m.dump, "bag"), Pref(atQuit, "bag"));
              EXPECT_EQ(Pref(m.dump, "playerPos"), Pref(atQuit, "playerPos"));
              EXPECT_EQ(PrefInt(m.dump, "xp"), PrefInt(atQuit, "xp"));
-             // The clock and the vitals go on from where they stopped: the run's last frames
-             // after that milestone's dump (its closing screenshot at the coarse step) can
-             // tick up to three more seconds, and one more since the start.
-             EXPECT_GE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time"));
-             EXPECT_LE(PrefInt(m.dump, "time"), PrefInt(atQuit, "time") + 4);
+             // The clock and the vitals go on from what the start screen found stored (the
+             // clock stands still there): half a second of play ticks once at most.
+             const nlohmann::json& stored = m.before->dump;
+             EXPECT_GE(PrefInt(m.dump, "time"), PrefInt(stored, "time"));
+             EXPECT_LE(PrefInt(m.dump, "time"), PrefInt(stored, "time") + 2);
              for (const char* v : {"vp", "tp", "hp"}) {
-                 EXPECT_LE(PrefInt(m.dump, v, 100), PrefInt(atQuit, v, 100)) << v;
-                 EXPECT_GE(PrefInt(m.dump, v, 100), PrefInt(atQuit, v, 100) - 1) << v;
+                 EXPECT_LE(PrefInt(m.dump, v, 100), PrefInt(stored, v, 100)) << v;
+                 EXPECT_GE(PrefInt(m.dump, v, 100), PrefInt(stored, v, 100) - 1) << v;
              }
              EXPECT_LT(MeanBrightness(m.picture, 0, 120), 60.0) << "still night: a dark sky";
              ExpectHud(m, true);

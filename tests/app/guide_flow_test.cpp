@@ -195,7 +195,7 @@ TEST_F(GuideFlowTest, ANewPlayerFollowsTheGuideFromTheFirstPlankToTheFirstDrink)
         EXPECT_EQ(Guide(look)["message"], "按住鼠标拖动画面可以调整视角，去看看一望无际的大海吧");
         const auto& hook = At("hook");
         EXPECT_EQ(Guide(hook)["lesson"], "hook");
-        EXPECT_EQ(Guide(hook)["message"], "按住 Mouse Left，扔出钩子，去钩回来一些必需品吧");
+        EXPECT_EQ(Guide(hook)["message"], "按住 鼠标左键，扔出钩子，去钩回来一些必需品吧");
         EXPECT_TRUE(Has(Guide(hook)["hands"], "CollectHand@Anchor_BR"));
         EXPECT_EQ(PrefInt(hook, "time"), -1);
     }
