@@ -87,14 +87,15 @@ bool IsOpen(const nlohmann::json& dump, const std::string& screen) {
 }
 
 // Share of pale, colourless pixels (the HUD's rings and icons; sky, sea and wood are all
-// tinted) in a box of the picture, in reference units (the pictures are 800 x 480).
-double PaleShare(const eng::Image& img, int x0, int y0, int x1, int y1) {
+// tinted) in a box of the picture, in reference units (the pictures are 800 x 480). With
+// `orYellow`, the bright yellow of a crosshair lit over something in reach counts too.
+double PaleShare(const eng::Image& img, int x0, int y0, int x1, int y1, bool orYellow = false) {
     int pale = 0, all = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x, ++all) {
             const std::uint8_t* p = img.Pixel(x, y);
             const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
-            pale += lo > 160 && hi - lo < 40;
+            pale += (lo > 160 && hi - lo < 40) || (orYellow && p[0] > 200 && p[1] > 160 && p[2] < 90);
         }
     return all ? static_cast<double>(pale) / all : 0.0;
 }
@@ -146,18 +147,19 @@ struct HudPart {
     int x0, y0, x1, y1;
     bool checkedAbsent = true;
     bool touch = false;
+    bool lit = false; // may show lit yellow
 };
 constexpr HudPart kHud[] = {{"pause button", 748, 10, 790, 52},
                             {"jump button", 672, 342, 748, 418, true, true},
                             {"stick", 45, 305, 175, 435, true, true},
-                            {"crosshair", 390, 230, 410, 250, false}};
+                            {"crosshair", 390, 230, 410, 250, false, false, true}};
 
 // Whether the stick and the jump button are up is the HUD's own report (up before the first
 // click into the game, away once the mouse is captured); the picture must agree with it.
 void ExpectHud(const Moment& m, bool shown) {
     const bool touchControls = m.dump["hud"].value("touchControls", true);
     for (const HudPart& part : kHud) {
-        const double pale = PaleShare(m.picture, part.x0, part.y0, part.x1, part.y1);
+        const double pale = PaleShare(m.picture, part.x0, part.y0, part.x1, part.y1, part.lit);
         if (shown && (!part.touch || touchControls)) {
             EXPECT_GE(pale, 0.04) << "the " << part.name << " is missing";
         } else if (part.checkedAbsent) {
