@@ -25,6 +25,8 @@
 // step (`--step`).
 #include "engine/render/png_image.h"
 #include "support/run_process.h"
+#include "support/slot_list.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -42,6 +44,10 @@
 
 namespace {
 
+using slot_list::CountIn;
+using state_dump::IsOpen;
+using state_dump::Pref;
+
 namespace fs = std::filesystem;
 
 // What one milestone left behind.
@@ -58,32 +64,9 @@ struct Milestone {
     std::function<void(const Moment&)> check;
 };
 
-std::string Pref(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return {};
-    const auto& v = p[key]["value"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
-
 int PrefInt(const nlohmann::json& dump, const std::string& key, int fallback = -1) {
     const auto& p = dump["prefs"];
     return p.contains(key) && p[key]["value"].is_number() ? p[key]["value"].get<int>() : fallback;
-}
-
-int CountIn(const std::string& slots, int iid) {
-    std::vector<std::string> cells;
-    std::stringstream ss(slots);
-    for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
-        if (cells[i] == std::to_string(iid)) n += std::stoi(cells[i + 1]);
-    return n;
-}
-
-bool IsOpen(const nlohmann::json& dump, const std::string& screen) {
-    for (const auto& s : dump["hub"]["open"])
-        if (s == screen) return true;
-    return false;
 }
 
 // Share of pale, colourless pixels (the HUD's rings and icons; sky, sea and wood are all

@@ -14,6 +14,8 @@
 // tile goes to (-1.5, 4.5), the purifier to (-2, 4), the arrow to the sea to (-2, 0); a
 // drag turns 0.6 degrees a pixel and the castaway walks 2 units a second.
 #include "support/run_process.h"
+#include "support/slot_list.h"
+#include "support/state_dump.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -26,6 +28,9 @@
 
 namespace {
 
+using slot_list::CountIn;
+using state_dump::Pref;
+
 namespace fs = std::filesystem;
 
 nlohmann::json Load(const std::string& path) {
@@ -34,26 +39,9 @@ nlohmann::json Load(const std::string& path) {
     return nlohmann::json::parse(in);
 }
 
-std::string Pref(const nlohmann::json& dump, const std::string& key) {
-    const auto& p = dump["prefs"];
-    if (!p.contains(key)) return {};
-    const auto& v = p[key]["value"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
-
 int PrefInt(const nlohmann::json& dump, const std::string& key, int fallback = -1) {
     const auto& p = dump["prefs"];
     return p.contains(key) && p[key]["value"].is_number() ? p[key]["value"].get<int>() : fallback;
-}
-
-int CountIn(const std::string& slots, int iid) {
-    std::vector<std::string> cells;
-    std::stringstream ss(slots);
-    for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
-        if (cells[i] == std::to_string(iid)) n += std::stoi(cells[i + 1]);
-    return n;
 }
 
 bool Has(const nlohmann::json& list, const std::string& what) {
